@@ -1,0 +1,20 @@
+#include "texts/Language.h"
+
+int LanguageIndex = 1;
+int TextOffset = 0;
+
+int LanguageOffset(int language) {
+    switch (language) {
+    case 1:
+        return 0;
+    case 3:
+        return 2000;
+    default:
+        return 1000;
+    }
+}
+
+void setLanguage(int language) {
+    LanguageIndex = language;
+    TextOffset = LanguageOffset(language);
+}
