@@ -4,11 +4,15 @@
 #include <QString>
 #include <cstdint>
 
-// Writes little-endian fields at explicit offsets into a zero-filled record of fixed size. Writes
-// that would fall outside the record are dropped (and clear ok()).
+// Writes little-endian fields at explicit offsets into a record of fixed size: a new zero-filled
+// one, or an existing buffer that is changed in place. Writes that would fall outside the record
+// are dropped (and clear ok()).
 class BinaryWriter {
 public:
-    explicit BinaryWriter(qsizetype recordSize) : m_bytes(recordSize, '\0') {}
+    explicit BinaryWriter(qsizetype recordSize) : m_owned(recordSize, '\0'), m_bytes(m_owned) {}
+    explicit BinaryWriter(QByteArray& target) : m_bytes(target) {}
+    BinaryWriter(const BinaryWriter&) = delete;
+    BinaryWriter& operator=(const BinaryWriter&) = delete;
 
     void u8(qsizetype offset, uint8_t value);
     void u16(qsizetype offset, uint16_t value);
@@ -30,6 +34,7 @@ public:
 private:
     bool has(qsizetype offset, qsizetype count);
 
-    QByteArray m_bytes;
+    QByteArray m_owned;
+    QByteArray& m_bytes;
     bool m_ok = true;
 };

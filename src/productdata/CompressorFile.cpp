@@ -1,0 +1,205 @@
+#include "productdata/CompressorFile.h"
+
+#include "platform/BinaryWriter.h"
+#include "platform/FileSystem.h"
+#include "units/TUserParams.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+QString CompressorFileName(const QString& dataFolder, const QString& prefix,
+                           const QString& refrigerant) {
+    if (refrigerant.isEmpty() || refrigerant.at(0).toUpper() != QLatin1Char('R'))
+        return {};
+    return FileSystem::resolveInFolder(dataFolder,
+                                       prefix + refrigerant.mid(1) + QStringLiteral(".kvn"));
+}
+
+namespace {
+
+QString allowedLetters(int selection) {
+    switch (selection) {
+    case 0:
+        return QStringLiteral("ZYVRE");
+    case 1:
+        return QStringLiteral("XWUR");
+    case 2:
+        return QStringLiteral("R");
+    default:
+        if (selection >= 4 && selection <= 12)
+            return QString(QLatin1Char(SupplyLetters[selection - 4]));
+        return {};
+    }
+}
+
+} // namespace
+
+SupplyMatch MatchSupply(CompressorRecord& record, int supplySelection,
+                        const QStringList& supplyListTexts) {
+    SupplyMatch match;
+    const QString allowed = allowedLetters(supplySelection);
+    if (allowed.isEmpty() || record.Hidden)
+        return match;
+    if (record.MaxCompoundCount <= 0)
+        record.MaxCompoundCount = (supplySelection == 2 || supplySelection == 11) ? 2 : 6;
+
+    const QString order = QString::fromLatin1(SupplyLetters);
+    for (const QChar letter : order) {
+        if (!allowed.contains(letter))
+            continue;
+        for (int e = 0; e < static_cast<int>(record.Supplies.size()); ++e) {
+            if (record.Supplies[e].SupplyCode.Text.toUpper() == QString(letter)) {
+                match.SupplyLetter = letter;
+                match.SupplyEntryIndex = e;
+                match.SupplyListIndex = static_cast<int32_t>(order.indexOf(letter));
+                break;
+            }
+        }
+        if (match.SupplyEntryIndex >= 0)
+            break;
+    }
+    if (match.SupplyEntryIndex >= 0 && supplyListTexts.size() > 4) {
+        for (int i = 4; i < supplyListTexts.size(); ++i) {
+            if (supplyListTexts[i].startsWith(match.SupplyLetter)) {
+                match.SupplyListIndex = i;
+                break;
+            }
+        }
+    }
+    return match;
+}
+
+void ApplySeriesDefaults(CompressorRecord& record) {
+    // A stored negative value is a deliberate one and stays.
+    if (std::fabs(record.AmbientHeatLoss) > 0.01)
+        return;
+    struct Series {
+        const char* fragment;
+        double heatLoss;
+    };
+    static constexpr Series series[] = {{"46-", 3200}, {"40-", 3200}, {"35-", 3000}, {"30-", 3000},
+                                        {"24-", 2200}, {"19-", 2100}, {"14-", 2000}, {"10-", 900},
+                                        {"7-", 800},   {"5-", 650},   {"4-", 600},   {"3-", 500}};
+    const QString name = record.ModelName.toUpper();
+    for (const auto& s : series) {
+        if (name.contains(QLatin1String(s.fragment))) {
+            record.AmbientHeatLoss = s.heatLoss;
+            return;
+        }
+    }
+}
+
+namespace {
+
+void convertItem(ParameterItem& item, TUserParams& units, int parameter) {
+    const int kind = units.ParamKind(parameter);
+    const int target = units.ParamUnit(parameter);
+    item.Value = units.Convert(kind, item.UnitIndex, target, item.Value);
+    item.UnitIndex = target;
+    units.SetKind(kind);
+    units.SetUnit(target);
+    item.UnitText = units.UnitName();
+}
+
+// The unit of an item whose value the file states in a unit named only by its text.
+void identifyUnit(ParameterItem& item, TUserParams& units) {
+    int kind = 0;
+    int unit = 0;
+    if (!units.FindUnit(item.UnitText.trimmed(), kind, unit))
+        return;
+    item.QuantityIndex = kind;
+    item.UnitIndex = unit;
+    units.SetKind(kind);
+    units.SetUnit(unit);
+    item.UnitText = units.UnitName();
+}
+
+} // namespace
+
+void ConvertModelUnits(CompressorRecord& r, TUserParams& units) {
+    convertItem(r.MassItem, units, TUserParams::MassIndex);
+    convertItem(r.VolumeItem, units, TUserParams::VolumeIndex);
+    convertItem(r.LengthItem1, units, TUserParams::LengthIndex);
+    convertItem(r.LengthItem2, units, TUserParams::LengthIndex);
+    // Swept volume is the volume flow quantity ("Vsw"), displacement the displacement quantity
+    // ("VH"); both are shown per hour.
+    convertItem(r.SweptVolumeItem, units, TUserParams::VolumeFlowIndex);
+    convertItem(r.Displacement50Item, units, TUserParams::DisplacementIndex);
+    convertItem(r.Displacement60Item, units, TUserParams::DisplacementIndex);
+    if (r.Displacement60Item.Value < 0.1)
+        r.Displacement60Item.Value = r.Displacement50Item.Value * 6 / 5;
+    convertItem(r.PressureItem1, units, TUserParams::PressureIndex);
+    convertItem(r.PressureItem2, units, TUserParams::PressureIndex);
+    for (auto& component : r.Components)
+        identifyUnit(component.Parameter2756, units);
+    for (auto& supply : r.Supplies)
+        convertItem(supply.SupplyFrequency, units, TUserParams::FrequencyIndex);
+    convertItem(r.MinFrequencyItem, units, TUserParams::FrequencyIndex);
+    convertItem(r.MaxFrequencyItem, units, TUserParams::FrequencyIndex);
+    convertItem(r.EvapTempMinItem, units, TUserParams::TemperatureIndex);
+    convertItem(r.EvapTempMaxItem, units, TUserParams::TemperatureIndex);
+    convertItem(r.CondTempMinItem, units, TUserParams::TemperatureIndex);
+    convertItem(r.CondTempMaxItem, units, TUserParams::TemperatureIndex);
+    convertItem(r.NominalSpeedItem, units,
+                r.SpeedRefKind == -1 ? TUserParams::FrequencyIndex : TUserParams::SpeedIndex);
+}
+
+bool ReadCompressorRecords(const QString& path, QList<CompressorRecord>& records) {
+    records.clear();
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    for (;;) {
+        const QByteArray bytes = file.read(CompressorRecord::Size);
+        if (bytes.isEmpty())
+            return file.error() == QFileDevice::NoError;
+        if (bytes.size() != CompressorRecord::Size)
+            return false; // a cut-off record at the end is a read failure
+        records.append(CompressorRecord::read(bytes));
+    }
+}
+
+CompressorLoadResult LoadCompressorFile(const QString& path, int supplySelection,
+                                        const QStringList& supplyListTexts, TUserParams* units) {
+    CompressorLoadResult result;
+    result.Path = path;
+    if (path.isEmpty() || !QFile::exists(path))
+        return result;
+    QList<CompressorRecord> records;
+    result.ReadFailed = !ReadCompressorRecords(path, records);
+    for (auto& record : records) {
+        const SupplyMatch match = MatchSupply(record, supplySelection, supplyListTexts);
+        if (match.SupplyEntryIndex < 0)
+            continue;
+        result.Models.append(LoadedModel{std::move(record), match, true});
+    }
+    // Stable, by the displacement as stored; a value that is no number sorts last instead of
+    // breaking the ordering.
+    const auto key = [](const LoadedModel& m) {
+        const double v = m.Record.Displacement50Item.Value;
+        return std::isnan(v) ? std::numeric_limits<double>::infinity() : v;
+    };
+    std::stable_sort(result.Models.begin(), result.Models.end(),
+                     [&](const LoadedModel& a, const LoadedModel& b) { return key(a) < key(b); });
+    for (auto& model : result.Models) {
+        ApplySeriesDefaults(model.Record);
+        if (units)
+            ConvertModelUnits(model.Record, *units);
+    }
+    return result;
+}
+
+bool WriteCompressorFile(const QString& path, const QList<CompressorRecord>& records) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const auto& record : records) {
+        const QByteArray bytes = record.toBytes();
+        if (file.write(bytes) != bytes.size())
+            return false;
+    }
+    return file.commit();
+}
