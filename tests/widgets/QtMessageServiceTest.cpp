@@ -1,0 +1,77 @@
+#include "widgets/QtMessageService.h"
+
+#include "texts/Language.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers the next modal message box by pressing `press`, remembering what it showed.
+SeenBox answerNextBox(QtMessageService& service, MessageService::Kind kind, const QString& text,
+                      QMessageBox::StandardButton press, MessageService::Answer& answer) {
+    SeenBox seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        box->button(press)->click();
+    });
+    answer = service.show(kind, text);
+    return seen;
+}
+
+class QtMessageServiceTest : public ::testing::Test {
+protected:
+    void TearDown() override { setLanguage(1); }
+    QtMessageService service;
+    MessageService::Answer answer = MessageService::Answer::Ok;
+};
+
+} // namespace
+
+TEST_F(QtMessageServiceTest, ErrorAndInformationHaveOneOkButtonAndTheProgramTitle) {
+    setLanguage(1);
+    SeenBox seen =
+        answerNextBox(service, MessageService::Kind::Error,
+                      QStringLiteral("Fehler! Datei nicht gefunden: x"), QMessageBox::Ok, answer);
+    EXPECT_EQ(seen.title, QStringLiteral("KRYONVEL-Auswahlprogramm"));
+    EXPECT_EQ(seen.text, QStringLiteral("Fehler! Datei nicht gefunden: x"));
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(answer, MessageService::Answer::Ok);
+
+    setLanguage(2);
+    seen = answerNextBox(service, MessageService::Kind::Information,
+                         QStringLiteral("Error or user termination"), QMessageBox::Ok, answer);
+    EXPECT_EQ(seen.title, QStringLiteral("KRYONVEL Selection Programme"));
+    EXPECT_EQ(seen.icon, QMessageBox::Information);
+    EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST_F(QtMessageServiceTest, ConfirmationAnswersYesOrNo) {
+    setLanguage(3);
+    SeenBox seen = answerNextBox(service, MessageService::Kind::Confirmation,
+                                 QStringLiteral("Löschen: Muster?"), QMessageBox::No, answer);
+    EXPECT_EQ(seen.title, QStringLiteral("Programme de choix KRYONVEL"));
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(answer, MessageService::Answer::No);
+
+    answerNextBox(service, MessageService::Kind::Confirmation, QStringLiteral("?"),
+                  QMessageBox::Yes, answer);
+    EXPECT_EQ(answer, MessageService::Answer::Yes);
+}
