@@ -1,0 +1,22 @@
+#include "units/ControlValue.h"
+
+#include "platform/NumberFormat.h"
+#include "units/TUniMes4.h"
+
+bool ConvertControlValue(TUniMes4* converter, int targetParam, int sourceParam, QString& unitName,
+                         double& value, int digits, int precision, QString* valueText,
+                         QString* unitText) {
+    if (!converter || converter->ParamUnit(sourceParam) == converter->ParamUnit(targetParam))
+        return false;
+    if (!valueText)
+        return false;
+    const bool isNumber = NumberFormat::parse(*valueText, value);
+    value = converter->Convert(converter->ParamKind(sourceParam), converter->ParamUnit(sourceParam),
+                               converter->ParamUnit(targetParam), value);
+    if (isNumber)
+        *valueText = NumberFormat::FormatGeneral(value, precision, digits);
+    unitName = converter->UnitName();
+    if (unitText)
+        *unitText = unitName;
+    return true;
+}
