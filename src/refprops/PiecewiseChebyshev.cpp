@@ -1,0 +1,142 @@
+#include "refprops/PiecewiseChebyshev.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+
+namespace kv::refprops {
+
+PiecewiseChebyshev::PiecewiseChebyshev(std::vector<Interval> intervals) {
+  if (intervals.empty()) throw std::invalid_argument("no Chebyshev intervals");
+  offsets_.push_back(0);
+  for (std::size_t i = 0; i < intervals.size(); ++i) {
+    const Interval& iv = intervals[i];
+    if (!(iv.xmax > iv.xmin) || !std::isfinite(iv.xmin) || !std::isfinite(iv.xmax))
+      throw std::invalid_argument("Chebyshev interval with xmax <= xmin");
+    if (iv.coef.empty() || iv.coef.size() > 64) throw std::invalid_argument("Chebyshev interval without coefficients");
+    if (i > 0) {
+      const double prev = intervals[i - 1].xmax;
+      if (std::abs(iv.xmin - prev) > 1e-9 * std::max(1.0, std::abs(prev)))
+        throw std::invalid_argument("Chebyshev intervals are not adjacent and ascending");
+    }
+    for (double c : iv.coef)
+      if (!std::isfinite(c)) throw std::invalid_argument("Chebyshev coefficient is not finite");
+    starts_.push_back(iv.xmin);
+    widths_.push_back(iv.xmax - iv.xmin);
+    coefs_.insert(coefs_.end(), iv.coef.begin(), iv.coef.end());
+    offsets_.push_back(static_cast<int>(coefs_.size()));
+  }
+  xmax_ = intervals.back().xmax;
+  for (std::size_t i = 0; i < starts_.size(); ++i) yAtStart_.push_back(evalIn(i, starts_[i], nullptr));
+  yMax_ = evalIn(starts_.size() - 1, xmax_, nullptr);
+}
+
+std::size_t PiecewiseChebyshev::find(double x) const {
+  // last interval whose start is <= x
+  auto it = std::upper_bound(starts_.begin(), starts_.end(), x);
+  if (it == starts_.begin()) return 0;
+  return static_cast<std::size_t>(it - starts_.begin()) - 1;
+}
+
+double PiecewiseChebyshev::evalIn(std::size_t i, double x, double* dfdx) const {
+  const double a = starts_[i], w = widths_[i];
+  double u = (2.0 * (x - a) - w) / w;
+  u = std::clamp(u, -1.0, 1.0);
+  const double* c = coefs_.data() + offsets_[i];
+  const int n = offsets_[i + 1] - offsets_[i];
+  // Clenshaw for the value; the derivative series runs alongside (d/du of the recurrence).
+  double b1 = 0, b2 = 0, d1 = 0, d2 = 0;
+  for (int k = n - 1; k >= 1; --k) {
+    const double b0 = 2.0 * u * b1 - b2 + c[k];
+    const double e0 = 2.0 * b1 + 2.0 * u * d1 - d2;
+    b2 = b1;
+    b1 = b0;
+    d2 = d1;
+    d1 = e0;
+  }
+  if (dfdx) *dfdx = (b1 + u * d1 - d2) * 2.0 / w;
+  return u * b1 - b2 + c[0];
+}
+
+double PiecewiseChebyshev::operator()(double x) const { return evalIn(find(x), x, nullptr); }
+
+double PiecewiseChebyshev::eval(double x, double* dfdx) const { return evalIn(find(x), x, dfdx); }
+
+double PiecewiseChebyshev::inverse(double y) const {
+  if (starts_.empty() || !(y >= yAtStart_.front()) || !(y <= yMax_)) return std::numeric_limits<double>::quiet_NaN();
+  auto it = std::upper_bound(yAtStart_.begin(), yAtStart_.end(), y);
+  std::size_t i = it == yAtStart_.begin() ? 0 : static_cast<std::size_t>(it - yAtStart_.begin()) - 1;
+  double lo = starts_[i], hi = starts_[i] + widths_[i];
+  const double ylo = yAtStart_[i];
+  const double yhi = i + 1 < starts_.size() ? yAtStart_[i + 1] : yMax_;
+  double x = yhi > ylo ? lo + (hi - lo) * (y - ylo) / (yhi - ylo) : lo;
+  for (int iter = 0; iter < 60; ++iter) {
+    double d = 0;
+    const double f = evalIn(i, x, &d) - y;
+    if (f == 0) return x;
+    if (f < 0)
+      lo = x;
+    else
+      hi = x;
+    double xn = d > 0 ? x - f / d : 0.5 * (lo + hi);
+    if (!(xn > lo && xn < hi)) xn = 0.5 * (lo + hi);
+    if (std::abs(xn - x) <= 4.0 * std::numeric_limits<double>::epsilon() * std::abs(x)) return xn;
+    x = xn;
+  }
+  return x;
+}
+
+namespace {
+
+std::vector<double> chebyshevCoefficients(const std::function<double(double)>& f, double a, double b, int degree) {
+  // Interpolation at the Chebyshev-Lobatto points (discrete cosine transform).
+  const int n = degree;
+  std::vector<double> fx(static_cast<std::size_t>(n) + 1);
+  for (int j = 0; j <= n; ++j) {
+    const double u = std::cos(std::numbers::pi * j / n);
+    fx[static_cast<std::size_t>(j)] = f(0.5 * (a + b) + 0.5 * (b - a) * u);
+  }
+  std::vector<double> c(static_cast<std::size_t>(n) + 1);
+  for (int k = 0; k <= n; ++k) {
+    double s = 0;
+    for (int j = 0; j <= n; ++j) {
+      const double w = (j == 0 || j == n) ? 0.5 : 1.0;
+      s += w * fx[static_cast<std::size_t>(j)] * std::cos(std::numbers::pi * k * j / n);
+    }
+    c[static_cast<std::size_t>(k)] = s * 2.0 / n;
+  }
+  c[0] *= 0.5;
+  c[static_cast<std::size_t>(n)] *= 0.5;
+  return c;
+}
+
+}  // namespace
+
+PiecewiseChebyshev PiecewiseChebyshev::fit(const std::function<double(double)>& f, double a, double b, int degree,
+                                           double relTol, int maxIntervals) {
+  std::vector<Interval> done;
+  std::vector<std::pair<double, double>> todo{{a, b}};  // processed as a stack, leftmost first
+  while (!todo.empty()) {
+    auto [lo, hi] = todo.back();
+    todo.pop_back();
+    std::vector<double> c = chebyshevCoefficients(f, lo, hi, degree);
+    double big = 0;
+    for (double v : c) big = std::max(big, std::abs(v));
+    const double tail = std::abs(c[c.size() - 1]) + std::abs(c[c.size() - 2]);
+    const bool ok = tail <= relTol * big;
+    if (ok || static_cast<int>(done.size() + todo.size()) + 2 > maxIntervals || (hi - lo) < 1e-9 * std::abs(hi)) {
+      for (double v : c)
+        if (!std::isfinite(v)) throw std::runtime_error("function not finite in Chebyshev fit");
+      done.push_back({lo, hi, std::move(c)});
+    } else {
+      const double mid = 0.5 * (lo + hi);
+      todo.push_back({mid, hi});
+      todo.push_back({lo, mid});
+    }
+  }
+  return PiecewiseChebyshev(std::move(done));
+}
+
+}  // namespace kv::refprops
