@@ -150,16 +150,17 @@ void ConvertModelUnits(CompressorRecord& r, TUserParams& units) {
 bool ReadCompressorRecords(const QString& path, QList<CompressorRecord>& records) {
     records.clear();
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    for (;;) {
-        const QByteArray bytes = file.read(CompressorRecord::Size);
-        if (bytes.isEmpty())
-            return file.error() == QFileDevice::NoError;
-        if (bytes.size() != CompressorRecord::Size)
-            return false; // a cut-off record at the end is a read failure
-        records.append(CompressorRecord::read(bytes));
-    }
+    // One read of the whole file: a data file holds a few dozen records of 94 KiB.
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    const qsizetype count = bytes.size() / CompressorRecord::Size;
+    records.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        records.append(CompressorRecord::read(bytes, i * CompressorRecord::Size));
+    return bytes.size() % CompressorRecord::Size == 0; // a cut-off record is a read failure
 }
 
 CompressorLoadResult LoadCompressorFile(const QString& path, int supplySelection,

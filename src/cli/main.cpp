@@ -1,0 +1,51 @@
+// kryonvel-cli: the selection programme's calculations without windows, for scripts and checks.
+#include "cli/CliCommand.h"
+#include "cli/ModelsCommand.h"
+#include "platform/FileSystem.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+#include <vector>
+
+namespace {
+
+std::vector<CliCommand> commands() {
+    return {
+        {"models", "models <TC|SC|CU> <refrigerant> [--supply N] [--imperial]",
+         "list the models of a data file as the selection windows load them", runModelsCommand},
+    };
+}
+
+void printHelp(std::ostream& out) {
+    out << "kryonvel-cli - KRYONVEL Selection Programme on the command line\n\n"
+           "usage: kryonvel-cli <command> [arguments]\n\ncommands:\n";
+    for (const auto& c : commands())
+        out << "  " << c.name << "\t" << c.summary << "\n      kryonvel-cli " << c.usage << "\n";
+    out << "\n  --help     this text\n  --version  the program version\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") ||
+        args[0] == QLatin1String("help")) {
+        printHelp(std::cout);
+        return args.isEmpty() ? 2 : 0;
+    }
+    if (args[0] == QLatin1String("--version")) {
+        std::cout << "kryonvel-cli " << KV_VERSION << "\n";
+        return 0;
+    }
+    CliContext context{FileSystem::programFolder(), std::cout, std::cerr};
+    const QString name = args.takeFirst();
+    for (const auto& c : commands()) {
+        if (name == QLatin1String(c.name))
+            return c.run(args, context);
+    }
+    std::cerr << "unknown command: " << name.toStdString() << " (see kryonvel-cli --help)\n";
+    return 2;
+}
