@@ -389,17 +389,23 @@ double Fluid::tPH(double p, double h) const {
   double lo = Tmin_, hi = Tmax;
   if (pseudoPure ? p < ancPV.reducing : p < pcTrue_) {
     const double tb = std::max(Tmin_, tBubble(p)), td = std::max(Tmin_, tDew(p));
-    const double hl = hTP(tb, p * (1 + 1e-12)), hv = hTP(td, p);
-    if (h >= hl && h <= hv)
-      throw RefpropsError(ErrorCode::TwoPhase, name + ": enthalpy " + num(h) + " J/kg lies in the two-phase region");
-    if (h > hv)
-      lo = td;
+    const double hl = satLiquid(tb).hMolar / eos.M + hOffset_, hv = satVapour(td).hMolar / eos.M + hOffset_;
+    const double tol = 1e-10 * (std::abs(hv) + std::abs(hl));  // the phase boundary itself
+    if (std::abs(h - hv) <= tol) return td;
+    if (std::abs(h - hl) <= tol) return tb;
+    // just off the boundary so that the single-phase calls see the right phase
+    if (h >= hv)
+      lo = std::min(td * (1 + 1e-9), Tmax);
+    else if (h <= hl)
+      hi = std::max(tb * (1 - 1e-9), Tmin_);
     else
-      hi = tb;
+      throw RefpropsError(ErrorCode::TwoPhase, name + ": enthalpy " + num(h) + " J/kg lies in the two-phase region");
   }
   double flo = hTP(lo, p) - h, fhi = hTP(hi, p) - h;
   if (flo > 0 || fhi < 0)
     throw RefpropsError(ErrorCode::OutOfRange, name + ": enthalpy " + num(h) + " J/kg outside the equation's range");
+  if (flo == 0) return lo;
+  if (fhi == 0) return hi;
   double a = lo, b = hi, fa = flo, fb = fhi;
   for (int iter = 0; iter < kMaxIterations; ++iter) {
     double m = a - fa * (b - a) / (fb - fa);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -30,17 +32,20 @@ const RefTable& table(const std::string& name) {
 double rel(double a, double b) { return std::abs(a - b) / std::abs(b); }
 
 // latent heat at Tsat from the saturation table (nearest row)
-double latentHeat(const std::string& fluid, double Tsat) {
-  double best = 1e300, h = 0;
-  for (const auto& r : table("saturation.csv").rowsOf(fluid)) {
-    const double d = std::abs(num(r, "T_K") - Tsat);
-    if (d < best) {
-      best = d;
-      h = num(r, "H_V_IIR_Jkg") - num(r, "H_L_IIR_Jkg");
-    }
+class LatentHeat {
+public:
+  explicit LatentHeat(const std::string& fluid) {
+    for (const auto& r : table("saturation.csv").rowsOf(fluid))
+      byT_[num(r, "T_K")] = num(r, "H_V_IIR_Jkg") - num(r, "H_L_IIR_Jkg");
   }
-  return h;
-}
+  double operator()(double Tsat) const {
+    auto it = byT_.lower_bound(Tsat - 1e-6);
+    return it == byT_.end() ? std::prev(it)->second : it->second;
+  }
+
+private:
+  std::map<double, double> byT_;
+};
 
 class Accuracy : public ::testing::TestWithParam<std::string> {};
 
@@ -93,10 +98,11 @@ TEST_P(Accuracy, Vapour) {
   const Fluid& f = lib().get(GetParam());
   const auto rows = table("vapour.csv").rowsOf(GetParam());
   ASSERT_GT(rows.size(), 100u);
+  const LatentHeat latent(GetParam());
   double ev = 0, ehtp = 0, ehtv = 0;
   for (const auto& r : rows) {
     const double T = num(r, "T_K"), p = num(r, "p_Pa"), v = num(r, "v_m3kg");
-    const double lh = latentHeat(GetParam(), num(r, "Tsat_K"));
+    const double lh = latent(num(r, "Tsat_K"));
     ev = std::max(ev, rel(f.vTP(T, p), v));
     // CoolProp's own H_TP stops one iterate early; its H_TV at the printed v is the exact value.
     ehtp = std::max(ehtp, std::abs(f.hTP(T, p) - num(r, "h_TV_IIR_Jkg")) / lh);
@@ -112,10 +118,11 @@ TEST_P(Accuracy, SubcooledLiquid) {
   const Fluid& f = lib().get(GetParam());
   const auto rows = table("liquid.csv").rowsOf(GetParam());
   ASSERT_GT(rows.size(), 50u);
+  const LatentHeat latent(GetParam());
   double ev = 0, eh = 0;
   for (const auto& r : rows) {
     const double T = num(r, "T_K"), p = num(r, "p_Pa");
-    const double lh = latentHeat(GetParam(), num(r, "Tsat_K"));
+    const double lh = latent(num(r, "Tsat_K"));
     ev = std::max(ev, rel(f.vTP(T, p), num(r, "v_m3kg")));
     eh = std::max(eh, std::abs(f.hTP(T, p) - num(r, "h_TP_IIR_Jkg")) / lh);
   }
