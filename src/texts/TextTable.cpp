@@ -197,7 +197,7 @@ const TextRow kRows[] = {
     {404, "V: Y/YY 400V 50 Hz", "V: Y/YY 400V 50 Hz", "V: Y/YY 400V 50 Hz"},
     {405, "U: Y/YY 400V 60 Hz", "U: Y/YY 400V 60 Hz", "U: Y/YY 400V 60 Hz"},
     {406, "S: Sonderspannung", "S: Special voltage", "S: Tension spéciale"},
-    {407, "R: 400V frequenzregelbar", "R: 400V variable frequency", "R: 400V à fréquence variable"},
+    {407, "R: 400V frequenzregelbar", "R: 400V speed controlled", "R: 400V à vitesse variable"},
     {408, "E: 230V 50Hz", "E: 230V 50Hz", "E: 230V 50Hz"},
     {411, "einphasig", "single-phase", "monophasé"},
     {412, "dreiphasig", "three-phase", "triphasé"},

@@ -304,6 +304,9 @@ const Quoted kQuoted[] = {
     {201, German, Shown::WithoutAmpersand, "Kälteleistung"},
     {202, German, Shown::WithoutAmpersand, "Massenstrom"},
     // Options dialog, tender title, customer register, message window
+    {221, German, Shown::AsStored, "Persönliche Daten"},
+    {222, German, Shown::AsStored, "Maßeinheiten"},
+    {223, German, Shown::AsStored, "Allgemein"},
     {241, German, Shown::Cleaned, "Firma"},
     {242, German, Shown::Cleaned, "Adresse"},
     {251, German, Shown::AsStored, "Ausschreibung"},
