@@ -1,0 +1,193 @@
+#include "project/TCustomerSettings.h"
+
+#include "platform/DelphiDateTime.h"
+#include "platform/NumberFormat.h"
+#include "texts/Language.h"
+#include "texts/Texts.h"
+#include "units/TUserParams.h"
+#include "units/UnitSets.h"
+
+namespace {
+
+// Text numbers of the item captions; 0 = no caption text (see captionOf).
+constexpr std::array<int, ProjectRecord::ItemCount> CaptionTexts = {
+    274, 292, 241, 242, 0,   0,   243, 244, 245, 275, 276, 111, 112,
+    277, 0,   0,   150, 113, 114, 152, 153, 115, 117, 154, 155, 121};
+
+QString captionOf(int item) {
+    // The second and third address lines sit under the first one without a caption of their own.
+    if (item == 4 || item == 5)
+        return QStringLiteral(" ");
+    const int text = CaptionTexts[item];
+    if (text == 0)
+        return {};
+    return RemoveChars(LoadText(text, TextOffset), QStringLiteral("&:")) + QLatin1Char(':');
+}
+
+QString fixed2(double value) {
+    return NumberFormat::formatFixed(value, 2);
+}
+
+} // namespace
+
+TCustomerSettings::TCustomerSettings(TUserParams* units) : m_units(units) {
+    m_record.Created = DelphiDateTime::now();
+    LoadItemCaptions();
+}
+
+void TCustomerSettings::LoadItemCaptions() {
+    for (int i = 0; i < ProjectRecord::ItemCount; ++i)
+        SetItemCaption(i, captionOf(i));
+}
+
+TCustomerSettings::FixedUnit TCustomerSettings::fixedUnit(Quantity quantity) {
+    switch (quantity) {
+    case Quantity::Capacity: // kW
+        return {12, 1, TUserParams::CapacityIndex};
+    case Quantity::Frequency: // Hz
+        return {8, 0, TUserParams::FrequencyIndex};
+    case Quantity::Temperature: // °C
+        return {1, 1, TUserParams::TemperatureIndex};
+    case Quantity::TempDifference: // K
+        break;
+    }
+    return {2, 0, TUserParams::TempDifferenceIndex};
+}
+
+double TCustomerSettings::toUser(Quantity quantity, double stored) const {
+    if (!m_units)
+        return stored;
+    const FixedUnit fixed = fixedUnit(quantity);
+    const int userUnit = m_units->Param(fixed.parameter).unit;
+    return m_units->Convert(fixed.kind, fixed.unit, userUnit, stored);
+}
+
+double TCustomerSettings::fromUser(Quantity quantity, double value) const {
+    if (!m_units)
+        return value;
+    const FixedUnit fixed = fixedUnit(quantity);
+    const int userUnit = m_units->Param(fixed.parameter).unit;
+    return m_units->Convert(fixed.kind, userUnit, fixed.unit, value);
+}
+
+QString TCustomerSettings::unitName(Quantity quantity) const {
+    if (!m_units)
+        return {};
+    return ParamUnitName(m_units, fixedUnit(quantity).parameter);
+}
+
+QString TCustomerSettings::withUnit(const QString& number, Quantity quantity) const {
+    const QString unit = unitName(quantity);
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
+double TCustomerSettings::DesignCapacity() const {
+    return toUser(Quantity::Capacity, m_record.DesignCapacity);
+}
+double TCustomerSettings::OperatingFrequency() const {
+    return toUser(Quantity::Frequency, m_record.OperatingFrequency);
+}
+double TCustomerSettings::EvapTemp() const {
+    return toUser(Quantity::Temperature, m_record.EvapTemp);
+}
+double TCustomerSettings::CondTemp() const {
+    return toUser(Quantity::Temperature, m_record.CondTemp);
+}
+double TCustomerSettings::SuctionGasTemp() const {
+    return toUser(Quantity::Temperature, m_record.SuctionGasTemp);
+}
+double TCustomerSettings::LiquidTemp() const {
+    return toUser(Quantity::Temperature, m_record.LiquidTemp);
+}
+double TCustomerSettings::EvapSuperheat() const {
+    return toUser(Quantity::TempDifference, m_record.EvapSuperheat);
+}
+double TCustomerSettings::AmbientTemp() const {
+    return toUser(Quantity::Temperature, m_record.AmbientTemp);
+}
+
+void TCustomerSettings::SetDesignCapacity(double value) {
+    m_record.DesignCapacity = fromUser(Quantity::Capacity, value);
+}
+void TCustomerSettings::SetOperatingFrequency(double value) {
+    m_record.OperatingFrequency = fromUser(Quantity::Frequency, value);
+}
+void TCustomerSettings::SetEvapTemp(double value) {
+    m_record.EvapTemp = fromUser(Quantity::Temperature, value);
+}
+void TCustomerSettings::SetCondTemp(double value) {
+    m_record.CondTemp = fromUser(Quantity::Temperature, value);
+}
+void TCustomerSettings::SetSuctionGasTemp(double value) {
+    m_record.SuctionGasTemp = fromUser(Quantity::Temperature, value);
+}
+void TCustomerSettings::SetLiquidTemp(double value) {
+    m_record.LiquidTemp = fromUser(Quantity::Temperature, value);
+}
+void TCustomerSettings::SetEvapSuperheat(double value) {
+    m_record.EvapSuperheat = fromUser(Quantity::TempDifference, value);
+}
+void TCustomerSettings::SetAmbientTemp(double value) {
+    m_record.AmbientTemp = fromUser(Quantity::Temperature, value);
+}
+
+void TCustomerSettings::SetItemCaption(int item, const QString& caption) {
+    if (item < 0 || item >= ProjectRecord::ItemCount)
+        return;
+    m_record.ItemCaptions[item] = caption.left(ProjectRecord::CaptionCapacity);
+}
+
+QString TCustomerSettings::ItemCaption(int item) const {
+    if (item < 0 || item >= ProjectRecord::ItemCount)
+        return {};
+    return m_record.ItemCaptions[item];
+}
+
+QString TCustomerSettings::ItemText(int item) const {
+    const ProjectRecord& r = m_record;
+    switch (item) {
+    case 0:
+        return r.Subject;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        return r.Customer.field(item - 1);
+    case 9:
+        return r.Product;
+    case 10:
+        return r.Model;
+    case 11:
+        return r.Refrigerant;
+    case 12:
+        return r.Supply;
+    case 13:
+        return QString::number(r.Pieces);
+    case 16:
+        return withUnit(NumberFormat::FormatGeneral(DesignCapacity(), 4, 1), Quantity::Capacity);
+    case 17:
+        return fixed2(OperatingFrequency());
+    case 18:
+        return withUnit(fixed2(EvapTemp()), Quantity::Temperature);
+    case 19:
+        return withUnit(fixed2(SuctionGasTemp()), Quantity::Temperature);
+    case 20:
+        return withUnit(fixed2(SuctionSuperheat()), Quantity::TempDifference);
+    case 21:
+        return withUnit(fixed2(EvapSuperheat()), Quantity::TempDifference);
+    case 22:
+        return withUnit(fixed2(CondTemp()), Quantity::Temperature);
+    case 23:
+        return withUnit(fixed2(LiquidTemp()), Quantity::Temperature);
+    case 24:
+        return withUnit(fixed2(LiquidSubcooling()), Quantity::TempDifference);
+    case 25:
+        return withUnit(fixed2(AmbientTemp()), Quantity::Temperature);
+    default:
+        return {};
+    }
+}
