@@ -255,6 +255,27 @@ void Fluid::prepare() {
       throw std::runtime_error("superancillary values are not usable");
   }
 
+  // starting values for the saturation temperature from ln p
+  auto fitT = [&](const SaturationAncillary* anc, const PiecewiseChebyshev* lnFit) {
+    const double lo = pseudoPure ? (*anc)(Tmin_) : saP(Tmin_);
+    const double hi = pseudoPure ? anc->reducing : pcTrue_;
+    auto inverse = [&](double y) {
+      const double p = std::clamp(std::exp(y), lo, hi);
+      return pseudoPure ? invertBlendPressure(*anc, *lnFit, p) : saP.inverse(p);
+    };
+    return PiecewiseChebyshev::fit(inverse, std::log(lo), std::log(hi), 12, 1e-12, 128);
+  };
+  if (pseudoPure) {
+    pDewMin_ = ancPV(Tmin_);
+    pBubbleMin_ = ancPL(Tmin_);
+    fitTDew_ = fitT(&ancPV, &fitLnPV_);
+    fitTBubble_ = fitT(&ancPL, &fitLnPL_);
+  } else {
+    pDewMin_ = pBubbleMin_ = saP(Tmin_);
+    fitTDew_ = fitT(nullptr, nullptr);
+    fitTBubble_ = fitTDew_;
+  }
+
   hOffset_ = 0;
   if (kIirT > Tmin_ && kIirT < satUpper()) hOffset_ = kIirH - satLiquid(kIirT).hMolar / eos.M;
   if (!std::isfinite(hOffset_)) throw std::runtime_error("enthalpy at the reference state is not finite");
@@ -273,22 +294,39 @@ double Fluid::pBubble(double T) const {
   return pseudoPure ? ancPL(T) : saP(T);
 }
 
-double Fluid::tDew(double p) const {
-  if (pseudoPure) return invertBlendPressure(ancPV, fitLnPV_, p);
+double Fluid::saturationTemperature(double p, bool dew) const {
   checkPressure(name, p, std::numeric_limits<double>::max());
-  if (p < saP(Tmin_)) return Tmin_;
-  if (p > pcTrue_)
+  const double pLow = dew ? pDewMin_ : pBubbleMin_;
+  if (p < pLow) return Tmin_;
+  const double pHigh = pseudoPure ? (dew ? ancPV : ancPL).reducing : pcTrue_;
+  if (p > pHigh)
     throw RefpropsError(ErrorCode::OutOfRange,
-                        name + ": pressure " + num(p) + " Pa above the critical pressure " + num(pcTrue_) + " Pa");
+                        name + ": pressure " + num(p) + " Pa above the critical pressure " + num(pHigh) + " Pa");
+  // A fitted starting value, then one Newton step on the saturation equation itself; the
+  // careful iteration only where the start was not close enough.
+  const double y = std::log(p);
+  const double T0 = (dew ? fitTDew_ : fitTBubble_)(y);
+  if (T0 > Tmin_ && T0 < satUpper()) {
+    double step;
+    if (pseudoPure) {
+      double d = 0;
+      step = -((dew ? ancPV : ancPL).logValue(T0, &d) - y) / d;
+    } else {
+      double d = 0;
+      step = -(saP.eval(T0, &d) - p) / d;
+    }
+    const double T1 = T0 + step;
+    if (std::abs(step) <= 1e-8 * T0 && T1 >= Tmin_ && T1 <= satUpper()) return T1;
+  }
+  if (pseudoPure) return invertBlendPressure(dew ? ancPV : ancPL, dew ? fitLnPV_ : fitLnPL_, p);
   const double T = saP.inverse(p);
   if (!std::isfinite(T)) throw RefpropsError(ErrorCode::NoConvergence, name + ": no saturation temperature");
   return T;
 }
 
-double Fluid::tBubble(double p) const {
-  if (pseudoPure) return invertBlendPressure(ancPL, fitLnPL_, p);
-  return tDew(p);
-}
+double Fluid::tDew(double p) const { return saturationTemperature(p, true); }
+
+double Fluid::tBubble(double p) const { return saturationTemperature(p, !pseudoPure); }
 
 double Fluid::hSatLiquid(double T) const {
   checkSaturationTemperature(T);

@@ -73,6 +73,7 @@ private:
   double blendDewDensity(double T) const;
   double blendBubbleDensity(double T) const;
   double invertBlendPressure(const SaturationAncillary& anc, const PiecewiseChebyshev& fitLnP, double p) const;
+  double saturationTemperature(double p, bool dew) const;
   DensityResult singlePhase(double T, double p) const;
   double hMolarAt(double T, double rho) const;
 
@@ -81,6 +82,9 @@ private:
   double rhoMax_ = 0;       // upper density bound of the solvers
   double hOffset_ = 0;      // J/kg
   PiecewiseChebyshev fitDewRho_, fitBubbleRho_, fitLnPV_, fitLnPL_;
+  // saturation temperature as a function of ln p (starting values of T_D and T_B)
+  PiecewiseChebyshev fitTDew_, fitTBubble_;
+  double pDewMin_ = 0, pBubbleMin_ = 0;  // saturation pressures at Tmin_
   double fitTmax_ = 0;      // blends: upper end of the fitted saturated densities
 };
 

@@ -1,7 +1,6 @@
 #include "refprops/FluidLibrary.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -11,7 +10,7 @@ namespace kv::refprops {
 
 namespace {
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string upperCase(std::string_view s) {
   std::string out(s);
@@ -80,6 +79,9 @@ void FluidLibrary::rebuildIndex() {
 }
 
 const Fluid* FluidLibrary::find(std::string_view name) const {
+  // The program passes the names exactly as the files spell them; try those first.
+  for (const auto& f : fluids_)
+    if (f->name == name) return f.get();
   std::size_t lo = 0, hi = index_.size();
   while (lo < hi) {
     const std::size_t mid = (lo + hi) / 2;

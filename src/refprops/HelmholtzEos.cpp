@@ -1,6 +1,8 @@
 #include "refprops/HelmholtzEos.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <stdexcept>
 
@@ -8,18 +10,91 @@ namespace kv::refprops {
 
 namespace {
 
+enum : unsigned { kA = 1, kM1 = 2, kM2 = 4, kM3 = 8, kT1 = 16, kX = 32, kT2 = 64, kAll = 127 };
+constexpr unsigned kSolver = kM1 | kM2 | kM3 | kT1 | kX;
+constexpr unsigned kEnthalpy = kM1 | kT1;
+constexpr std::size_t kMaxTerms = 256;
+
+// exp(x) to about one unit in the last place, branch-free so that loops over it vectorise:
+// x = k ln2 + r with |r| <= ln2/2, e^r by its Taylor series to degree 13, 2^k by the exponent bits.
+[[gnu::always_inline]] inline double fastExp(double x) {
+  x = x < -708.0 ? -708.0 : (x > 709.0 ? 709.0 : x);
+  constexpr double kLog2e = 1.4426950408889634, kLn2Hi = 6.93147180369123816490e-01,
+                   kLn2Lo = 1.90821492927058770002e-10, kShift = 6755399441055744.0;  // 1.5 * 2^52
+  const double kd = x * kLog2e + kShift;
+  const std::int64_t ki = std::bit_cast<std::int64_t>(kd);
+  const double k = kd - kShift;
+  const double r = x - k * kLn2Hi - k * kLn2Lo;
+  double p = 1.0 / 6227020800.0;
+  p = p * r + 1.0 / 479001600.0;
+  p = p * r + 1.0 / 39916800.0;
+  p = p * r + 1.0 / 3628800.0;
+  p = p * r + 1.0 / 362880.0;
+  p = p * r + 1.0 / 40320.0;
+  p = p * r + 1.0 / 5040.0;
+  p = p * r + 1.0 / 720.0;
+  p = p * r + 1.0 / 120.0;
+  p = p * r + 1.0 / 24.0;
+  p = p * r + 1.0 / 6.0;
+  p = p * r + 0.5;
+  p = p * r + 1.0;
+  p = p * r + 1.0;
+  // ki - bits(kShift) is k itself: both share the exponent, k sits in the low mantissa bits
+  const std::int64_t bits = (ki - std::bit_cast<std::int64_t>(kShift) + 1023) << 52;
+  return p * std::bit_cast<double>(bits);
+}
+
 // Adds one separable term's contribution given its value v and the delta and tau parts:
 // D = theta ln f(delta) with its theta-derivatives dD, ddD, and Tt = tau d ln g/dtau with
 // tau dTt/dtau = dTt.
-inline void accumulate(ResidualDerivs& r, double v, double D, double dD, double ddD, double Tt, double dTt) {
-  r.a += v;
-  r.m1 += v * D;
-  r.m2 += v * (D * D + dD);
-  r.m3 += v * (D * D * D + 3.0 * D * dD + ddD);
-  r.t1 += v * Tt;
-  r.x += v * Tt * D;
+template <unsigned Need>
+[[gnu::always_inline]] inline void accumulate(ResidualDerivs& r, double v, double D, double dD, double ddD, double Tt, double dTt) {
+  if constexpr ((Need & kA) != 0) r.a += v;
+  if constexpr ((Need & kM1) != 0) r.m1 += v * D;
+  if constexpr ((Need & kM2) != 0) r.m2 += v * (D * D + dD);
+  if constexpr ((Need & kM3) != 0) r.m3 += v * (D * D * D + 3.0 * D * dD + ddD);
+  if constexpr ((Need & kT1) != 0) r.t1 += v * Tt;
+  if constexpr ((Need & kX) != 0) r.x += v * Tt * D;
   // tau^2 g''/g = Tt^2 - Tt + tau dTt/dtau
-  r.t2 += v * (Tt * Tt - Tt + dTt);
+  if constexpr ((Need & kT2) != 0) r.t2 += v * (Tt * Tt - Tt + dTt);
+}
+
+struct PowerArrays {
+  const double *n, *d, *t, *l;
+  const int* li;
+  std::size_t count;
+};
+
+// Exponents first, then all exponentials in one loop the compiler can vectorise, then the sums.
+template <unsigned Need>
+[[gnu::always_inline]] inline void powerTerms(const PowerArrays& a, const double* el, double lnd, double lnt, ResidualDerivs& r) {
+  double v[kMaxTerms];
+  for (std::size_t i = 0; i < a.count; ++i) v[i] = a.d[i] * lnd + a.t[i] * lnt - el[a.li[i]];
+  for (std::size_t i = 0; i < a.count; ++i) v[i] = a.n[i] * fastExp(v[i]);
+  for (std::size_t i = 0; i < a.count; ++i) {
+    const double le = a.l[i] * el[a.li[i]];
+    accumulate<Need>(r, v[i], a.d[i] - le, -a.l[i] * le, -a.l[i] * a.l[i] * le, a.t[i], 0.0);
+  }
+}
+
+// The hot loops are built twice, for processors with and without AVX2/FMA, and chosen at load.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KV_REFPROPS_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define KV_REFPROPS_CLONES
+#endif
+
+KV_REFPROPS_CLONES void powerTermsAll(const PowerArrays& a, const double* el, double lnd, double lnt,
+                                      ResidualDerivs& r) {
+  powerTerms<kAll>(a, el, lnd, lnt, r);
+}
+KV_REFPROPS_CLONES void powerTermsSolver(const PowerArrays& a, const double* el, double lnd, double lnt,
+                                         ResidualDerivs& r) {
+  powerTerms<kSolver>(a, el, lnd, lnt, r);
+}
+KV_REFPROPS_CLONES void powerTermsEnthalpy(const PowerArrays& a, const double* el, double lnd, double lnt,
+                                           ResidualDerivs& r) {
+  powerTerms<kEnthalpy>(a, el, lnd, lnt, r);
 }
 
 using D1 = Dual<double>;
@@ -74,10 +149,20 @@ void HelmholtzEos::finish() {
     }
     flatPower_.lIndex.push_back(index);
   }
+  if (power.size() > kMaxTerms) throw std::invalid_argument("too many power terms");
   if (distinctL_.size() > 16) throw std::invalid_argument("more than 15 distinct exponents l in the power terms");
 }
 
-ResidualDerivs HelmholtzEos::residual(double tau, double delta) const {
+ResidualDerivs HelmholtzEos::residual(double tau, double delta) const { return evaluate<kAll>(tau, delta); }
+ResidualDerivs HelmholtzEos::residualForSolver(double tau, double delta) const {
+  return evaluate<kSolver>(tau, delta);
+}
+ResidualDerivs HelmholtzEos::residualForEnthalpy(double tau, double delta) const {
+  return evaluate<kEnthalpy>(tau, delta);
+}
+
+template <unsigned Need>
+ResidualDerivs HelmholtzEos::evaluate(double tau, double delta) const {
   ResidualDerivs r;
   const double lnd = std::log(delta), lnt = std::log(tau);
 
@@ -96,31 +181,25 @@ ResidualDerivs HelmholtzEos::residual(double tau, double delta) const {
     }
   }
 
-  const std::size_t np = flatPower_.n.size();
-  const double* n = flatPower_.n.data();
-  const double* d = flatPower_.d.data();
-  const double* t = flatPower_.t.data();
-  const double* l = flatPower_.l.data();
-  const int* li = flatPower_.lIndex.data();
-  for (std::size_t i = 0; i < np; ++i) {
-    const double e = el[li[i]];
-    const double v = n[i] * std::exp(d[i] * lnd + t[i] * lnt - e);
-    const double le = l[i] * e;
-    const double D = d[i] - le;
-    const double dD = -l[i] * le;
-    const double ddD = -l[i] * l[i] * le;
-    accumulate(r, v, D, dD, ddD, t[i], 0.0);
-  }
+  const std::size_t np = std::min(flatPower_.n.size(), kMaxTerms);
+  const PowerArrays arrays{flatPower_.n.data(), flatPower_.d.data(), flatPower_.t.data(), flatPower_.l.data(),
+                           flatPower_.lIndex.data(), np};
+  if constexpr (Need == kAll)
+    powerTermsAll(arrays, el, lnd, lnt, r);
+  else if constexpr (Need == kSolver)
+    powerTermsSolver(arrays, el, lnd, lnt, r);
+  else
+    powerTermsEnthalpy(arrays, el, lnd, lnt, r);
 
   for (const GaussianTerm& g : gaussian) {
     const double dd = delta - g.epsilon, dt = tau - g.gamma;
-    const double v = g.n * std::exp(g.d * lnd + g.t * lnt - g.eta * dd * dd - g.beta * dt * dt);
+    const double v = g.n * fastExp(g.d * lnd + g.t * lnt - g.eta * dd * dd - g.beta * dt * dt);
     const double D = g.d - 2.0 * g.eta * delta * dd;
     const double dD = -4.0 * g.eta * delta * delta + 2.0 * g.eta * g.epsilon * delta;
     const double ddD = -8.0 * g.eta * delta * delta + 2.0 * g.eta * g.epsilon * delta;
     const double Tt = g.t - 2.0 * g.beta * tau * dt;
     const double dTt = -2.0 * g.beta * tau * (2.0 * tau - g.gamma);
-    accumulate(r, v, D, dD, ddD, Tt, dTt);
+    accumulate<Need>(r, v, D, dD, ddD, Tt, dTt);
   }
 
   for (const GaoBTerm& g : gaoB) {
@@ -135,7 +214,7 @@ ResidualDerivs HelmholtzEos::residual(double tau, double delta) const {
     // tau d/dtau of (-2 beta tau dt q^-2)
     const double dTt = -2.0 * g.beta * tau * ((2.0 * tau - g.gamma) / (q * q) -
                                               tau * dt * 4.0 * g.beta * dt / (q * q * q));
-    accumulate(r, v, D, dD, ddD, Tt, dTt);
+    accumulate<Need>(r, v, D, dD, ddD, Tt, dTt);
   }
 
   for (const Lemmon2005Term& g : lemmon2005) {
@@ -144,7 +223,7 @@ ResidualDerivs HelmholtzEos::residual(double tau, double delta) const {
     const double v = g.n * std::exp(g.d * lnd + g.t * lnt - e - w);
     const double le = g.l * e;
     const double Tt = g.t - g.m * w;
-    accumulate(r, v, g.d - le, -g.l * le, -g.l * g.l * le, Tt, -g.m * g.m * w);
+    accumulate<Need>(r, v, g.d - le, -g.l * le, -g.l * g.l * le, Tt, -g.m * g.m * w);
   }
 
   for (const NonAnalyticTerm& term : nonAnalytic) {
@@ -168,7 +247,8 @@ ResidualDerivs HelmholtzEos::residualAD(double tau, double delta) const {
 double HelmholtzEos::idealTauDeriv(double tau) const {
   const IdealPart& p = ideal;
   double s = p.leadA2 * tau + p.logTau;
-  for (std::size_t i = 0; i < p.powN.size(); ++i) s += p.powN[i] * p.powT[i] * std::pow(tau, p.powT[i]);
+  const double lt = std::log(tau);
+  for (std::size_t i = 0; i < p.powN.size(); ++i) s += p.powN[i] * p.powT[i] * fastExp(p.powT[i] * lt);
   for (std::size_t i = 0; i < p.peN.size(); ++i) {
     const double x = p.peT[i] * tau;
     s += p.peN[i] * x / std::expm1(x);

@@ -34,6 +34,9 @@ public:
   // Residual derivatives: hand-derived formulas for the separable terms, automatic
   // differentiation for the non-analytic ones.
   ResidualDerivs residual(double tau, double delta) const;
+  // Subsets for the hot paths: m1, m2, m3, t1, x (density solver); m1, t1 (enthalpy).
+  ResidualDerivs residualForSolver(double tau, double delta) const;
+  ResidualDerivs residualForEnthalpy(double tau, double delta) const;
   // The same quantities by automatic differentiation of the templated term formulas only.
   ResidualDerivs residualAD(double tau, double delta) const;
 
@@ -55,6 +58,8 @@ public:
   double gibbsOverRT(double tau, double delta, const ResidualDerivs& r) const;
 
 private:
+  template <unsigned Need> ResidualDerivs evaluate(double tau, double delta) const;
+
   // Separable terms flattened: value n exp(d ln delta + t ln tau + u(delta) + w(tau)).
   struct Flat {
     std::vector<double> n, d, t;
