@@ -1,11 +1,11 @@
 #include "productdata/CompressorFile.h"
 
-#include "platform/BinaryWriter.h"
 #include "platform/FileSystem.h"
+#include "productdata/ItemConversion.h"
+#include "productdata/RecordFile.h"
 #include "units/TUserParams.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -38,10 +38,10 @@ QString allowedLetters(int selection) {
 } // namespace
 
 SupplyMatch MatchSupply(CompressorRecord& record, int supplySelection,
-                        const QStringList& supplyListTexts) {
+                        const QStringList& supplyListTexts, bool ignoreHidden) {
     SupplyMatch match;
     const QString allowed = allowedLetters(supplySelection);
-    if (allowed.isEmpty() || record.Hidden)
+    if (allowed.isEmpty() || (record.Hidden && !ignoreHidden))
         return match;
     if (record.MaxCompoundCount <= 0)
         record.MaxCompoundCount = (supplySelection == 2 || supplySelection == 11) ? 2 : 6;
@@ -92,75 +92,37 @@ void ApplySeriesDefaults(CompressorRecord& record) {
     }
 }
 
-namespace {
-
-void convertItem(ParameterItem& item, TUserParams& units, int parameter) {
-    const int kind = units.ParamKind(parameter);
-    const int target = units.ParamUnit(parameter);
-    item.Value = units.Convert(kind, item.UnitIndex, target, item.Value);
-    item.UnitIndex = target;
-    units.SetKind(kind);
-    units.SetUnit(target);
-    item.UnitText = units.UnitName();
-}
-
-// The unit of an item whose value the file states in a unit named only by its text.
-void identifyUnit(ParameterItem& item, TUserParams& units) {
-    int kind = 0;
-    int unit = 0;
-    if (!units.FindUnit(item.UnitText.trimmed(), kind, unit))
-        return;
-    item.QuantityIndex = kind;
-    item.UnitIndex = unit;
-    units.SetKind(kind);
-    units.SetUnit(unit);
-    item.UnitText = units.UnitName();
-}
-
-} // namespace
-
 void ConvertModelUnits(CompressorRecord& r, TUserParams& units) {
-    convertItem(r.MassItem, units, TUserParams::MassIndex);
-    convertItem(r.VolumeItem, units, TUserParams::VolumeIndex);
-    convertItem(r.LengthItem1, units, TUserParams::LengthIndex);
-    convertItem(r.LengthItem2, units, TUserParams::LengthIndex);
+    ConvertParameterItem(r.MassItem, units, TUserParams::MassIndex);
+    ConvertParameterItem(r.VolumeItem, units, TUserParams::VolumeIndex);
+    ConvertParameterItem(r.LengthItem1, units, TUserParams::LengthIndex);
+    ConvertParameterItem(r.LengthItem2, units, TUserParams::LengthIndex);
     // Swept volume is the volume flow quantity ("Vsw"), displacement the displacement quantity
     // ("VH"); both are shown per hour.
-    convertItem(r.SweptVolumeItem, units, TUserParams::VolumeFlowIndex);
-    convertItem(r.Displacement50Item, units, TUserParams::DisplacementIndex);
-    convertItem(r.Displacement60Item, units, TUserParams::DisplacementIndex);
+    ConvertParameterItem(r.SweptVolumeItem, units, TUserParams::VolumeFlowIndex);
+    ConvertParameterItem(r.Displacement50Item, units, TUserParams::DisplacementIndex);
+    ConvertParameterItem(r.Displacement60Item, units, TUserParams::DisplacementIndex);
     if (r.Displacement60Item.Value < 0.1)
         r.Displacement60Item.Value = r.Displacement50Item.Value * 6 / 5;
-    convertItem(r.PressureItem1, units, TUserParams::PressureIndex);
-    convertItem(r.PressureItem2, units, TUserParams::PressureIndex);
+    ConvertParameterItem(r.PressureItem1, units, TUserParams::PressureIndex);
+    ConvertParameterItem(r.PressureItem2, units, TUserParams::PressureIndex);
     for (auto& component : r.Components)
-        identifyUnit(component.Parameter2756, units);
+        IdentifyItemUnit(component.Parameter2756, units);
     for (auto& supply : r.Supplies)
-        convertItem(supply.SupplyFrequency, units, TUserParams::FrequencyIndex);
-    convertItem(r.MinFrequencyItem, units, TUserParams::FrequencyIndex);
-    convertItem(r.MaxFrequencyItem, units, TUserParams::FrequencyIndex);
-    convertItem(r.EvapTempMinItem, units, TUserParams::TemperatureIndex);
-    convertItem(r.EvapTempMaxItem, units, TUserParams::TemperatureIndex);
-    convertItem(r.CondTempMinItem, units, TUserParams::TemperatureIndex);
-    convertItem(r.CondTempMaxItem, units, TUserParams::TemperatureIndex);
-    convertItem(r.NominalSpeedItem, units,
-                r.SpeedRefKind == -1 ? TUserParams::FrequencyIndex : TUserParams::SpeedIndex);
+        ConvertParameterItem(supply.SupplyFrequency, units, TUserParams::FrequencyIndex);
+    ConvertParameterItem(r.MinFrequencyItem, units, TUserParams::FrequencyIndex);
+    ConvertParameterItem(r.MaxFrequencyItem, units, TUserParams::FrequencyIndex);
+    ConvertParameterItem(r.EvapTempMinItem, units, TUserParams::TemperatureIndex);
+    ConvertParameterItem(r.EvapTempMaxItem, units, TUserParams::TemperatureIndex);
+    ConvertParameterItem(r.CondTempMinItem, units, TUserParams::TemperatureIndex);
+    ConvertParameterItem(r.CondTempMaxItem, units, TUserParams::TemperatureIndex);
+    ConvertParameterItem(r.NominalSpeedItem, units,
+                         r.SpeedRefKind == -1 ? TUserParams::FrequencyIndex
+                                              : TUserParams::SpeedIndex);
 }
 
 bool ReadCompressorRecords(const QString& path, QList<CompressorRecord>& records) {
-    records.clear();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    // One read of the whole file: a data file holds a few dozen records of 94 KiB.
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    const qsizetype count = bytes.size() / CompressorRecord::Size;
-    records.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        records.append(CompressorRecord::read(bytes, i * CompressorRecord::Size));
-    return bytes.size() % CompressorRecord::Size == 0; // a cut-off record is a read failure
+    return RecordFile::read(path, records);
 }
 
 CompressorLoadResult LoadCompressorFile(const QString& path, int supplySelection,
@@ -194,13 +156,5 @@ CompressorLoadResult LoadCompressorFile(const QString& path, int supplySelection
 }
 
 bool WriteCompressorFile(const QString& path, const QList<CompressorRecord>& records) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const auto& record : records) {
-        const QByteArray bytes = record.toBytes();
-        if (file.write(bytes) != bytes.size())
-            return false;
-    }
-    return file.commit();
+    return RecordFile::write(path, records);
 }

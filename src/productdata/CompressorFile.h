@@ -24,9 +24,11 @@ QString CompressorFileName(const QString& dataFolder, const QString& prefix,
 
 // The supply of `record` that fits the selection of the window's supply list (0 all 50 Hz types,
 // 1 all 60 Hz types, 2 speed controlled, 3 separator, 4..12 one letter each). Fills in
-// MaxCompoundCount of the loaded copy when the file leaves it at 0 or less.
+// MaxCompoundCount of the loaded copy when the file leaves it at 0 or less. A hidden record never
+// fits unless `ignoreHidden` is set (a condensing unit may use a compressor that is not offered
+// on its own).
 SupplyMatch MatchSupply(CompressorRecord& record, int supplySelection,
-                        const QStringList& supplyListTexts);
+                        const QStringList& supplyListTexts, bool ignoreHidden = false);
 
 // Fills in the model series default of AmbientHeatLoss when the file leaves it empty.
 void ApplySeriesDefaults(CompressorRecord& record);

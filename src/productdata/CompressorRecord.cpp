@@ -2,23 +2,6 @@
 
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
-
-namespace {
-
-template <typename T, std::size_t N>
-void readArray(std::array<T, N>& items, BinaryReader& r, qsizetype offset) {
-    for (std::size_t i = 0; i < N; ++i)
-        items[i] = T::read(r, offset + static_cast<qsizetype>(i) * T::Size);
-}
-
-template <typename T, std::size_t N>
-void writeArray(const std::array<T, N>& items, BinaryWriter& w, qsizetype offset) {
-    for (std::size_t i = 0; i < N; ++i)
-        items[i].write(w, offset + static_cast<qsizetype>(i) * T::Size);
-}
-
-} // namespace
-
 CompressorRecord CompressorRecord::read(const QByteArray& bytes, qsizetype o) {
     BinaryReader r(bytes);
     CompressorRecord c;
@@ -40,17 +23,17 @@ CompressorRecord CompressorRecord::read(const QByteArray& bytes, qsizetype o) {
     c.PressureItem1 = ParameterItem::read(r, o + 4488);
     c.PressureItem2 = ParameterItem::read(r, o + 4816);
     c.DimensionPicture = r.shortString(o + 5144, 255);
-    readArray(c.LegendGroupA, r, o + 5400);
-    readArray(c.LegendGroupB, r, o + 10840);
+    readItems(c.LegendGroupA, r, o + 5400);
+    readItems(c.LegendGroupB, r, o + 10840);
     c.LegendGroupBPresent = r.boolean(o + 27608);
-    readArray(c.LegendGroupC, r, o + 27612);
-    readArray(c.ConnectionEntries, r, o + 33052);
-    readArray(c.AccessoryStatus, r, o + 45628);
-    readArray(c.AccessoryRemark, r, o + 48620);
+    readItems(c.LegendGroupC, r, o + 27612);
+    readItems(c.ConnectionEntries, r, o + 33052);
+    readItems(c.AccessoryStatus, r, o + 45628);
+    readItems(c.AccessoryRemark, r, o + 48620);
     c.MechanicalTextItem = TextItem::read(r, o + 54384);
     for (std::size_t i = 0; i < c.Components.size(); ++i)
         c.Components[i] = ComponentBlock::read(r, o + ComponentOffsets[i]);
-    readArray(c.Supplies, r, o + 69356);
+    readItems(c.Supplies, r, o + 69356);
     c.ElectricalTextItem = TextItem::read(r, o + 83216);
     c.CoolingTypeItem = IntegerItem::read(r, o + 84012);
     c.ElectricalItem1 = ParameterItem::read(r, o + 84284);
@@ -107,17 +90,17 @@ void CompressorRecord::write(BinaryWriter& w, qsizetype o) const {
     PressureItem1.write(w, o + 4488);
     PressureItem2.write(w, o + 4816);
     w.shortString(o + 5144, 255, DimensionPicture);
-    writeArray(LegendGroupA, w, o + 5400);
-    writeArray(LegendGroupB, w, o + 10840);
+    writeItems(LegendGroupA, w, o + 5400);
+    writeItems(LegendGroupB, w, o + 10840);
     w.boolean(o + 27608, LegendGroupBPresent);
-    writeArray(LegendGroupC, w, o + 27612);
-    writeArray(ConnectionEntries, w, o + 33052);
-    writeArray(AccessoryStatus, w, o + 45628);
-    writeArray(AccessoryRemark, w, o + 48620);
+    writeItems(LegendGroupC, w, o + 27612);
+    writeItems(ConnectionEntries, w, o + 33052);
+    writeItems(AccessoryStatus, w, o + 45628);
+    writeItems(AccessoryRemark, w, o + 48620);
     MechanicalTextItem.write(w, o + 54384);
     for (std::size_t i = 0; i < Components.size(); ++i)
         Components[i].write(w, o + ComponentOffsets[i]);
-    writeArray(Supplies, w, o + 69356);
+    writeItems(Supplies, w, o + 69356);
     ElectricalTextItem.write(w, o + 83216);
     CoolingTypeItem.write(w, o + 84012);
     ElectricalItem1.write(w, o + 84284);

@@ -133,3 +133,16 @@ struct SupplyEntry {
     static SupplyEntry read(BinaryReader& r, qsizetype offset);
     void write(BinaryWriter& w, qsizetype offset) const;
 };
+
+// Arrays of items that follow each other without gaps.
+template <typename T, std::size_t N>
+void readItems(std::array<T, N>& items, BinaryReader& r, qsizetype offset) {
+    for (std::size_t i = 0; i < N; ++i)
+        items[i] = T::read(r, offset + static_cast<qsizetype>(i) * T::Size);
+}
+
+template <typename T, std::size_t N>
+void writeItems(const std::array<T, N>& items, BinaryWriter& w, qsizetype offset) {
+    for (std::size_t i = 0; i < N; ++i)
+        items[i].write(w, offset + static_cast<qsizetype>(i) * T::Size);
+}
