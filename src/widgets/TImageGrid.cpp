@@ -1,0 +1,209 @@
+#include "widgets/TImageGrid.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every column is at least as wide as this text, so that short values and "-" still get a
+// readable column.
+const QString MinimumWidthText = QStringLiteral("ABCD");
+// Height of a row beyond the height of its text.
+constexpr int RowSpacing = 4;
+
+} // namespace
+
+TImageGrid::TImageGrid(QWidget* parent)
+    : QWidget(parent), m_backgroundColor(Qt::white), m_headerRowColor(Qt::white),
+      m_labelColumnColor(Qt::white), m_lineColor(colorFromBgr(0x808080)),
+      m_separatorColor(colorFromBgr(0x800000)), m_labelTextColor(Qt::black), m_textColor(Qt::black),
+      m_markColor(colorFromBgr(0x0000FF)), m_gridFontName(QStringLiteral("Arial")) {
+    setFocusPolicy(Qt::NoFocus);
+    // Painting before construction has finished would measure with half-set defaults.
+    m_ready = true;
+}
+
+QColor TImageGrid::colorFromBgr(quint32 bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void TImageGrid::SetRowCount(int n) {
+    if (n <= 0)
+        n = 1;
+    if (n > RowLimit)
+        return;
+    m_rowCount = n;
+}
+
+void TImageGrid::SetColCount(int n) {
+    if (n <= 0)
+        n = 1;
+    if (n > ColumnLimit)
+        return;
+    m_colCount = n;
+}
+
+void TImageGrid::ClearColumns() {
+    m_cells.ClearColumns();
+    m_colCount = 2;
+}
+
+void TImageGrid::SetFirstColumn(int column) {
+    column = std::min(column, LastColumn());
+    m_firstColumn = std::max(column, 1);
+}
+
+void TImageGrid::SetMarkedColumn(int column) {
+    m_markedColumn = std::max(column, -1);
+}
+
+void TImageGrid::SetLineWidth(int width) {
+    m_lineWidth = std::max(width, 0);
+}
+
+void TImageGrid::SetSeparatorWidth(int width) {
+    m_separatorWidth = std::max(width, 0);
+}
+
+QFont TImageGrid::tableFont(bool bold) const {
+    const int dpi = m_measureDpi > 0 ? m_measureDpi : logicalDpiY();
+    QFont font(m_gridFontName);
+    // Sized in device pixels: the same metrics whether measured here or on the painter.
+    font.setPixelSize(std::max(1, qRound(m_gridFontSize * dpi / 72.0)));
+    font.setBold(bold);
+    return font;
+}
+
+int TImageGrid::dataColumn(int displayColumn) const {
+    return displayColumn == 0 ? 0 : m_firstColumn + displayColumn - 1;
+}
+
+int TImageGrid::textHeight() const {
+    return QFontMetrics(tableFont(false)).height();
+}
+
+int TImageGrid::RowHeight(int row) const {
+    if (row < 0 || row >= m_rowCount)
+        return 0;
+    return textHeight() + RowSpacing;
+}
+
+int TImageGrid::ColWidth(int displayColumn) const {
+    if (displayColumn < 0 || displayColumn >= m_colCount)
+        return 0;
+    const int column = dataColumn(displayColumn);
+    if (column > LastColumn())
+        return 0;
+    const QFontMetrics regular(tableFont(false));
+    const QFontMetrics bold(tableFont(true));
+    int width = regular.horizontalAdvance(MinimumWidthText);
+    for (int row = 0; row < m_rowCount; ++row) {
+        const QString text = GetCell(column, row);
+        if (text.isEmpty())
+            continue;
+        const QFontMetrics& metrics = displayColumn == 0 || row == 0 ? bold : regular;
+        width = std::max(width, metrics.horizontalAdvance(text));
+    }
+    return width + 2 * m_cellPadding;
+}
+
+int TImageGrid::TableWidth() const {
+    int width = 0;
+    for (int d = 0; d < m_colCount; ++d)
+        width += ColWidth(d);
+    return width;
+}
+
+int TImageGrid::TableHeight() const {
+    int height = 0;
+    for (int r = 0; r < m_rowCount; ++r)
+        height += RowHeight(r);
+    return height;
+}
+
+void TImageGrid::PaintTable(QPainter& painter, int x, int y) {
+    if (painter.device())
+        m_measureDpi = painter.device()->logicalDpiY();
+
+    // Column edges measured once: edges[d] is the left edge of display column d.
+    std::vector<int> edges(static_cast<size_t>(m_colCount) + 1, x);
+    for (int d = 0; d < m_colCount; ++d)
+        edges[d + 1] = edges[d] + ColWidth(d);
+    const int rowHeight = RowHeight(0);
+    const int right = edges.back();
+    const int bottom = y + rowHeight * m_rowCount;
+    // Without data every column is 0 wide: no table, and no stray separator or line either.
+    if (right == x)
+        return;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(x, y, right - x, bottom - y), m_backgroundColor);
+    painter.fillRect(QRect(x, y, right - x, rowHeight), m_headerRowColor);
+    painter.fillRect(QRect(x, y, edges[1] - x, bottom - y), m_labelColumnColor);
+
+    painter.setPen(QPen(m_separatorColor, m_separatorWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(x, y + rowHeight, right, y + rowHeight);
+    painter.drawLine(edges[1], y, edges[1], bottom);
+
+    // Thin lines between rows and between model columns; no frame around the table.
+    painter.setPen(QPen(m_lineColor, m_lineWidth, Qt::SolidLine, Qt::FlatCap));
+    if (m_horzLines)
+        for (int k = 1; k <= m_rowCount - 2; ++k)
+            painter.drawLine(x, y + rowHeight * (k + 1), right, y + rowHeight * (k + 1));
+    if (m_vertLines)
+        for (int k = 1; k <= m_colCount - 2; ++k)
+            painter.drawLine(edges[k + 1], y, edges[k + 1], bottom);
+
+    if (LastColumn() >= 0) {
+        const QFont regularFont = tableFont(false);
+        const QFont boldFont = tableFont(true);
+        const QFontMetrics regular(regularFont);
+        const QFontMetrics bold(boldFont);
+        const int inset = (rowHeight - regular.height()) / 2;
+        for (int d = 0; d < m_colCount; ++d) {
+            const int column = dataColumn(d);
+            if (column > LastColumn())
+                break;
+            painter.setPen(column == 0                ? m_labelTextColor
+                           : column == m_markedColumn ? m_markColor
+                                                      : m_textColor);
+            for (int row = 0; row < m_rowCount && row <= LastRow(); ++row) {
+                const QString text = GetCell(column, row);
+                if (text.isEmpty())
+                    continue;
+                const bool isBold = d == 0 || row == 0;
+                const QFontMetrics& metrics = isBold ? bold : regular;
+                painter.setFont(isBold ? boldFont : regularFont);
+                // Labels start at the left edge, values end at the right edge of their column.
+                const int left =
+                    d == 0 ? x + m_cellPadding
+                           : edges[d + 1] - m_cellPadding - metrics.horizontalAdvance(text);
+                const int top = y + rowHeight * row + inset;
+                painter.drawText(left, top + metrics.ascent(), text);
+            }
+        }
+    }
+    painter.restore();
+}
+
+void TImageGrid::Repaint() {
+    updateGeometry();
+    update();
+}
+
+QSize TImageGrid::sizeHint() const {
+    return {TableWidth(), TableHeight()};
+}
+
+void TImageGrid::paintEvent(QPaintEvent* /*event*/) {
+    if (!m_ready)
+        return;
+    QPainter painter(this);
+    PaintTable(painter, 0, 0);
+}
