@@ -84,3 +84,11 @@ QString ParamUnitName(TUniMes4* converter, int parameter) {
     converter->SetUnit(converter->ParamUnit(parameter));
     return converter->UnitName();
 }
+
+void SetParamTexts(TUserParams& units, const std::function<QString(int)>& text) {
+    constexpr int FirstText = 199; // parameter k is named by text 199 + k
+    for (int k = TUserParams::PowerInputIndex; k < TUserParams::IndexCount; ++k) {
+        if (k != TUserParams::CurrentIndex && units.IsParamIndex(k))
+            units.Param(k).name = text(FirstText + k);
+    }
+}

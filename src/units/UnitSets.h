@@ -3,6 +3,7 @@
 #include "units/TUserParams.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class MessageService;
@@ -27,3 +28,7 @@ void CopyUserParams(TUserParams* destination, const TUserParams* source, int wha
 // The name of the unit the parameter is shown in; empty without a converter. Leaves the
 // parameter's kind and unit selected.
 QString ParamUnitName(TUniMes4* converter, int parameter);
+
+// Names parameters 1 to 10 and 12 to 14 with the texts 200 to 209 and 211 to 213 of the current
+// language (`text` loads a text by number); the current keeps its name "Stromaufnahme".
+void SetParamTexts(TUserParams& units, const std::function<QString(int)>& text);

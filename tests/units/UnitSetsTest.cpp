@@ -242,3 +242,14 @@ TEST(UnitSets, ParamUnitName) {
     EXPECT_EQ(ParamUnitName(&units, TUserParams::TempDifferenceIndex), QStringLiteral("K"));
     EXPECT_EQ(ParamUnitName(&units, 15), QString());
 }
+
+TEST(UnitSets, ParameterNamesComeFromTheLanguageTexts) {
+    TUserParams units(shippedUnitsFile);
+    SetParamTexts(units, [](int number) { return QStringLiteral("&text %1").arg(number); });
+    EXPECT_EQ(units.ParamName(0), QStringLiteral("Dummy"));
+    EXPECT_EQ(units.ParamName(1), QStringLiteral("&text 200"));
+    EXPECT_EQ(units.ParamName(10), QStringLiteral("&text 209"));
+    EXPECT_EQ(units.ParamName(11), QStringLiteral("Stromaufnahme"));
+    EXPECT_EQ(units.ParamName(12), QStringLiteral("&text 211"));
+    EXPECT_EQ(units.ParamName(14), QStringLiteral("&text 213"));
+}
