@@ -204,6 +204,7 @@ TEST(TUniMes4File, UnreadableFileShowsErrorOneAndKeepsWhatWasRead) {
     const Case cases[] = {
         {"missing", "", 1},
         {"ends inside a record", dir.write("cut.xxx", cut).string(), 3},
+        {"a folder", dir.str(), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

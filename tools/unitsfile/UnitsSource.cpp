@@ -105,7 +105,8 @@ bool UnitsSource::parseUnit(int line, const QString& text) {
         return fail(line, QStringLiteral("unit name must have 1 to %1 characters of Windows-1252")
                               .arg(UnitDefinitionRecord::UnitNameCapacity));
     for (int j = 0; j < count; ++j) {
-        if (m_current->unitNames[j] == name)
+        // FindUnit ignores case, so a second spelling could never be found.
+        if (QString::compare(m_current->unitNames[j], name, Qt::CaseInsensitive) == 0)
             return fail(line, QStringLiteral("unit %1 named twice in this kind").arg(name));
     }
     double factor = 0.0;
