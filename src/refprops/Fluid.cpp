@@ -57,7 +57,7 @@ bool Fluid::solveDensity(double T, double p, double guess, double lo, double hi,
   double rho = guess;
   if (!(rho > lo && rho < hi)) rho = hi < std::numeric_limits<double>::max() ? 0.5 * (lo + hi) : 2.0 * lo + 1.0;
   for (int iter = 0; iter < kMaxIterations; ++iter) {
-    const ResidualDerivs r = eos.residual(tau, rho / eos.rhor);
+    const ResidualDerivs r = eos.residualForSolver(tau, rho / eos.rhor);
     const double f = eos.pressure(T, rho, r) - p;
     const double dp = eos.dpdrho(T, r);
     if (!std::isfinite(f) || !std::isfinite(dp)) {
@@ -76,11 +76,13 @@ bool Fluid::solveDensity(double T, double p, double guess, double lo, double hi,
       const double d2 = eos.d2pdrho2(T, rho, r);
       const double denom = 1.0 + 0.5 * newton * d2 / dp;
       if (std::isfinite(denom) && denom > 0.5 && denom < 2.0) {
+        // Halley converges cubically and the enthalpy is corrected to first order in the step:
+        // a last step of 3e-8 leaves errors near 1e-15.
         step = newton / denom;
-        accept = 1e-9;
+        accept = 3e-8;
       } else {
         step = newton;
-        accept = 1e-10;
+        accept = 1e-9;
       }
     }
     if (f == 0) {
@@ -104,7 +106,7 @@ bool Fluid::solveDensity(double T, double p, double guess, double lo, double hi,
 
 Fluid::DensityResult Fluid::polishDensity(double T, double p, double guess, double lo, double hi) const {
   const double tau = eos.Tr / T;
-  const ResidualDerivs r = eos.residual(tau, guess / eos.rhor);
+  const ResidualDerivs r = eos.residualForPolish(tau, guess / eos.rhor);
   const double dp = eos.dpdrho(T, r);
   if (dp > 0) {
     const double step = (p - eos.pressure(T, guess, r)) / dp;
@@ -124,7 +126,7 @@ Fluid::DensityResult Fluid::polishDensity(double T, double p, double guess, doub
 
 double Fluid::hMolarAt(double T, double rho) const {
   const double tau = eos.Tr / T;
-  return eos.enthalpy(T, tau, eos.residual(tau, rho / eos.rhor));
+  return eos.enthalpy(T, tau, eos.residualForEnthalpy(tau, rho / eos.rhor));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -276,6 +278,17 @@ void Fluid::prepare() {
     fitTBubble_ = fitTDew_;
   }
 
+  tableRhoV_.clear();
+  tableRhoL_.clear();
+  tableTmax_ = pseudoPure ? fitTmax_ : TcTrue;
+  const std::size_t cells = static_cast<std::size_t>((tableTmax_ - Tmin_) * 10.0);
+  for (std::size_t i = 0; i <= cells; ++i) {
+    const double T = Tmin_ + 0.1 * static_cast<double>(i);
+    tableRhoV_.push_back(pseudoPure ? fitDewRho_(T) : saRhoV(T));
+    tableRhoL_.push_back(pseudoPure ? fitBubbleRho_(T) : saRhoL(T));
+  }
+  tableTmax_ = Tmin_ + 0.1 * static_cast<double>(cells);
+
   hOffset_ = 0;
   if (kIirT > Tmin_ && kIirT < satUpper()) hOffset_ = kIirH - satLiquid(kIirT).hMolar / eos.M;
   if (!std::isfinite(hOffset_)) throw std::runtime_error("enthalpy at the reference state is not finite");
@@ -398,7 +411,13 @@ double Fluid::hTV(double T, double v) const {
   const double rho = 1.0 / (v * eos.M);
   if (rho > rhoMax_)
     throw RefpropsError(ErrorCode::OutOfRange, name + ": specific volume " + num(v) + " m3/kg below the liquid range");
-  if (T < satUpper()) {
+  bool single = T >= satUpper();
+  if (!single && T < tableTmax_) {
+    // The saturated vapour density rises and the liquid density falls with T.
+    const std::size_t i = static_cast<std::size_t>((T - Tmin_) * 10.0);
+    single = rho < tableRhoV_[i] * (1 - 1e-12) || rho > tableRhoL_[i] * (1 + 1e-12);
+  }
+  if (!single) {
     // Inside the dome the equilibrium state is a mixture of the saturated phases.
     double rl, rv;
     if (!pseudoPure) {

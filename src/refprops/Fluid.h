@@ -85,6 +85,9 @@ private:
   // saturation temperature as a function of ln p (starting values of T_D and T_B)
   PiecewiseChebyshev fitTDew_, fitTBubble_;
   double pDewMin_ = 0, pBubbleMin_ = 0;  // saturation pressures at Tmin_
+  // saturated densities every 0.1 K from Tmin_: a quick phase test that needs no expansion
+  std::vector<double> tableRhoV_, tableRhoL_;
+  double tableTmax_ = 0;
   double fitTmax_ = 0;      // blends: upper end of the fitted saturated densities
 };
 

@@ -13,6 +13,7 @@ namespace {
 enum : unsigned { kA = 1, kM1 = 2, kM2 = 4, kM3 = 8, kT1 = 16, kX = 32, kT2 = 64, kAll = 127 };
 constexpr unsigned kSolver = kM1 | kM2 | kM3 | kT1 | kX;
 constexpr unsigned kEnthalpy = kM1 | kT1;
+constexpr unsigned kPolish = kM1 | kM2 | kT1 | kX;
 constexpr std::size_t kMaxTerms = 256;
 
 // exp(x) to about one unit in the last place, branch-free so that loops over it vectorise:
@@ -77,6 +78,31 @@ template <unsigned Need>
   }
 }
 
+struct GaussianArrays {
+  const double *n, *d, *t, *eta, *epsilon, *beta, *gamma;
+  std::size_t count;
+};
+
+template <unsigned Need>
+[[gnu::always_inline]] inline void gaussianTerms(const GaussianArrays& g, double tau, double delta, double lnd,
+                                                 double lnt, ResidualDerivs& r) {
+  double v[kMaxTerms];
+  for (std::size_t i = 0; i < g.count; ++i) {
+    const double dd = delta - g.epsilon[i], dt = tau - g.gamma[i];
+    v[i] = g.d[i] * lnd + g.t[i] * lnt - g.eta[i] * dd * dd - g.beta[i] * dt * dt;
+  }
+  for (std::size_t i = 0; i < g.count; ++i) v[i] = g.n[i] * fastExp(v[i]);
+  for (std::size_t i = 0; i < g.count; ++i) {
+    const double eta = g.eta[i], eps = g.epsilon[i], beta = g.beta[i];
+    const double D = g.d[i] - 2.0 * eta * delta * (delta - eps);
+    const double dD = -4.0 * eta * delta * delta + 2.0 * eta * eps * delta;
+    const double ddD = -8.0 * eta * delta * delta + 2.0 * eta * eps * delta;
+    const double Tt = g.t[i] - 2.0 * beta * tau * (tau - g.gamma[i]);
+    const double dTt = -2.0 * beta * tau * (2.0 * tau - g.gamma[i]);
+    accumulate<Need>(r, v[i], D, dD, ddD, Tt, dTt);
+  }
+}
+
 // The hot loops are built twice, for processors with and without AVX2/FMA, and chosen at load.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define KV_REFPROPS_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
@@ -92,9 +118,26 @@ KV_REFPROPS_CLONES void powerTermsSolver(const PowerArrays& a, const double* el,
                                          ResidualDerivs& r) {
   powerTerms<kSolver>(a, el, lnd, lnt, r);
 }
+KV_REFPROPS_CLONES void powerTermsPolish(const PowerArrays& a, const double* el, double lnd, double lnt,
+                                         ResidualDerivs& r) {
+  powerTerms<kPolish>(a, el, lnd, lnt, r);
+}
 KV_REFPROPS_CLONES void powerTermsEnthalpy(const PowerArrays& a, const double* el, double lnd, double lnt,
                                            ResidualDerivs& r) {
   powerTerms<kEnthalpy>(a, el, lnd, lnt, r);
+}
+
+KV_REFPROPS_CLONES void gaussianTermsAll(const GaussianArrays& g, double tau, double delta, double lnd, double lnt,
+                                         ResidualDerivs& r) {
+  gaussianTerms<kAll>(g, tau, delta, lnd, lnt, r);
+}
+KV_REFPROPS_CLONES void gaussianTermsSolver(const GaussianArrays& g, double tau, double delta, double lnd,
+                                            double lnt, ResidualDerivs& r) {
+  gaussianTerms<kSolver>(g, tau, delta, lnd, lnt, r);
+}
+KV_REFPROPS_CLONES void gaussianTermsEnthalpy(const GaussianArrays& g, double tau, double delta, double lnd,
+                                              double lnt, ResidualDerivs& r) {
+  gaussianTerms<kEnthalpy>(g, tau, delta, lnd, lnt, r);
 }
 
 using D1 = Dual<double>;
@@ -149,7 +192,17 @@ void HelmholtzEos::finish() {
     }
     flatPower_.lIndex.push_back(index);
   }
-  if (power.size() > kMaxTerms) throw std::invalid_argument("too many power terms");
+  flatGauss_ = Flat{};
+  for (const GaussianTerm& g : gaussian) {
+    flatGauss_.n.push_back(g.n);
+    flatGauss_.d.push_back(g.d);
+    flatGauss_.t.push_back(g.t);
+    flatGauss_.eta.push_back(g.eta);
+    flatGauss_.epsilon.push_back(g.epsilon);
+    flatGauss_.beta.push_back(g.beta);
+    flatGauss_.gamma.push_back(g.gamma);
+  }
+  if (power.size() > kMaxTerms || gaussian.size() > kMaxTerms) throw std::invalid_argument("too many power terms");
   if (distinctL_.size() > 16) throw std::invalid_argument("more than 15 distinct exponents l in the power terms");
 }
 
@@ -160,6 +213,7 @@ ResidualDerivs HelmholtzEos::residualForSolver(double tau, double delta) const {
 ResidualDerivs HelmholtzEos::residualForEnthalpy(double tau, double delta) const {
   return evaluate<kEnthalpy>(tau, delta);
 }
+ResidualDerivs HelmholtzEos::residualForPolish(double tau, double delta) const { return evaluate<kPolish>(tau, delta); }
 
 template <unsigned Need>
 ResidualDerivs HelmholtzEos::evaluate(double tau, double delta) const {
@@ -188,24 +242,27 @@ ResidualDerivs HelmholtzEos::evaluate(double tau, double delta) const {
     powerTermsAll(arrays, el, lnd, lnt, r);
   else if constexpr (Need == kSolver)
     powerTermsSolver(arrays, el, lnd, lnt, r);
+  else if constexpr (Need == kPolish)
+    powerTermsPolish(arrays, el, lnd, lnt, r);
   else
     powerTermsEnthalpy(arrays, el, lnd, lnt, r);
 
-  for (const GaussianTerm& g : gaussian) {
-    const double dd = delta - g.epsilon, dt = tau - g.gamma;
-    const double v = g.n * fastExp(g.d * lnd + g.t * lnt - g.eta * dd * dd - g.beta * dt * dt);
-    const double D = g.d - 2.0 * g.eta * delta * dd;
-    const double dD = -4.0 * g.eta * delta * delta + 2.0 * g.eta * g.epsilon * delta;
-    const double ddD = -8.0 * g.eta * delta * delta + 2.0 * g.eta * g.epsilon * delta;
-    const double Tt = g.t - 2.0 * g.beta * tau * dt;
-    const double dTt = -2.0 * g.beta * tau * (2.0 * tau - g.gamma);
-    accumulate<Need>(r, v, D, dD, ddD, Tt, dTt);
+  if (!gaussian.empty()) {
+    const Flat& f = flatGauss_;
+    const GaussianArrays arrays{f.n.data(),       f.d.data(),    f.t.data(),     f.eta.data(),
+                                f.epsilon.data(), f.beta.data(), f.gamma.data(), std::min(f.n.size(), kMaxTerms)};
+    if constexpr (Need == kAll || Need == kPolish)
+      gaussianTermsAll(arrays, tau, delta, lnd, lnt, r);
+    else if constexpr (Need == kSolver)
+      gaussianTermsSolver(arrays, tau, delta, lnd, lnt, r);
+    else
+      gaussianTermsEnthalpy(arrays, tau, delta, lnd, lnt, r);
   }
 
   for (const GaoBTerm& g : gaoB) {
     const double dd = delta - g.epsilon, dt = tau - g.gamma;
     const double q = g.beta * dt * dt + g.b;
-    const double v = g.n * std::exp(g.d * lnd + g.t * lnt + g.eta * dd * dd + 1.0 / q);
+    const double v = g.n * fastExp(g.d * lnd + g.t * lnt + g.eta * dd * dd + 1.0 / q);
     const double D = g.d + 2.0 * g.eta * delta * dd;
     const double dD = 4.0 * g.eta * delta * delta - 2.0 * g.eta * g.epsilon * delta;
     const double ddD = 8.0 * g.eta * delta * delta - 2.0 * g.eta * g.epsilon * delta;
@@ -251,7 +308,7 @@ double HelmholtzEos::idealTauDeriv(double tau) const {
   for (std::size_t i = 0; i < p.powN.size(); ++i) s += p.powN[i] * p.powT[i] * fastExp(p.powT[i] * lt);
   for (std::size_t i = 0; i < p.peN.size(); ++i) {
     const double x = p.peT[i] * tau;
-    s += p.peN[i] * x / std::expm1(x);
+    s += p.peN[i] * x / (x > 0.5 ? fastExp(x) - 1.0 : std::expm1(x));
   }
   if (!p.cpC.empty()) {
     // tau d/dtau = -T d/dT; for the cp0 part, -T d(h/RT - s/R)/dT = h/(RT)

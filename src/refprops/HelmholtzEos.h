@@ -37,6 +37,8 @@ public:
   // Subsets for the hot paths: m1, m2, m3, t1, x (density solver); m1, t1 (enthalpy).
   ResidualDerivs residualForSolver(double tau, double delta) const;
   ResidualDerivs residualForEnthalpy(double tau, double delta) const;
+  // m1, m2, t1, x: one correction step next to a known root
+  ResidualDerivs residualForPolish(double tau, double delta) const;
   // The same quantities by automatic differentiation of the templated term formulas only.
   ResidualDerivs residualAD(double tau, double delta) const;
 
@@ -65,8 +67,9 @@ private:
     std::vector<double> n, d, t;
     std::vector<int> lIndex;  // index into the per-call table of delta^l (0: no exponential)
     std::vector<double> l;
+    std::vector<double> eta, epsilon, beta, gamma;  // Gaussian terms
   };
-  Flat flatPower_;
+  Flat flatPower_, flatGauss_;
   std::vector<double> distinctL_;  // distinctL_[0] is the "no exponential" slot
 };
 

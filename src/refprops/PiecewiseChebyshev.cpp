@@ -1,6 +1,7 @@
 #include "refprops/PiecewiseChebyshev.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -29,15 +30,28 @@ PiecewiseChebyshev::PiecewiseChebyshev(std::vector<Interval> intervals) {
     offsets_.push_back(static_cast<int>(coefs_.size()));
   }
   xmax_ = intervals.back().xmax;
+  constexpr std::size_t kCells = 512;
+  cells_.assign(kCells, 0);
+  cellScale_ = kCells / (xmax_ - starts_.front());
+  std::size_t j = 0;
+  for (std::size_t c = 0; c < kCells; ++c) {
+    const double x = starts_.front() + c / cellScale_;
+    while (j + 1 < starts_.size() && starts_[j + 1] <= x) ++j;
+    cells_[c] = static_cast<std::uint32_t>(j);
+  }
   for (std::size_t i = 0; i < starts_.size(); ++i) yAtStart_.push_back(evalIn(i, starts_[i], nullptr));
   yMax_ = evalIn(starts_.size() - 1, xmax_, nullptr);
 }
 
 std::size_t PiecewiseChebyshev::find(double x) const {
-  // last interval whose start is <= x
-  auto it = std::upper_bound(starts_.begin(), starts_.end(), x);
-  if (it == starts_.begin()) return 0;
-  return static_cast<std::size_t>(it - starts_.begin()) - 1;
+  // A uniform grid over the range points at the first interval of each cell; a short forward
+  // scan finishes (intervals are narrow only near the critical point).
+  const double c = (x - starts_.front()) * cellScale_;
+  std::size_t i = 0;
+  if (c > 0) i = cells_[std::min(static_cast<std::size_t>(c), cells_.size() - 1)];
+  const std::size_t n = starts_.size();
+  while (i + 1 < n && starts_[i + 1] <= x) ++i;
+  return i;
 }
 
 double PiecewiseChebyshev::evalIn(std::size_t i, double x, double* dfdx) const {
@@ -46,6 +60,17 @@ double PiecewiseChebyshev::evalIn(std::size_t i, double x, double* dfdx) const {
   u = std::clamp(u, -1.0, 1.0);
   const double* c = coefs_.data() + offsets_[i];
   const int n = offsets_[i + 1] - offsets_[i];
+  if (!dfdx) {
+    // Clenshaw
+    double b1 = 0, b2 = 0;
+    const double u2 = 2.0 * u;
+    for (int k = n - 1; k >= 1; --k) {
+      const double b0 = u2 * b1 - b2 + c[k];
+      b2 = b1;
+      b1 = b0;
+    }
+    return u * b1 - b2 + c[0];
+  }
   // Clenshaw for the value; the derivative series runs alongside (d/du of the recurrence).
   double b1 = 0, b2 = 0, d1 = 0, d2 = 0;
   for (int k = n - 1; k >= 1; --k) {
@@ -56,7 +81,7 @@ double PiecewiseChebyshev::evalIn(std::size_t i, double x, double* dfdx) const {
     d2 = d1;
     d1 = e0;
   }
-  if (dfdx) *dfdx = (b1 + u * d1 - d2) * 2.0 / w;
+  *dfdx = (b1 + u * d1 - d2) * 2.0 / w;
   return u * b1 - b2 + c[0];
 }
 

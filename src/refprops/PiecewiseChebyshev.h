@@ -2,6 +2,7 @@
 // A function of one variable as Chebyshev expansions over adjacent intervals: the form of the
 // superancillary saturation equations, and of the expansions the library fits itself at load
 // time (saturated densities of the pseudo-pure blends).
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -45,6 +46,8 @@ private:
   std::vector<int> offsets_;    // into coefs_; offsets_[i+1] - offsets_[i] = number of coefficients
   std::vector<double> coefs_;
   std::vector<double> yAtStart_;  // f at each interval start (for inverse)
+  std::vector<std::uint32_t> cells_;  // first interval of each grid cell
+  double cellScale_ = 0;             // cells per unit of x
   double xmax_ = 0;
   double yMax_ = 0;
 };
