@@ -1,0 +1,44 @@
+#include "app/HelpWindow.h"
+
+#include "app/HelpFiles.h"
+#include "platform/MessageService.h"
+#include "texts/Messages.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    m_browser = new QTextBrowser(this);
+    m_browser->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(640, 560);
+}
+
+bool HelpWindow::showTopic(const QString& helpFile, int topic, MessageService& messages) {
+    if (helpFile != m_file) {
+        QFile file(helpFile);
+        // A bare name (the language's file is missing) is never looked up in the current folder.
+        const QFileInfo info(helpFile);
+        if (!info.isAbsolute() || !info.isFile() || !file.open(QIODevice::ReadOnly)) {
+            messages.error(BuildMessage(0) + BuildMessage(6, {QStringLiteral(": "), helpFile}));
+            return false;
+        }
+        m_html = QString::fromUtf8(file.readAll());
+        m_browser->setHtml(m_html);
+        m_browser->document()->setMetaInformation(QTextDocument::DocumentUrl,
+                                                  QFileInfo(helpFile).absoluteFilePath());
+        m_file = helpFile;
+        setWindowTitle(m_browser->documentTitle().isEmpty() ? QFileInfo(helpFile).fileName()
+                                                            : m_browser->documentTitle());
+    }
+    m_topic = HelpFiles::containsTopic(m_html, topic) ? topic : HelpFiles::ContentsTopic;
+    show();
+    raise();
+    activateWindow();
+    m_browser->scrollToAnchor(HelpFiles::topicAnchor(m_topic));
+    return true;
+}

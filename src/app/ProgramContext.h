@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/ProgramPaths.h"
+#include "app/ProgramSettings.h"
+#include "texts/TextList.h"
+#include "units/TUserParams.h"
+
+#include <array>
+#include <memory>
+
+class HelpSystem;
+class MessageService;
+class TFormDeclare;
+
+namespace kv::refprops {
+class PropertyLibrary;
+}
+
+// The program-wide objects: owned by the main window from start-up to exit and handed to every
+// window that needs them.
+struct ProgramContext {
+    ProgramPaths paths;
+    // The user's unit set; null only when the units definition file is missing (the program
+    // then ends at once).
+    std::unique_ptr<TUserParams> userUnits;
+    TextList descriptionTexts;
+    TextList commentTexts;
+    MakerData maker;
+    ProgramSwitches switches;
+    // Open selection windows per product family (index 1 to 3).
+    std::array<int, 4> openWindows{};
+
+    MessageService* messages = nullptr;
+    HelpSystem* help = nullptr;
+    kv::refprops::PropertyLibrary* properties = nullptr;
+    // The logo and the default product pictures.
+    const TFormDeclare* pictures = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class TUserParams;
+
+// What a selection window (one per product family: 1 separating hood compressors, 2 screw
+// compressors, 3 condensing units) offers the main window. The window class derives from a
+// QWidget and from this interface; the main window puts widget() into its MDI area and finds
+// the interface again with dynamic_cast.
+//
+// A window raises its family's open-window counter (ProgramContext::openWindows) when it is
+// created and lowers it when it is destroyed, and deletes itself when closed.
+class SelectionWindow {
+public:
+    virtual ~SelectionWindow() = default;
+
+    virtual QWidget* widget() = 0;
+    // 1, 2 or 3.
+    virtual int family() const = 0;
+
+    // Title and number given by the main window after creation; RefreshTitle then shows them.
+    virtual void SetTitle(const QString& title, int windowNumber) = 0;
+    virtual void RefreshTitle() = 0;
+
+    // Relabel in the current language.
+    virtual void ApplyTexts() = 0;
+    // Convert every shown value from the old to the new unit set.
+    virtual void ApplyUnits(TUserParams& newUnits, TUserParams& oldUnits) = 0;
+    // The Compound switch may have changed (separating hood windows only).
+    virtual void RefreshCompoundPanel() {}
+
+    virtual void sbPrintClick() = 0;
+    virtual void sbHelpClick() = 0;
+};

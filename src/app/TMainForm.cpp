@@ -1,0 +1,229 @@
+#include "app/TMainForm.h"
+
+#include "app/HelpSystem.h"
+#include "app/SelectionWindow.h"
+#include "app/TFormDeclare.h"
+#include "app/WindowPlacement.h"
+#include "platform/FileSystem.h"
+#include "platform/IniFile.h"
+#include "refprops/FluidLibrary.h"
+#include "texts/Language.h"
+#include "texts/Messages.h"
+#include "texts/TextListFile.h"
+#include "units/UnitSets.h"
+#include "widgets/QtMessageService.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+const QString MainTitle = QStringLiteral("Kryonvel");
+
+// "<title> LF CR Schwerwiegender Fehler! Datei nicht gefunden: LF CR <path>", the start of the
+// messages about files the program cannot run without.
+QString missingFileMessage(const QString& path) {
+    return BuildMessage(1000) + kMessageLineBreak + BuildMessage(4, {QStringLiteral("! ")}) +
+           BuildMessage(6, {QStringLiteral(":")}) + kMessageLineBreak + path;
+}
+} // namespace
+
+TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
+    : QMainWindow(parent), m_options(std::move(options)) {
+    setWindowTitle(MainTitle);
+    if (!m_options.messages)
+        m_ownMessages = std::make_unique<QtMessageService>(this);
+    MessageService& messages = m_options.messages ? *m_options.messages : *m_ownMessages;
+    m_context.messages = &messages;
+    m_help = std::make_unique<HelpSystem>(this, messages);
+    m_context.help = m_help.get();
+    m_pictures = std::make_unique<TFormDeclare>();
+    m_context.pictures = m_pictures.get();
+    m_fluids = std::make_unique<kv::refprops::FluidLibrary>();
+    m_context.properties = m_fluids.get();
+
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateSaveItems);
+    createActions();
+    createMenus();
+    createToolBars();
+    statusBar();
+
+    // A first argument that names a file is a project to open; anything else is a language.
+    const QStringList& arguments = m_options.arguments;
+    if (ProgramSettings::namesProjectFile(arguments))
+        m_projectArgument = arguments.front();
+
+    setLanguage(1);
+    m_startAction = 0;
+    m_saveForm = false;
+    m_context.switches = ProgramSwitches{false, true, true};
+    m_context.openWindows = {};
+
+    const QString folder =
+        m_options.programFolder.isEmpty() ? FileSystem::programFolder() : m_options.programFolder;
+    m_context.paths = ProgramPaths::inFolder(folder);
+    const ProgramPaths& paths = m_context.paths;
+
+    // Still German: the language is not settled before the settings are read.
+    const IniFile settings(paths.settingsFile);
+    if (!FileSystem::exists(paths.settingsFile))
+        messages.error(missingFileMessage(paths.settingsFile));
+
+    setLanguage(ProgramSettings::startLanguage(arguments, settings));
+    const StartupSettings stored = ProgramSettings::read(settings);
+    m_storedGeometry = stored.geometry;
+    m_saveForm = stored.saveForm;
+    m_context.switches = stored.switches;
+    m_context.maker = stored.maker;
+
+    if (!FileSystem::exists(paths.unitsFile)) {
+        messages.error(missingFileMessage(paths.unitsFile) + kMessageLineBreak +
+                       BuildMessage(5, {QStringLiteral("! ")}));
+        m_startAction = -1;
+        return;
+    }
+
+    m_help->SelectHelpFile(paths.programFolder, LanguageIndex);
+    if (!m_projectArgument.isEmpty()) {
+        m_startAction = 4;
+    } else {
+        const int choice = m_options.introScreen ? m_options.introScreen(m_context) : 0;
+        m_startAction = (choice >= -1 && choice <= 3) ? choice : 0;
+        // The intro screen may have switched the language.
+        setLanguage(LanguageIndex);
+    }
+
+    try {
+        LoadUserUnits(m_context.userUnits, paths.unitsFile, paths.settingsFile, &messages);
+    } catch (const std::exception&) {
+        // A damaged units file has been reported by the unit set itself; the program goes on
+        // with what could be read.
+    }
+
+    m_fluids->ILK_Set_Fluids(QFile::encodeName(paths.reflibsFolder).toStdString());
+
+    ApplyLanguageTexts();
+    LoadDescriptionTexts();
+    placeWindow();
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy();
+}
+
+void TMainForm::FormDestroy() {
+    // The selection windows use the program-wide objects while they go: close them first.
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
+        delete sub;
+    if (ProgramSettings::isWritable(m_context.paths.settingsFile)) {
+        IniFile settings(m_context.paths.settingsFile);
+        ProgramSettings::writeFinalSettings(settings, m_context.switches.autoCalc, LanguageIndex);
+    }
+}
+
+QList<SelectionWindow*> TMainForm::selectionWindows() const {
+    QList<SelectionWindow*> windows;
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* window = dynamic_cast<SelectionWindow*>(sub->widget()))
+            windows.append(window);
+    }
+    return windows;
+}
+
+SelectionWindow* TMainForm::activeSelectionWindow() const {
+    QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
+    return sub ? dynamic_cast<SelectionWindow*>(sub->widget()) : nullptr;
+}
+
+void TMainForm::LoadDescriptionTexts() {
+    ::LoadDescriptionTexts(m_context.paths.dataFolder, LanguageIndex, m_context.descriptionTexts,
+                           m_context.commentTexts, *m_context.messages);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Not every window system activates a window when it is shown; the first activation must
+    // happen in any case.
+    if (!m_activated)
+        QTimer::singleShot(0, this, &TMainForm::FormActivate);
+}
+
+void TMainForm::FormActivate() {
+    UpdateSaveItems();
+    if (m_activated)
+        return;
+    m_activated = true;
+    if (m_startAction > 0 && ProgramSettings::isWritable(m_context.paths.settingsFile)) {
+        const IniFile settings(m_context.paths.settingsFile);
+        if (settings.readString(QStringLiteral("PersData"), QStringLiteral("Name")).isEmpty())
+            runPersonalDataPrompt();
+    }
+    switch (m_startAction) {
+    case 1:
+    case 2:
+    case 3:
+        openFamily(m_startAction);
+        break;
+    case 4:
+        emit openProjectRequested(m_projectArgument);
+        break;
+    case -1:
+        FileExit1Execute();
+        break;
+    default:
+        break;
+    }
+    m_startAction = 0;
+}
+
+void TMainForm::FileExit1Execute() {
+    if (m_startAction >= 0 && ProgramSettings::isWritable(m_context.paths.settingsFile)) {
+        IniFile settings(m_context.paths.settingsFile);
+        ProgramSettings::writeExitSettings(settings, m_saveForm, m_context.switches,
+                                           currentGeometry());
+    }
+    close();
+}
+
+QRect TMainForm::screenGeometry() const {
+    if (m_options.screen)
+        return *m_options.screen;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+void TMainForm::placeWindow() {
+    const QRect screen = screenGeometry();
+    const WindowPlacement placement = PlaceMainWindow(screen.size(), m_storedGeometry);
+    // Stored places count from the top left corner of the screen's available area.
+    move(screen.topLeft() + placement.restored.topLeft());
+    resize(placement.restored.size());
+    if (placement.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+StoredGeometry TMainForm::currentGeometry() const {
+    const QRect screen = screenGeometry();
+    StoredGeometry g;
+    g.left = pos().x() - screen.left();
+    g.top = pos().y() - screen.top();
+    g.width = width();
+    g.height = height();
+    return g;
+}

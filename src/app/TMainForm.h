@@ -1,0 +1,168 @@
+#pragma once
+
+#include "app/MainFormOptions.h"
+#include "app/ProgramContext.h"
+#include "app/ProgramSettings.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class HelpSystem;
+class QActionGroup;
+class QMdiArea;
+class QMdiSubWindow;
+class QPrinter;
+class QToolBar;
+class SelectionWindow;
+class TFormDeclare;
+
+namespace kv::refprops {
+class FluidLibrary;
+}
+
+// The frame window: menus, tool bars and the MDI area that holds the selection windows. Its
+// creation runs the start-up (settings, language, units, property library, texts, placement);
+// its first activation acts on what start-up decided; File/Exit and its destruction write the
+// settings back.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(MainFormOptions options = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    ProgramContext& context() { return m_context; }
+    int StartAction() const { return m_startAction; }
+    bool SaveForm() const { return m_saveForm; }
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    // The open selection windows in the order they were opened.
+    QList<SelectionWindow*> selectionWindows() const;
+    SelectionWindow* activeSelectionWindow() const;
+    const TFormDeclare& pictures() const { return *m_pictures; }
+
+    // Menus and actions, named as the commands they carry.
+    QMenu* File1 = nullptr;
+    QMenu* Auslegenvon1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QMenu* Extras1 = nullptr;
+    QMenu* Sprache1 = nullptr;
+    QMenu* Masseinheiten1 = nullptr;
+    QMenu* Window1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QMenu* www1 = nullptr;
+    QAction* Trennhaubenverdichter1 = nullptr;
+    QAction* Schraubenverdichter1 = nullptr;
+    QAction* Verfluessigungssatz1 = nullptr;
+    QAction* FileNewItem = nullptr;
+    QAction* FileOpenItem = nullptr;
+    QAction* FileCloseItem = nullptr;
+    QAction* FileSaveItem = nullptr;
+    QAction* FileSaveAsItem = nullptr;
+    QAction* FilePrintItem = nullptr;
+    QAction* PrinterSetup1 = nullptr;
+    QAction* FileExitItem = nullptr;
+    QAction* CutItem = nullptr;
+    QAction* CopyItem = nullptr;
+    QAction* PasteItem = nullptr;
+    QAction* Settings1 = nullptr;
+    std::array<QAction*, 3> languageItems{};
+    QAction* umrechenen1 = nullptr;
+    QAction* UnitsFestlegen1 = nullptr;
+    QAction* WindowCascadeItem = nullptr;
+    QAction* WindowTileItem = nullptr;
+    QAction* WindowTileItem2 = nullptr;
+    QAction* WindowMinimizeItem = nullptr;
+    QAction* WindowArrangeItem = nullptr;
+    QAction* Help2 = nullptr;
+    QAction* UseHelp1 = nullptr;
+    QAction* HelpAboutItem = nullptr;
+    QAction* KRYONVELHomepage1 = nullptr;
+    QAction* Spareparts1 = nullptr;
+    QAction* KRYONVELUpdate1 = nullptr;
+    QAction* ToolButtonTHV = nullptr;
+    QAction* ToolButtonSV = nullptr;
+    QAction* ToolButtonVflS = nullptr;
+    QToolBar* FamilyToolBar = nullptr;
+    QToolBar* CommandToolBar = nullptr;
+
+signals:
+    // The first activation asks for the project file named on the command line.
+    void openProjectRequested(const QString& fileName);
+
+public slots:
+    void FormActivate();
+    void FileExit1Execute();
+    void UpdateSaveItems();
+    void ApplyLanguageTexts();
+    void LoadDescriptionTexts();
+    void mnLanguage1Click(int position);
+
+    void Trennhaubenverdichter1Click() { openFamily(1); }
+    void Schraubenverdichter1Click() { openFamily(2); }
+    void Verfluessigungssatz1Click() { openFamily(3); }
+    void ToolButtonTHVClick() { frontOrOpenFamily(1); }
+    void ToolButtonSVClick() { frontOrOpenFamily(2); }
+    void ToolButtonVflSClick() { frontOrOpenFamily(3); }
+
+    void FilePrintItemClick();
+    void PrinterSetup1Click();
+    void Help2Click();
+    void UseHelp1Click();
+    void HelpAbout1Execute();
+    void Settings1Click() { runOptions(false); }
+    void UnitsFestlegen1Click() { runOptions(true); }
+    void umrechenen1Click();
+    void KRYONVELHomepage1Click();
+    void Spareparts1Click();
+    void KRYONVELUpdate1Click();
+
+    void tileHorizontally();
+    void tileVertically();
+    void minimizeAll();
+    void arrangeIcons();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void applyMenuText(int number, const QString& text);
+    void applyToolHints();
+    void fillWindowMenu();
+    void placeWindow();
+    QRect screenGeometry() const;
+    StoredGeometry currentGeometry() const;
+
+    void openFamily(int family);
+    void frontOrOpenFamily(int family);
+    SelectionWindow* OpenChildWindow(int family, const QString& title);
+    void runOptions(bool unitsPage);
+    void runPersonalDataPrompt();
+    int runDialog(QDialog& dialog);
+    void openWebSetting(const QString& key, const QString& defaultValue);
+    void clipboardCommand(int command);
+    void tile(bool horizontal);
+    void FormDestroy();
+
+    MainFormOptions m_options;
+    ProgramContext m_context;
+    std::unique_ptr<MessageService> m_ownMessages;
+    std::unique_ptr<HelpSystem> m_help;
+    std::unique_ptr<TFormDeclare> m_pictures;
+    std::unique_ptr<kv::refprops::FluidLibrary> m_fluids;
+    std::unique_ptr<QPrinter> m_printer;
+
+    QMdiArea* m_mdiArea = nullptr;
+    QActionGroup* m_languageGroup = nullptr;
+    QList<QAction*> m_windowListActions;
+
+    StoredGeometry m_storedGeometry;
+    QString m_projectArgument;
+    int m_startAction = 0;
+    bool m_saveForm = false;
+    bool m_activated = false;
+};

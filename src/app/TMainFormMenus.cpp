@@ -1,0 +1,369 @@
+// Menus, tool bars and their texts in the current language.
+#include "app/TMainForm.h"
+
+#include "app/HelpSystem.h"
+#include "app/SelectionWindow.h"
+#include "app/ToolIcons.h"
+#include "texts/Language.h"
+#include "texts/Texts.h"
+
+#include <QActionGroup>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+QAction* makeAction(QObject* parent, QKeySequence shortcut = {}) {
+    auto* action = new QAction(parent);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+} // namespace
+
+void TMainForm::createActions() {
+    const QStyle& s = *style();
+    using K = ToolIcons::Kind;
+
+    Trennhaubenverdichter1 = makeAction(this);
+    Schraubenverdichter1 = makeAction(this);
+    Verfluessigungssatz1 = makeAction(this);
+    for (auto [action, family] :
+         {std::pair{Trennhaubenverdichter1, 1}, std::pair{Schraubenverdichter1, 2},
+          std::pair{Verfluessigungssatz1, 3}})
+        action->setIcon(ToolIcons::familyIcon(family));
+    connect(Trennhaubenverdichter1, &QAction::triggered, this,
+            &TMainForm::Trennhaubenverdichter1Click);
+    connect(Schraubenverdichter1, &QAction::triggered, this, &TMainForm::Schraubenverdichter1Click);
+    connect(Verfluessigungssatz1, &QAction::triggered, this, &TMainForm::Verfluessigungssatz1Click);
+
+    // Ctrl+N is taken by a command that does nothing, as on the maker's other programs.
+    FileNewItem = makeAction(this, QKeySequence(Qt::CTRL | Qt::Key_N));
+    addAction(FileNewItem);
+
+    FileOpenItem = makeAction(this, QKeySequence(Qt::CTRL | Qt::Key_O));
+    FileOpenItem->setIcon(ToolIcons::icon(K::Open, s));
+    FileCloseItem = makeAction(this);
+    connect(FileCloseItem, &QAction::triggered, m_mdiArea, &QMdiArea::closeActiveSubWindow);
+    FileSaveItem = makeAction(this, QKeySequence(Qt::CTRL | Qt::Key_S));
+    FileSaveItem->setIcon(ToolIcons::icon(K::Save, s));
+    FileSaveAsItem = makeAction(this);
+    FilePrintItem = makeAction(this);
+    FilePrintItem->setIcon(ToolIcons::icon(K::Print, s));
+    connect(FilePrintItem, &QAction::triggered, this, &TMainForm::FilePrintItemClick);
+    PrinterSetup1 = makeAction(this);
+    connect(PrinterSetup1, &QAction::triggered, this, &TMainForm::PrinterSetup1Click);
+    FileExitItem = makeAction(this);
+    connect(FileExitItem, &QAction::triggered, this, &TMainForm::FileExit1Execute);
+
+    CutItem = makeAction(this, QKeySequence(Qt::CTRL | Qt::Key_X));
+    CutItem->setIcon(ToolIcons::icon(K::Cut, s));
+    connect(CutItem, &QAction::triggered, this, [this] { clipboardCommand(0); });
+    CopyItem = makeAction(this, QKeySequence(Qt::CTRL | Qt::Key_C));
+    CopyItem->setIcon(ToolIcons::icon(K::Copy, s));
+    connect(CopyItem, &QAction::triggered, this, [this] { clipboardCommand(1); });
+    PasteItem = makeAction(this, QKeySequence(Qt::CTRL | Qt::Key_V));
+    PasteItem->setIcon(ToolIcons::icon(K::Paste, s));
+    connect(PasteItem, &QAction::triggered, this, [this] { clipboardCommand(2); });
+
+    Settings1 = makeAction(this);
+    connect(Settings1, &QAction::triggered, this, &TMainForm::Settings1Click);
+    m_languageGroup = new QActionGroup(this);
+    m_languageGroup->setExclusive(true);
+    for (int i = 0; i < 3; ++i) {
+        QAction* item = makeAction(this);
+        item->setCheckable(true);
+        m_languageGroup->addAction(item);
+        connect(item, &QAction::triggered, this, [this, i] { mnLanguage1Click(i + 1); });
+        languageItems[static_cast<size_t>(i)] = item;
+    }
+    umrechenen1 = makeAction(this);
+    connect(umrechenen1, &QAction::triggered, this, &TMainForm::umrechenen1Click);
+    UnitsFestlegen1 = makeAction(this);
+    connect(UnitsFestlegen1, &QAction::triggered, this, &TMainForm::UnitsFestlegen1Click);
+
+    WindowCascadeItem = makeAction(this);
+    WindowCascadeItem->setIcon(ToolIcons::icon(K::Cascade, s));
+    connect(WindowCascadeItem, &QAction::triggered, m_mdiArea, &QMdiArea::cascadeSubWindows);
+    WindowTileItem = makeAction(this);
+    WindowTileItem->setIcon(ToolIcons::icon(K::TileHorizontal, s));
+    connect(WindowTileItem, &QAction::triggered, this, &TMainForm::tileHorizontally);
+    WindowTileItem2 = makeAction(this);
+    WindowTileItem2->setIcon(ToolIcons::icon(K::TileVertical, s));
+    connect(WindowTileItem2, &QAction::triggered, this, &TMainForm::tileVertically);
+    WindowMinimizeItem = makeAction(this);
+    connect(WindowMinimizeItem, &QAction::triggered, this, &TMainForm::minimizeAll);
+    WindowArrangeItem = makeAction(this);
+    connect(WindowArrangeItem, &QAction::triggered, this, &TMainForm::arrangeIcons);
+
+    Help2 = makeAction(this);
+    Help2->setText(QStringLiteral("&?"));
+    Help2->setIcon(ToolIcons::icon(K::Help, s));
+    connect(Help2, &QAction::triggered, this, &TMainForm::Help2Click);
+    UseHelp1 = makeAction(this, QKeySequence(Qt::Key_F1));
+    connect(UseHelp1, &QAction::triggered, this, &TMainForm::UseHelp1Click);
+    HelpAboutItem = makeAction(this);
+    connect(HelpAboutItem, &QAction::triggered, this, &TMainForm::HelpAbout1Execute);
+
+    KRYONVELHomepage1 = makeAction(this);
+    KRYONVELHomepage1->setText(QStringLiteral("&KRYONVEL Homepage"));
+    connect(KRYONVELHomepage1, &QAction::triggered, this, &TMainForm::KRYONVELHomepage1Click);
+    Spareparts1 = makeAction(this);
+    connect(Spareparts1, &QAction::triggered, this, &TMainForm::Spareparts1Click);
+    KRYONVELUpdate1 = makeAction(this);
+    connect(KRYONVELUpdate1, &QAction::triggered, this, &TMainForm::KRYONVELUpdate1Click);
+
+    // The family tool buttons bring an open window of the family to the front before they open
+    // a new one, so they have actions of their own.
+    ToolButtonTHV = makeAction(this);
+    ToolButtonTHV->setIcon(ToolIcons::familyIcon(1));
+    connect(ToolButtonTHV, &QAction::triggered, this, &TMainForm::ToolButtonTHVClick);
+    ToolButtonSV = makeAction(this);
+    ToolButtonSV->setIcon(ToolIcons::familyIcon(2));
+    connect(ToolButtonSV, &QAction::triggered, this, &TMainForm::ToolButtonSVClick);
+    ToolButtonVflS = makeAction(this);
+    ToolButtonVflS->setIcon(ToolIcons::familyIcon(3));
+    connect(ToolButtonVflS, &QAction::triggered, this, &TMainForm::ToolButtonVflSClick);
+}
+
+void TMainForm::createMenus() {
+    QMenuBar* bar = menuBar();
+    File1 = bar->addMenu(QString());
+    Auslegenvon1 = File1->addMenu(QString());
+    Auslegenvon1->addActions({Trennhaubenverdichter1, Schraubenverdichter1, Verfluessigungssatz1});
+    File1->addActions({FileOpenItem, FileCloseItem, FileSaveItem, FileSaveAsItem});
+    File1->addSeparator();
+    File1->addActions({FilePrintItem, PrinterSetup1});
+    File1->addSeparator();
+    File1->addAction(FileExitItem);
+    connect(File1, &QMenu::aboutToShow, this, &TMainForm::UpdateSaveItems);
+
+    Edit1 = bar->addMenu(QString());
+    Edit1->addActions({CutItem, CopyItem, PasteItem});
+
+    Extras1 = bar->addMenu(QString());
+    Extras1->addAction(Settings1);
+    Sprache1 = Extras1->addMenu(QString());
+    for (QAction* item : languageItems)
+        Sprache1->addAction(item);
+    Masseinheiten1 = Extras1->addMenu(QString());
+    Masseinheiten1->addActions({umrechenen1, UnitsFestlegen1});
+
+    Window1 = bar->addMenu(QString());
+    connect(Window1, &QMenu::aboutToShow, this, &TMainForm::fillWindowMenu);
+    fillWindowMenu();
+
+    Help1 = bar->addMenu(QString());
+    Help1->addActions({Help2, UseHelp1});
+    Help1->addSeparator();
+    Help1->addAction(HelpAboutItem);
+
+    www1 = bar->addMenu(QString());
+    www1->addActions({KRYONVELHomepage1, Spareparts1});
+    www1->addSeparator();
+    www1->addAction(KRYONVELUpdate1);
+}
+
+void TMainForm::createToolBars() {
+    FamilyToolBar = addToolBar(QStringLiteral("Families"));
+    FamilyToolBar->setObjectName(QStringLiteral("FamilyToolBar"));
+    FamilyToolBar->setIconSize(QSize(32, 32));
+    FamilyToolBar->setMovable(false);
+    FamilyToolBar->addActions({ToolButtonTHV, ToolButtonSV, ToolButtonVflS});
+
+    CommandToolBar = addToolBar(QStringLiteral("Commands"));
+    CommandToolBar->setObjectName(QStringLiteral("CommandToolBar"));
+    CommandToolBar->setMovable(false);
+    CommandToolBar->addActions({FileOpenItem, FileSaveItem, FilePrintItem});
+    CommandToolBar->addSeparator();
+    CommandToolBar->addActions({CutItem, CopyItem, PasteItem});
+    CommandToolBar->addSeparator();
+    CommandToolBar->addActions({WindowCascadeItem, WindowTileItem, WindowTileItem2});
+    CommandToolBar->addSeparator();
+    CommandToolBar->addAction(Help2);
+}
+
+void TMainForm::fillWindowMenu() {
+    Window1->clear();
+    Window1->addActions({WindowCascadeItem, WindowTileItem, WindowTileItem2, WindowMinimizeItem,
+                         WindowArrangeItem});
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (!windows.isEmpty())
+        Window1->addSeparator();
+    int number = 0;
+    for (QMdiSubWindow* sub : windows) {
+        ++number;
+        QString caption = sub->windowTitle();
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = Window1->addAction(
+            number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption) : caption);
+        item->setCheckable(true);
+        item->setChecked(sub == m_mdiArea->activeSubWindow());
+        connect(item, &QAction::triggered, this,
+                [this, sub] { m_mdiArea->setActiveSubWindow(sub); });
+    }
+}
+
+void TMainForm::ApplyLanguageTexts() {
+    if (m_help)
+        m_help->SelectHelpFile(m_context.paths.programFolder, LanguageIndex);
+    for (int i = 0; i < 3; ++i)
+        languageItems[static_cast<size_t>(i)]->setChecked(LanguageIndex == i + 1);
+    for (int number = 1; number <= 213; ++number) {
+        const QString text = LoadText(number, TextOffset);
+        applyMenuText(number, text);
+    }
+    applyToolHints();
+    www1->setTitle(LanguageIndex == 2 ? QStringLiteral("We&b") : QStringLiteral("&www"));
+    for (SelectionWindow* window : selectionWindows())
+        window->ApplyTexts();
+}
+
+void TMainForm::applyMenuText(int number, const QString& text) {
+    // Captions and hints of the menus, and the names of the user's quantities.
+    QAction* captions[] = {nullptr,
+                           File1->menuAction(),
+                           Auslegenvon1->menuAction(),
+                           FileOpenItem,
+                           FileCloseItem,
+                           FileSaveItem,
+                           FileSaveAsItem,
+                           FilePrintItem,
+                           PrinterSetup1,
+                           FileExitItem,
+                           Trennhaubenverdichter1,
+                           Schraubenverdichter1,
+                           Verfluessigungssatz1};
+    if (number >= 1 && number <= 12) {
+        captions[number]->setText(text);
+        return;
+    }
+    switch (number) {
+    case 13:
+        File1->menuAction()->setStatusTip(text);
+        return;
+    case 14:
+        FileOpenItem->setStatusTip(text);
+        return;
+    case 15:
+        FileCloseItem->setStatusTip(text);
+        return;
+    case 16:
+        FileSaveItem->setStatusTip(text);
+        return;
+    case 17:
+        FileSaveAsItem->setStatusTip(text);
+        return;
+    case 18:
+        FileExitItem->setStatusTip(text);
+        return;
+    case 20:
+        Edit1->setTitle(text);
+        return;
+    case 21:
+        CutItem->setText(text);
+        return;
+    case 22:
+        CopyItem->setText(text);
+        return;
+    case 23:
+        PasteItem->setText(text);
+        return;
+    case 25:
+        CutItem->setStatusTip(text);
+        return;
+    case 26:
+        CopyItem->setStatusTip(text);
+        return;
+    case 27:
+        PasteItem->setStatusTip(text);
+        return;
+    case 30:
+        Extras1->setTitle(text);
+        return;
+    case 31:
+        Settings1->setText(text);
+        return;
+    case 32:
+        Sprache1->setTitle(text);
+        return;
+    case 33:
+        Masseinheiten1->setTitle(text);
+        return;
+    case 34:
+        umrechenen1->setText(text);
+        return;
+    case 35:
+        UnitsFestlegen1->setText(text);
+        return;
+    case 36:
+        Sprache1->menuAction()->setStatusTip(text);
+        return;
+    case 37:
+    case 38:
+    case 39:
+        languageItems[static_cast<size_t>(number - 37)]->setText(text);
+        return;
+    case 40:
+        Window1->setTitle(text);
+        return;
+    case 41:
+        WindowCascadeItem->setText(text);
+        return;
+    case 42:
+        WindowTileItem->setText(text);
+        return;
+    case 43:
+        WindowTileItem2->setText(text);
+        return;
+    case 44:
+        WindowMinimizeItem->setText(text);
+        return;
+    case 45:
+        WindowArrangeItem->setText(text);
+        return;
+    case 50:
+        Help1->setTitle(text);
+        return;
+    case 51:
+        UseHelp1->setText(text);
+        return;
+    case 52:
+        HelpAboutItem->setText(text);
+        return;
+    case 53:
+        Spareparts1->setText(text);
+        return;
+    case 54:
+        KRYONVELUpdate1->setText(text);
+        return;
+    case 55:
+        UseHelp1->setStatusTip(text);
+        return;
+    default:
+        break;
+    }
+    // Texts 200-209 name parameters 1-10, texts 211-213 parameters 12-14; the current (11)
+    // keeps its name in every language.
+    TUserParams* units = m_context.userUnits.get();
+    if (!units)
+        return;
+    int param = 0;
+    if (number >= 200 && number <= 209)
+        param = number - 199;
+    else if (number >= 211 && number <= 213)
+        param = number - 199;
+    if (param > 0 && units->IsParamIndex(param))
+        units->Param(param).name = text;
+}
+
+void TMainForm::applyToolHints() {
+    const std::pair<int, QAction*> hints[] = {
+        {10, ToolButtonTHV},     {11, ToolButtonSV},   {12, ToolButtonVflS},  {14, FileOpenItem},
+        {16, FileSaveItem},      {21, CutItem},        {22, CopyItem},        {23, PasteItem},
+        {41, WindowCascadeItem}, {42, WindowTileItem}, {43, WindowTileItem2}, {50, Help2}};
+    for (const auto& [number, action] : hints)
+        action->setToolTip(RemoveChars(LoadText(number, TextOffset), QStringLiteral("&:")));
+}

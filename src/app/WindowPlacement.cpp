@@ -1,0 +1,26 @@
+#include "app/WindowPlacement.h"
+
+#include <algorithm>
+
+WindowPlacement PlaceMainWindow(QSize screen, const StoredGeometry& stored) {
+    const int w = screen.width();
+    const int h = screen.height();
+    WindowPlacement placement;
+    placement.restored = QRect(stored.left, stored.top, stored.width, stored.height);
+    if (w <= 800) {
+        placement.maximised = true;
+        placement.restored.moveTopLeft(QPoint(0, 0));
+        return placement;
+    }
+    // Summed in 64 bits: hand-edited values must not overflow into a wrong decision.
+    if (static_cast<long long>(w) < static_cast<long long>(stored.width) + stored.left) {
+        placement.maximised = true;
+        return placement;
+    }
+    int width = std::max(stored.width, 600);
+    int height = std::max(std::min(stored.height, h), 480);
+    int left = std::max(std::min(stored.left, w - width), 0);
+    int top = std::max(std::min(stored.top, h - height), 0);
+    placement.restored = QRect(left, top, width, height);
+    return placement;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/ProgramSettings.h"
+
+#include <QRect>
+#include <QSize>
+
+// Where the main window starts on a screen of the given size, from its stored place and size.
+struct WindowPlacement {
+    bool maximised = false;
+    // The place and size the window takes (when maximised: the place it restores to).
+    QRect restored;
+};
+
+// A screen 800 pixels wide or less: maximised, restoring to the top left corner. A stored window
+// that would reach past the right edge: maximised. Otherwise the stored place, kept on the
+// screen, at least 600 x 480 and at most as high as the screen.
+WindowPlacement PlaceMainWindow(QSize screen, const StoredGeometry& stored);

@@ -1,0 +1,18 @@
+// The KRYONVEL Selection Programme: the frame window runs the start-up and holds everything else.
+#include "app/ProductPictures.h"
+#include "app/TMainForm.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kryonvel"));
+    QApplication::setWindowIcon(QIcon(ProductPictures::mark()));
+
+    MainFormOptions options;
+    options.arguments = QApplication::arguments().mid(1);
+    TMainForm frame(std::move(options));
+    frame.show();
+    return QApplication::exec();
+}

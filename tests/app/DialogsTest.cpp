@@ -1,0 +1,251 @@
+// The options and unit conversion dialogs driven directly.
+#include "ProgramFolder.h"
+#include "app/HelpSystem.h"
+#include "app/ProgramContext.h"
+#include "app/TOptionDlg.h"
+#include "app/TUniCon2.h"
+#include "app/TValueEdit.h"
+#include "platform/IniFile.h"
+#include "platform/NumberFormat.h"
+#include "support/MessageRecorder.h"
+#include "support/QtPrinters.h"
+#include "texts/Language.h"
+#include "units/UnitSets.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kvtest::MessageRecorder;
+using kvtest::ProgramFolder;
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setLanguage(1);
+        NumberFormat::setDecimalSeparator(QLatin1Char('.'));
+        context.paths = ProgramPaths::inFolder(folder.folder());
+        context.messages = &messages;
+        LoadUserUnits(context.userUnits, context.paths.unitsFile, context.paths.settingsFile);
+        context.maker.name = QStringLiteral("Kryonvel");
+    }
+    void TearDown() override { NumberFormat::setDecimalSeparator(QChar()); }
+
+    ProgramFolder folder;
+    MessageRecorder messages;
+    ProgramContext context;
+};
+
+class UnitConversionTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        dialog =
+            std::make_unique<TUniCon2>(context.userUnits.get(), context.paths.unitsFile, messages);
+        dialog->FormActivate();
+    }
+    void choose(int param, int leftUnit, int rightUnit) {
+        dialog->ComboBox1->setCurrentIndex(param - 1);
+        dialog->ComboBox1Exit();
+        dialog->ComboBox2->setCurrentIndex(leftUnit);
+        dialog->ComboBox3->setCurrentIndex(rightUnit);
+    }
+    static void pressEnter(QWidget* widget) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+    }
+    std::unique_ptr<TUniCon2> dialog;
+};
+
+TEST_F(UnitConversionTest, StartsOnPowerInputWithZeroInTheUsersSet) {
+    EXPECT_TRUE(dialog->Borrowed);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Conversion"));
+    EXPECT_EQ(dialog->ComboBox1->count(), context.userUnits->ParamCount() - 1);
+    EXPECT_EQ(dialog->ComboBox1->itemText(0), QStringLiteral("Leistungsaufnahme"));
+    EXPECT_EQ(dialog->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(dialog->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(dialog->ValueEdit1->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog->Label1->text(), QStringLiteral("Typ"));
+    EXPECT_EQ(dialog->Label2->text(), QStringLiteral("Wert"));
+    EXPECT_EQ(dialog->Label3->text(), QStringLiteral("Maßeinheiten"));
+}
+
+TEST_F(UnitConversionTest, HundredDegreesCelsiusAre212Fahrenheit) {
+    choose(TUserParams::TemperatureIndex, 1, 2);
+    dialog->ValueEdit1->setText(QStringLiteral("100"));
+    dialog->BitBtn1Click();
+    EXPECT_EQ(dialog->ValueEdit2->text(), QStringLiteral("212.00"));
+    // And back, with the comma of a German system; "." is still read.
+    NumberFormat::setDecimalSeparator(QLatin1Char(','));
+    dialog->ValueEdit2->setText(QStringLiteral("32.0"));
+    dialog->BitBtn2Click();
+    EXPECT_EQ(dialog->ValueEdit1->text(), QStringLiteral("0,00"));
+    // The user's temperature unit is unchanged: the dialog only selects in the set.
+    EXPECT_EQ(context.userUnits->ParamUnit(TUserParams::TemperatureIndex), 1);
+}
+
+TEST_F(UnitConversionTest, FactorUnitsWithFiveSignificantDigits) {
+    choose(TUserParams::CapacityIndex, 1, 3); // kW to kcal/h
+    dialog->ValueEdit1->setText(QStringLiteral("1,5"));
+    NumberFormat::setDecimalSeparator(QLatin1Char(','));
+    dialog->BitBtn1Click();
+    EXPECT_EQ(dialog->ValueEdit2->text(), QStringLiteral("1289,8"));
+}
+
+TEST_F(UnitConversionTest, EnterConvertsOnlyFromTheLeftField) {
+    choose(TUserParams::TemperatureIndex, 1, 2);
+    dialog->ValueEdit1->setText(QStringLiteral("0"));
+    pressEnter(dialog->ValueEdit1);
+    EXPECT_EQ(dialog->ValueEdit2->text(), QStringLiteral("32.00"));
+    dialog->ValueEdit2->setText(QStringLiteral("212"));
+    pressEnter(dialog->ValueEdit2);
+    EXPECT_EQ(dialog->ValueEdit1->text(), QStringLiteral("0"));
+}
+
+TEST_F(UnitConversionTest, BadAndEmptyValues) {
+    choose(TUserParams::TemperatureIndex, 1, 1);
+    dialog->ValueEdit1->setText(QStringLiteral("abc"));
+    dialog->ValueEdit2->setText(QStringLiteral("7"));
+    dialog->BitBtn1Click();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Nicht als Zahl interpretierbar.")});
+    EXPECT_EQ(dialog->ValueEdit2->text(), QStringLiteral("7"));
+    dialog->ValueEdit1->clear();
+    dialog->BitBtn1Click();
+    EXPECT_EQ(dialog->ValueEdit1->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog->ValueEdit2->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(UnitConversionTest, LoadsItsOwnUnitsWithoutTheUsersSet) {
+    TUniCon2 own(nullptr, context.paths.unitsFile, messages);
+    own.FormActivate();
+    EXPECT_FALSE(own.Borrowed);
+    ASSERT_NE(own.Converter, nullptr);
+    EXPECT_EQ(own.ComboBox1->count(), own.Converter->ParamCount() - 1);
+}
+
+TEST(TValueEditFormat, PrintfFormatsWithTheSystemSeparator) {
+    NumberFormat::setDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%.2f"), 2.5), QStringLiteral("2,50"));
+    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%.5g"), 123456.0),
+              QStringLiteral("1,2346e+05"));
+    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%g"), 0.0), QStringLiteral("0"));
+    // Anything that is not one floating conversion falls back to "%g".
+    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%s%s"), 1.5), QStringLiteral("1,5"));
+    NumberFormat::setDecimalSeparator(QChar());
+}
+
+class OptionsTest : public DialogTest {
+protected:
+    std::unique_ptr<TOptionDlg> open() {
+        auto dialog = std::make_unique<TOptionDlg>(context);
+        dialog->FormActivate();
+        return dialog;
+    }
+    static void choose(TOptionDlg& dialog, int param, int unit) {
+        dialog.cbUni[static_cast<size_t>(param)]->setCurrentIndex(unit);
+        dialog.cbUni8Click();
+    }
+};
+
+TEST_F(OptionsTest, LabelsAndUnitBoxesFromTheUsersSet) {
+    auto dialog = open();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("&Einstellungen"));
+    EXPECT_EQ(dialog->lbCapt[2]->text(), QStringLiteral("Adresse:"));
+    EXPECT_EQ(dialog->GroupBox2->title(), QStringLiteral(" Programmeinstellungen "));
+    EXPECT_EQ(dialog->lbUniCapt[6]->text(), QStringLiteral("Temperatur:"));
+    EXPECT_EQ(dialog->cbUni[6]->currentIndex(), 1);
+    EXPECT_EQ(dialog->cbUni[11], nullptr);
+    EXPECT_TRUE(dialog->cbUni[9]->isHidden());
+    EXPECT_EQ(dialog->rgUniBaseButtons->checkedId(), 0);
+    EXPECT_FALSE(dialog->UnitsChanged);
+    EXPECT_EQ(dialog->edFName->text(), QStringLiteral("Kryonvel"));
+}
+
+TEST_F(OptionsTest, UnitChoiceSwitchesTheBaseItem) {
+    auto dialog = open();
+    choose(*dialog, 6, 2);
+    EXPECT_EQ(dialog->rgUniBaseButtons->checkedId(), 2);
+    EXPECT_EQ(dialog->cbUni[6]->currentIndex(), 2); // the click on "own" changed nothing
+    EXPECT_TRUE(dialog->UnitsChanged);
+    // Setting every box to the imperial set switches to the imperial item.
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14})
+        dialog->cbUni[static_cast<size_t>(k)]->setCurrentIndex(dialog->ImperialUnits->ParamUnit(k));
+    dialog->cbUni8Click();
+    EXPECT_EQ(dialog->rgUniBaseButtons->checkedId(), 1);
+    // The SI item puts every box back.
+    dialog->rgUniBaseButtons->button(0)->click();
+    EXPECT_EQ(dialog->cbUni[6]->currentIndex(), 1);
+    EXPECT_EQ(dialog->MatchingUnitSet(), 0);
+    // Becoming active again refills from the user's set: unconfirmed choices are gone.
+    choose(*dialog, 2, 3);
+    dialog->FormActivate();
+    EXPECT_EQ(dialog->cbUni[2]->currentIndex(), 1);
+    EXPECT_FALSE(dialog->UnitsChanged);
+}
+
+TEST_F(OptionsTest, EditingOnlyTheDeliveryAddressRewritesTheWholeSection) {
+    IniFile settings(context.paths.settingsFile);
+    settings.writeString("PersData", "Name", "Ann");
+    settings.writeString("PersData", "PostCode", "79100 Frosthausen");
+    auto dialog = open();
+    EXPECT_EQ(dialog->Memo1->toPlainText(), QStringLiteral("79100 Frosthausen"));
+    dialog->Memo2->setPlainText(QStringLiteral("Dock 4\n"));
+    dialog->OKBtnClick();
+    const IniFile after(context.paths.settingsFile);
+    EXPECT_EQ(after.readSection("PersData"),
+              (QStringList{"Name", "Company", "Post1", "Delivery1", "Phone", "Fax", "EMail"}));
+    EXPECT_EQ(after.readString("PersData", "Post1"), QStringLiteral("79100 Frosthausen"));
+    EXPECT_EQ(after.readString("PersData", "Delivery1"), QStringLiteral("Dock 4"));
+}
+
+TEST_F(OptionsTest, ReadOnlySettingsChangeOnlyTheRun) {
+    QFile::setPermissions(context.paths.settingsFile, QFile::ReadOwner);
+    const std::string before = folder.readSettings();
+    auto dialog = open();
+    dialog->Edit1->setText(QStringLiteral("Ann"));
+    dialog->rgUniBaseButtons->button(1)->click();
+    dialog->cbAutoCalc->setChecked(false);
+    dialog->OKBtnClick();
+    EXPECT_EQ(folder.readSettings(), before);
+    EXPECT_EQ(context.userUnits->ParamUnit(TUserParams::TemperatureIndex), 2);
+    EXPECT_FALSE(context.switches.autoCalc);
+}
+
+TEST_F(OptionsTest, MakerFieldsChangeTheProgramsDataAfterActivation) {
+    auto dialog = std::make_unique<TOptionDlg>(context);
+    dialog->edFName->setText(QStringLiteral("Before activation"));
+    EXPECT_EQ(context.maker.name, QStringLiteral("Kryonvel"));
+    dialog->FormActivate();
+    dialog->edFAd1->setText(QStringLiteral("Street 9"));
+    dialog->edFName->setText(QStringLiteral("Kryonvel GmbH"));
+    EXPECT_EQ(context.maker.name, QStringLiteral("Kryonvel GmbH"));
+    EXPECT_EQ(context.maker.address1, QStringLiteral("Street 9"));
+    dialog->reject();
+    EXPECT_EQ(context.maker.name, QStringLiteral("Kryonvel GmbH"));
+}
+
+TEST_F(OptionsTest, PromptModeShowsOnlyThePersonalPage) {
+    auto dialog = std::make_unique<TOptionDlg>(context);
+    dialog->setPromptMode(true);
+    dialog->FormActivate();
+    dialog->FormActivate();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog->PageControl1->isTabVisible(1));
+    EXPECT_FALSE(dialog->PageControl1->isTabVisible(2));
+    EXPECT_EQ(messages.entries().size(), 1); // once per opening
+    EXPECT_EQ(messages.entries().front().kind, MessageService::Kind::Information);
+}
+
+} // namespace
