@@ -257,6 +257,9 @@ void Fluid::prepare() {
       throw std::runtime_error("superancillary values are not usable");
   }
 
+  if (!(satUpper() - Tmin_ <= 2000.0) || !(Tmax <= 1e5) || !(Tmax > Tmin_))
+    throw std::runtime_error("temperature range of the equation is not plausible");
+
   // starting values for the saturation temperature from ln p
   auto fitT = [&](const SaturationAncillary* anc, const PiecewiseChebyshev* lnFit) {
     const double lo = pseudoPure ? (*anc)(Tmin_) : saP(Tmin_);

@@ -41,7 +41,7 @@ constexpr std::size_t kMaxTerms = 256;
   p = p * r + 1.0;
   p = p * r + 1.0;
   // ki - bits(kShift) is k itself: both share the exponent, k sits in the low mantissa bits
-  const std::int64_t bits = (ki - std::bit_cast<std::int64_t>(kShift) + 1023) << 52;
+  const std::uint64_t bits = (static_cast<std::uint64_t>(ki) - std::bit_cast<std::uint64_t>(kShift) + 1023u) << 52;
   return p * std::bit_cast<double>(bits);
 }
 

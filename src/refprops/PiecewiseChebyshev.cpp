@@ -48,7 +48,7 @@ std::size_t PiecewiseChebyshev::find(double x) const {
   // scan finishes (intervals are narrow only near the critical point).
   const double c = (x - starts_.front()) * cellScale_;
   std::size_t i = 0;
-  if (c > 0) i = cells_[std::min(static_cast<std::size_t>(c), cells_.size() - 1)];
+  if (c > 0) i = cells_[static_cast<std::size_t>(std::min(c, static_cast<double>(cells_.size() - 1)))];
   const std::size_t n = starts_.size();
   while (i + 1 < n && starts_[i + 1] <= x) ++i;
   return i;
@@ -141,6 +141,8 @@ std::vector<double> chebyshevCoefficients(const std::function<double(double)>& f
 
 PiecewiseChebyshev PiecewiseChebyshev::fit(const std::function<double(double)>& f, double a, double b, int degree,
                                            double relTol, int maxIntervals) {
+  if (!(a < b) || !std::isfinite(a) || !std::isfinite(b) || degree < 2 || degree > 32)
+    throw std::invalid_argument("Chebyshev fit over an empty range");
   std::vector<Interval> done;
   std::vector<std::pair<double, double>> todo{{a, b}};  // processed as a stack, leftmost first
   while (!todo.empty()) {
