@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTextFrame>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_browser = new QTextBrowser(this);
@@ -29,6 +32,10 @@ bool HelpWindow::showTopic(const QString& helpFile, int topic, MessageService& m
         }
         m_html = QString::fromUtf8(file.readAll());
         m_browser->setHtml(m_html);
+        // Room below the last topic, so that every topic can scroll to the top of the window.
+        QTextFrameFormat root = m_browser->document()->rootFrame()->frameFormat();
+        root.setBottomMargin(std::max(400, m_browser->viewport()->height()));
+        m_browser->document()->rootFrame()->setFrameFormat(root);
         m_browser->document()->setMetaInformation(QTextDocument::DocumentUrl,
                                                   QFileInfo(helpFile).absoluteFilePath());
         m_file = helpFile;

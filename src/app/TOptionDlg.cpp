@@ -213,6 +213,10 @@ QWidget* TOptionDlg::createGeneralPage() {
     maker->addWidget(edFFax, 4, 1);
     maker->addWidget(lbF[3], 5, 0);
     maker->addWidget(edFEMail, 5, 1);
+    lbF[0]->setBuddy(edFAd1);
+    lbF[1]->setBuddy(edFPhone);
+    lbF[2]->setBuddy(edFFax);
+    lbF[3]->setBuddy(edFEMail);
     connect(edFName, &QLineEdit::textChanged, this, &TOptionDlg::edFNameChange);
 
     auto* layout = new QVBoxLayout(page);

@@ -109,6 +109,22 @@ QPixmap tile(bool horizontal) {
     return pm;
 }
 
+QPixmap help() {
+    QPixmap pm = canvas();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Accent);
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(15);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
+    return pm;
+}
+
 } // namespace
 
 namespace ToolIcons {
@@ -120,7 +136,7 @@ QIcon icon(Kind kind, const QStyle& style) {
     case Kind::Save:
         return style.standardIcon(QStyle::SP_DialogSaveButton);
     case Kind::Help:
-        return style.standardIcon(QStyle::SP_DialogHelpButton);
+        return QIcon(help());
     case Kind::Print:
         return QIcon(print());
     case Kind::Cut:
