@@ -1,0 +1,280 @@
+// Validation of the design conditions and the operating limits check.
+#include "platform/NumberFormat.h"
+#include "refprops/PropertyLibrary.h"
+#include "selection/SelectionEngine.h"
+#include "texts/Language.h"
+#include "texts/Texts.h"
+#include "units/TUserParams.h"
+#include "units/UnitSets.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr int kTemperatureKind = 1;
+constexpr int kKelvin = 0;
+constexpr int kCelsius = 1;
+
+bool number(const QString& text, double& value) {
+    return NumberFormat::parse(text, value);
+}
+
+} // namespace
+
+ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
+    TUserParams& u = m_context.Units;
+    const bool units = m_family == ProductFamily::CondensingUnit;
+    const int tempUnit = u.ParamUnit(TUserParams::TemperatureIndex);
+    const int diffKind = u.ParamKind(TUserParams::TempDifferenceIndex);
+    const int diffUnit = u.ParamUnit(TUserParams::TempDifferenceIndex);
+    const auto temperature = [&](double celsius) {
+        return u.Convert(kTemperatureKind, kCelsius, tempUnit, celsius);
+    };
+    const auto kelvinOf = [&](double userTemperature) {
+        return u.Convert(kTemperatureKind, tempUnit, kKelvin, userTemperature);
+    };
+    // A difference of two temperatures in the user's temperature difference unit.
+    const auto difference = [&](double a, double b) {
+        return u.Convert(diffKind, 0, diffUnit, kelvinOf(a) - kelvinOf(b));
+    };
+    const auto differenceToKelvin = [&](double d) { return u.Convert(diffKind, diffUnit, 0, d); };
+
+    ValidationResult v;
+    for (int k = 0; k < modelCount(); ++k) {
+        if (units)
+            m_units[k].LimitsOk = true;
+        else
+            m_models[k].LimitsOk = true;
+    }
+    const std::string fluid = m_refrigerant.toStdString();
+    double tMinK = 0;
+    try {
+        tMinK = m_context.Properties.T_D(fluid, 5000);
+    } catch (const std::exception&) {
+        tMinK = 0; // an unknown refrigerant has no lower bound; its calculation fails later
+    }
+    double tMaxK = m_context.Properties.TC(fluid) - 3;
+    if (tMaxK < -1000)
+        tMaxK = 373;
+    v.MinTemperature = u.Convert(kTemperatureKind, kKelvin, tempUnit, tMinK);
+    v.MaxTemperature = u.Convert(kTemperatureKind, kKelvin, tempUnit, tMaxK);
+
+    QList<int>& failed = v.FailedSteps;
+    const auto fail = [&](int step) { failed.append(step); };
+    if (modelCount() == 0)
+        fail(0);
+    double t0 = 0, tc = 0, suction = 0, useful = 0, liquid = 0, frequency = 0;
+    if (!number(in.EvaporatingTemperature, t0)) {
+        fail(1);
+        t0 = temperature(0);
+    }
+    if (!number(in.CondensingTemperature, tc)) {
+        fail(2);
+        tc = temperature(40);
+    }
+    const bool suctionOk = number(in.Suction, suction);
+    if (!suctionOk)
+        fail(3);
+    const bool usefulOk = number(in.UsefulSuperheat, useful);
+    if (!usefulOk)
+        fail(4);
+    const bool liquidOk = number(in.Liquid, liquid);
+    if (!liquidOk)
+        fail(5);
+    const bool frequencyOk = number(in.Frequency, frequency);
+    if (!frequencyOk)
+        fail(6);
+    if (t0 > v.MaxTemperature)
+        fail(10);
+    if (t0 < v.MinTemperature)
+        fail(11);
+    if (tc > v.MaxTemperature)
+        fail(12);
+    if (tc < v.MinTemperature)
+        fail(13);
+    if (units ? tc <= t0 - 20 : tc <= t0)
+        fail(14);
+
+    // Suction gas superheat: the temperature less t0, or given directly.
+    double superheat = u.Convert(diffKind, 0, diffUnit, 10);
+    if (suctionOk) {
+        superheat = in.SuctionMode == 0 ? difference(suction, t0) : suction;
+        if (differenceToKelvin(superheat) < -0.0001) {
+            fail(15);
+            superheat = u.Convert(diffKind, 0, diffUnit, 10);
+        }
+    }
+    if (!usefulOk)
+        useful = 0;
+    if (differenceToKelvin(useful) < -0.0001) {
+        fail(16);
+        useful = 0;
+    }
+    // The share of the suction superheat that the evaporator uses.
+    if (std::fabs(useful - superheat) < 0.000001) {
+        v.SuperheatShare = QStringLiteral("100");
+    } else if (std::fabs(superheat) < 0.000001) {
+        // No suction superheat leaves no room for a useful one.
+        v.SuperheatShare = QStringLiteral("-");
+        v.SuperheatShareInvalid = true;
+        fail(17);
+    } else {
+        const double share = std::round(useful / superheat * 100);
+        v.SuperheatShare = QString::number(static_cast<long long>(share));
+        if (share < 0 || share > 100) {
+            v.SuperheatShareInvalid = true;
+            fail(17);
+        }
+    }
+    double subcooling = 0;
+    if (!units) {
+        if (liquidOk) {
+            subcooling = in.LiquidMode == 0 ? difference(tc, liquid) : liquid;
+            if (differenceToKelvin(subcooling) < -0.0001) {
+                fail(18);
+                subcooling = 0;
+            }
+        }
+        // The liquid must stay warmer than the evaporation; a condensing temperature that is not
+        // above t0 has already been reported for the same reason.
+        const double liquidTemperature = u.Convert(kTemperatureKind, kKelvin, tempUnit,
+                                                   kelvinOf(tc) - differenceToKelvin(subcooling));
+        if (t0 > liquidTemperature && !failed.contains(14))
+            fail(19);
+    }
+    v.EvaporatingTemperature = t0;
+    v.CondensingTemperature = tc;
+    v.SuctionSuperheat = superheat;
+    v.UsefulSuperheat = useful;
+    v.Subcooling = subcooling;
+    v.Frequency = frequency;
+
+    const auto finish = [&] {
+        v.Result = failed.isEmpty() ? -1 : failed.last();
+        return v;
+    };
+    const bool rangeSteps = m_family != ProductFamily::Screw;
+    if (rangeSteps) {
+        if (in.ModelIndex < 0 || in.ModelIndex >= modelCount())
+            return finish(); // no model chosen: no range check and no messages
+        const CompressorRecord& r = compressor(in.ModelIndex);
+        if (frequencyOk && frequency <= r.MinFrequencyItem.Value - 1) {
+            fail(20);
+            frequency = r.MinFrequencyItem.Value;
+            v.FrequencyReplaced = true;
+        }
+        if (frequencyOk && frequency >= r.MaxFrequencyItem.Value + 1) {
+            fail(21);
+            frequency = r.MaxFrequencyItem.Value;
+            v.FrequencyReplaced = true;
+        }
+        v.Frequency = frequency;
+    }
+
+    m_messages.clear();
+    v.MessagesBuilt = true;
+    if (failed.isEmpty())
+        return finish();
+    const QString error = LoadText(800, TextOffset) + QStringLiteral("! ");
+    const QString tempSymbol = ParamUnitName(&u, TUserParams::TemperatureIndex);
+    const QString suctionItem = caption(in.SuctionMode == 0 ? 152 : 153);
+    const QString liquidItem = caption(in.LiquidMode == 0 ? 154 : 155);
+    const QString condensingCaption = caption(units ? (m_coolingMedium == 1 ? 126 : 121) : 117);
+    const auto fixed1 = [](double x) { return NumberFormat::formatFixed(x, 1); };
+    for (const int step : failed) {
+        if (step == 0) {
+            m_messages = {LoadText(813, TextOffset)};
+            break;
+        }
+        QString line = error;
+        if (step >= 1 && step <= 6)
+            line += LoadText(802, TextOffset) + QStringLiteral(": ");
+        if (step == 17)
+            line += LoadText(803, TextOffset) + QStringLiteral(": ");
+        switch (step) {
+        case 1:
+            line += caption(114);
+            break;
+        case 2:
+            line += condensingCaption;
+            break;
+        case 3:
+            line += suctionItem;
+            break;
+        case 4:
+            line += caption(115);
+            break;
+        case 5:
+            line += liquidItem;
+            break;
+        case 6:
+            line += caption(113);
+            break;
+        case 10:
+            line += caption(114) + " > " + fixed1(v.MaxTemperature) + tempSymbol;
+            break;
+        case 11:
+            line += caption(114) + " < " + fixed1(v.MinTemperature) + tempSymbol;
+            break;
+        case 12:
+            line += condensingCaption + " > " + fixed1(v.MaxTemperature) + tempSymbol;
+            break;
+        case 13:
+            line += condensingCaption + " < " + fixed1(v.MinTemperature) + tempSymbol;
+            break;
+        case 14:
+            line += caption(114) + " >= " + condensingCaption;
+            break;
+        case 15:
+            line += caption(153) + " < 0";
+            break;
+        case 16:
+            line += caption(115) + " < 0";
+            break;
+        case 17:
+            line += caption(116);
+            break;
+        case 18:
+            line += caption(155) + " < 0";
+            break;
+        case 19:
+            line += caption(154) + " < " + caption(114);
+            break;
+        case 20:
+        case 21:
+            line += caption(113) + (step == 20 ? " < " : " > ") +
+                    NumberFormat::formatFixed(v.Frequency, 0) + " " +
+                    ParamUnitName(&u, TUserParams::FrequencyIndex);
+            break;
+        default:
+            break;
+        }
+        m_messages.append(line);
+    }
+    return finish();
+}
+
+bool SelectionEngine::checkLimits(int k, const SelectionInputs& in) {
+    if (k < 0 || k >= modelCount())
+        return false;
+    double t0 = 0, tc = 0;
+    const bool numbers =
+        number(in.EvaporatingTemperature, t0) && number(in.CondensingTemperature, tc);
+    bool within = false;
+    if (m_family == ProductFamily::CondensingUnit) {
+        CondensingUnitRecord& u = m_units[k].Unit;
+        within = numbers && u.UnitEvapTempMinItem.Value - 0.1 < t0 &&
+                 t0 < u.UnitEvapTempMaxItem.Value + 0.1 && tc < u.UnitCondTempMaxItem.Value + 0.1;
+        u.UnitWithinLimits = within;
+        m_units[k].LimitsOk = within;
+    } else {
+        CompressorRecord& r = m_models[k].Record;
+        within = numbers && r.EvapTempMinItem.Value - 0.1 < t0 &&
+                 t0 < r.EvapTempMaxItem.Value + 0.1 && r.CondTempMinItem.Value - 0.1 < tc &&
+                 tc < r.CondTempMaxItem.Value + 0.1;
+        r.WithinLimits = within;
+        m_models[k].LimitsOk = within;
+    }
+    return within;
+}
