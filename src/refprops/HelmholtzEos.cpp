@@ -304,7 +304,7 @@ ResidualDerivs HelmholtzEos::residualAD(double tau, double delta) const {
 double HelmholtzEos::idealTauDeriv(double tau) const {
   const IdealPart& p = ideal;
   double s = p.leadA2 * tau + p.logTau;
-  const double lt = std::log(tau);
+  const double lt = p.powN.empty() ? 0.0 : std::log(tau);
   for (std::size_t i = 0; i < p.powN.size(); ++i) s += p.powN[i] * p.powT[i] * fastExp(p.powT[i] * lt);
   for (std::size_t i = 0; i < p.peN.size(); ++i) {
     const double x = p.peT[i] * tau;

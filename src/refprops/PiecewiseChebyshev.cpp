@@ -43,6 +43,39 @@ PiecewiseChebyshev::PiecewiseChebyshev(std::vector<Interval> intervals) {
   yMax_ = evalIn(starts_.size() - 1, xmax_, nullptr);
 }
 
+namespace {
+
+// Fixed-length Clenshaw recurrences (the superancillaries all have 13 coefficients): unrolled.
+template <int N>
+inline double clenshaw(const double* c, double u) {
+  double b1 = 0, b2 = 0;
+  const double u2 = 2.0 * u;
+  for (int k = N - 1; k >= 1; --k) {
+    const double b0 = u2 * b1 - b2 + c[k];
+    b2 = b1;
+    b1 = b0;
+  }
+  return u * b1 - b2 + c[0];
+}
+
+template <int N>
+inline double clenshawDeriv(const double* c, double u, double dudx, double* dfdx) {
+  double b1 = 0, b2 = 0, d1 = 0, d2 = 0;
+  const double u2 = 2.0 * u;
+  for (int k = N - 1; k >= 1; --k) {
+    const double b0 = u2 * b1 - b2 + c[k];
+    const double e0 = 2.0 * b1 + u2 * d1 - d2;
+    b2 = b1;
+    b1 = b0;
+    d2 = d1;
+    d1 = e0;
+  }
+  *dfdx = (b1 + u * d1 - d2) * dudx;
+  return u * b1 - b2 + c[0];
+}
+
+}  // namespace
+
 std::size_t PiecewiseChebyshev::find(double x) const {
   // A uniform grid over the range points at the first interval of each cell; a short forward
   // scan finishes (intervals are narrow only near the critical point).
@@ -60,6 +93,8 @@ double PiecewiseChebyshev::evalIn(std::size_t i, double x, double* dfdx) const {
   u = std::clamp(u, -1.0, 1.0);
   const double* c = coefs_.data() + offsets_[i];
   const int n = offsets_[i + 1] - offsets_[i];
+  if (!dfdx && n == 13) return clenshaw<13>(c, u);
+  if (dfdx && n == 13) return clenshawDeriv<13>(c, u, 2.0 / w, dfdx);
   if (!dfdx) {
     // Clenshaw
     double b1 = 0, b2 = 0;
