@@ -16,65 +16,73 @@ namespace {
 using kv::refprops::FluidLibrary;
 
 const FluidLibrary& lib() {
-  static FluidLibrary l(KV_REFLIBS_DIR);
-  return l;
+    static FluidLibrary l(KV_REFLIBS_DIR);
+    return l;
 }
 
 struct Inputs {
-  std::vector<double> T, pd, pb, Tv, v;
+    std::vector<double> T, pd, pb, Tv, v;
 };
 
 constexpr std::size_t kN = 4096;
 
 const Inputs& inputs(const std::string& fluid) {
-  static std::map<std::string, Inputs> cache;
-  auto it = cache.find(fluid);
-  if (it != cache.end()) return it->second;
-  Inputs in;
-  std::mt19937_64 rng(12345);
-  std::uniform_real_distribution<double> T(233.15, 323.15), sh(0.5, 40.0);
-  const auto& f = lib().get(fluid);
-  for (std::size_t i = 0; i < kN; ++i) {
-    const double t = T(rng);
-    in.T.push_back(t);
-    in.pd.push_back(f.pDew(t));
-    in.pb.push_back(f.pBubble(t));
-    in.Tv.push_back(t + sh(rng));
-    in.v.push_back(f.vTP(in.Tv.back(), in.pd.back()));
-  }
-  return cache.emplace(fluid, std::move(in)).first->second;
+    static std::map<std::string, Inputs> cache;
+    auto it = cache.find(fluid);
+    if (it != cache.end())
+        return it->second;
+    Inputs in;
+    std::mt19937_64 rng(12345);
+    std::uniform_real_distribution<double> T(233.15, 323.15), sh(0.5, 40.0);
+    const auto& f = lib().get(fluid);
+    for (std::size_t i = 0; i < kN; ++i) {
+        const double t = T(rng);
+        in.T.push_back(t);
+        in.pd.push_back(f.pDew(t));
+        in.pb.push_back(f.pBubble(t));
+        in.Tv.push_back(t + sh(rng));
+        in.v.push_back(f.vTP(in.Tv.back(), in.pd.back()));
+    }
+    return cache.emplace(fluid, std::move(in)).first->second;
 }
 
-template <class Call>
-void run(benchmark::State& state, const std::string& fluid, Call call) {
-  const Inputs& in = inputs(fluid);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(call(in, i));
-    i = (i + 1) & (kN - 1);
-  }
+template <class Call> void run(benchmark::State& state, const std::string& fluid, Call call) {
+    const Inputs& in = inputs(fluid);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(call(in, i));
+        i = (i + 1) & (kN - 1);
+    }
 }
 
 void registerAll() {
-  for (std::string fluid : {"R134a", "R404A", "R717"}) {
-    const FluidLibrary& l = lib();
-    auto add = [&](const char* call, auto fn) {
-      benchmark::RegisterBenchmark((std::string(call) + "/" + fluid).c_str(),
-                                   [fluid, fn](benchmark::State& s) { run(s, fluid, fn); });
-    };
-    add("TC", [&l, fluid](const Inputs&, std::size_t) { return l.TC(fluid); });
-    add("P_D", [&l, fluid](const Inputs& in, std::size_t i) { return l.P_D(fluid, in.T[i]); });
-    add("T_D", [&l, fluid](const Inputs& in, std::size_t i) { return l.T_D(fluid, in.pd[i]); });
-    add("T_B", [&l, fluid](const Inputs& in, std::size_t i) { return l.T_B(fluid, in.pb[i]); });
-    add("H_L", [&l, fluid](const Inputs& in, std::size_t i) { return l.H_L(fluid, in.T[i]); });
-    add("V_TP", [&l, fluid](const Inputs& in, std::size_t i) { return l.V_TP(fluid, in.Tv[i], in.pd[i]); });
-    add("H_TV", [&l, fluid](const Inputs& in, std::size_t i) { return l.H_TV(fluid, in.Tv[i], in.v[i]); });
-    add("H_TP", [&l, fluid](const Inputs& in, std::size_t i) { return l.H_TP(fluid, in.Tv[i], in.pd[i]); });
-    // the C interface adds its error bookkeeping
-    add("C_H_TP", [fluid](const Inputs& in, std::size_t i) { return H_TP(fluid.c_str(), in.Tv[i], in.pd[i]); });
-  }
+    for (std::string fluid : {"R134a", "R404A", "R717"}) {
+        const FluidLibrary& l = lib();
+        auto add = [&](const char* call, auto fn) {
+            benchmark::RegisterBenchmark((std::string(call) + "/" + fluid).c_str(),
+                                         [fluid, fn](benchmark::State& s) { run(s, fluid, fn); });
+        };
+        add("TC", [&l, fluid](const Inputs&, std::size_t) { return l.TC(fluid); });
+        add("P_D", [&l, fluid](const Inputs& in, std::size_t i) { return l.P_D(fluid, in.T[i]); });
+        add("T_D", [&l, fluid](const Inputs& in, std::size_t i) { return l.T_D(fluid, in.pd[i]); });
+        add("T_B", [&l, fluid](const Inputs& in, std::size_t i) { return l.T_B(fluid, in.pb[i]); });
+        add("H_L", [&l, fluid](const Inputs& in, std::size_t i) { return l.H_L(fluid, in.T[i]); });
+        add("V_TP", [&l, fluid](const Inputs& in, std::size_t i) {
+            return l.V_TP(fluid, in.Tv[i], in.pd[i]);
+        });
+        add("H_TV", [&l, fluid](const Inputs& in, std::size_t i) {
+            return l.H_TV(fluid, in.Tv[i], in.v[i]);
+        });
+        add("H_TP", [&l, fluid](const Inputs& in, std::size_t i) {
+            return l.H_TP(fluid, in.Tv[i], in.pd[i]);
+        });
+        // the C interface adds its error bookkeeping
+        add("C_H_TP", [fluid](const Inputs& in, std::size_t i) {
+            return H_TP(fluid.c_str(), in.Tv[i], in.pd[i]);
+        });
+    }
 }
 
 const int registered = (ILK_Set_Fluids(KV_REFLIBS_DIR), registerAll(), 0);
 
-}  // namespace
+} // namespace

@@ -9,23 +9,24 @@
 #include "refprops/RefpropsError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::unique_ptr<kv::refprops::Fluid> fluid;
-  try {
-    fluid = kv::refprops::parseFluidFile(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const std::exception&) {
-    return 0;
-  }
-  const double T = 0.5 * (fluid->minTemperature() + fluid->criticalTemperature());
-  auto guard = [](auto&& call) {
+    std::unique_ptr<kv::refprops::Fluid> fluid;
     try {
-      call();
-    } catch (const kv::refprops::RefpropsError&) {
+        fluid = kv::refprops::parseFluidFile(
+            std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const std::exception&) {
+        return 0;
     }
-  };
-  guard([&] { fluid->tDew(fluid->pDew(T)); });
-  guard([&] { fluid->tBubble(fluid->pBubble(T)); });
-  guard([&] { fluid->hSatLiquid(T); });
-  guard([&] { fluid->hTV(T + 10, fluid->vTP(T + 10, fluid->pDew(T))); });
-  guard([&] { fluid->hTP(T - 10, fluid->pBubble(T)); });
-  return 0;
+    const double T = 0.5 * (fluid->minTemperature() + fluid->criticalTemperature());
+    auto guard = [](auto&& call) {
+        try {
+            call();
+        } catch (const kv::refprops::RefpropsError&) {
+        }
+    };
+    guard([&] { fluid->tDew(fluid->pDew(T)); });
+    guard([&] { fluid->tBubble(fluid->pBubble(T)); });
+    guard([&] { fluid->hSatLiquid(T); });
+    guard([&] { fluid->hTV(T + 10, fluid->vTP(T + 10, fluid->pDew(T))); });
+    guard([&] { fluid->hTP(T - 10, fluid->pBubble(T)); });
+    return 0;
 }

@@ -13,474 +13,533 @@ namespace kv::refprops {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kIirT = 273.15;      // K
-constexpr double kIirH = 200000.0;    // J/kg
+constexpr double kIirT = 273.15;   // K
+constexpr double kIirH = 200000.0; // J/kg
 constexpr int kMaxIterations = 100;
 
 std::string num(double x) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.10g", x);
-  return buf;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.10g", x);
+    return buf;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Checks
 
 void Fluid::checkTemperature(double T, double lo, double hi) const {
-  if (!std::isfinite(T)) throw RefpropsError(ErrorCode::InvalidArgument, name + ": temperature is not a number");
-  if (T < lo || T > hi)
-    throw RefpropsError(ErrorCode::OutOfRange,
-                        name + ": temperature " + num(T) + " K outside " + num(lo) + " .. " + num(hi) + " K");
+    if (!std::isfinite(T))
+        throw RefpropsError(ErrorCode::InvalidArgument, name + ": temperature is not a number");
+    if (T < lo || T > hi)
+        throw RefpropsError(ErrorCode::OutOfRange, name + ": temperature " + num(T) +
+                                                       " K outside " + num(lo) + " .. " + num(hi) +
+                                                       " K");
 }
 
-void Fluid::checkSaturationTemperature(double T) const { checkTemperature(T, Tmin_, satUpper()); }
+void Fluid::checkSaturationTemperature(double T) const {
+    checkTemperature(T, Tmin_, satUpper());
+}
 
 namespace {
 void checkPressure(const std::string& name, double p, double pMax) {
-  if (!std::isfinite(p)) throw RefpropsError(ErrorCode::InvalidArgument, name + ": pressure is not a number");
-  if (p <= 0) throw RefpropsError(ErrorCode::InvalidArgument, name + ": pressure " + num(p) + " Pa is not positive");
-  if (p > pMax)
-    throw RefpropsError(ErrorCode::OutOfRange, name + ": pressure " + num(p) + " Pa above " + num(pMax) + " Pa");
+    if (!std::isfinite(p))
+        throw RefpropsError(ErrorCode::InvalidArgument, name + ": pressure is not a number");
+    if (p <= 0)
+        throw RefpropsError(ErrorCode::InvalidArgument,
+                            name + ": pressure " + num(p) + " Pa is not positive");
+    if (p > pMax)
+        throw RefpropsError(ErrorCode::OutOfRange,
+                            name + ": pressure " + num(p) + " Pa above " + num(pMax) + " Pa");
 }
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Solvers
 
-bool Fluid::solveDensity(double T, double p, double guess, double lo, double hi, DensityResult& out) const {
-  // Safeguarded Halley iteration on p(T, rho) = p for a branch on which p rises with rho: the
-  // iterate never leaves [lo, hi], every evaluation narrows the bracket, a step that would leave
-  // it or a non-rising point falls back to bisection; the loop is bounded.
-  const double tau = eos.Tr / T;
-  double rho = guess;
-  if (!(rho > lo && rho < hi)) rho = hi < std::numeric_limits<double>::max() ? 0.5 * (lo + hi) : 2.0 * lo + 1.0;
-  for (int iter = 0; iter < kMaxIterations; ++iter) {
-    const ResidualDerivs r = eos.residualForSolver(tau, rho / eos.rhor);
-    const double f = eos.pressure(T, rho, r) - p;
-    const double dp = eos.dpdrho(T, r);
-    if (!std::isfinite(f) || !std::isfinite(dp)) {
-      hi = rho;
-      rho = 0.5 * (lo + hi);
-      continue;
+bool Fluid::solveDensity(double T, double p, double guess, double lo, double hi,
+                         DensityResult& out) const {
+    // Safeguarded Halley iteration on p(T, rho) = p for a branch on which p rises with rho: the
+    // iterate never leaves [lo, hi], every evaluation narrows the bracket, a step that would leave
+    // it or a non-rising point falls back to bisection; the loop is bounded.
+    const double tau = eos.Tr / T;
+    double rho = guess;
+    if (!(rho > lo && rho < hi))
+        rho = hi < std::numeric_limits<double>::max() ? 0.5 * (lo + hi) : 2.0 * lo + 1.0;
+    for (int iter = 0; iter < kMaxIterations; ++iter) {
+        const ResidualDerivs r = eos.residualForSolver(tau, rho / eos.rhor);
+        const double f = eos.pressure(T, rho, r) - p;
+        const double dp = eos.dpdrho(T, r);
+        if (!std::isfinite(f) || !std::isfinite(dp)) {
+            hi = rho;
+            rho = 0.5 * (lo + hi);
+            continue;
+        }
+        if (f < 0)
+            lo = rho;
+        else
+            hi = rho;
+        double step = kNaN;
+        double accept = 0;
+        if (dp > 0) {
+            const double newton = -f / dp;
+            const double d2 = eos.d2pdrho2(T, rho, r);
+            const double denom = 1.0 + 0.5 * newton * d2 / dp;
+            if (std::isfinite(denom) && denom > 0.5 && denom < 2.0) {
+                // Halley converges cubically and the enthalpy is corrected to first order in the
+                // step: a last step of 3e-8 leaves errors near 1e-15.
+                step = newton / denom;
+                accept = 3e-8;
+            } else {
+                step = newton;
+                accept = 1e-9;
+            }
+        }
+        if (f == 0) {
+            step = 0;
+            accept = 1;
+        }
+        if (accept > 0 && std::abs(step) <= accept * rho) {
+            // rho is within |step| of the root; take h at the root to first order in the step.
+            const double ideal = eos.idealTauDeriv(tau);
+            out.rho = rho + step;
+            out.hMolar = eos.R * T * (1.0 + ideal + r.t1 + r.m1) +
+                         eos.enthalpyDensityDeriv(T, r) * step / rho;
+            return true;
+        }
+        double next = rho + step;
+        if (!(next > lo && next < hi))
+            next = 0.5 * (lo + hi);
+        if (hi - lo <= 1e-15 * hi)
+            break;
+        rho = next;
     }
-    if (f < 0)
-      lo = rho;
-    else
-      hi = rho;
-    double step = kNaN;
-    double accept = 0;
-    if (dp > 0) {
-      const double newton = -f / dp;
-      const double d2 = eos.d2pdrho2(T, rho, r);
-      const double denom = 1.0 + 0.5 * newton * d2 / dp;
-      if (std::isfinite(denom) && denom > 0.5 && denom < 2.0) {
-        // Halley converges cubically and the enthalpy is corrected to first order in the step:
-        // a last step of 3e-8 leaves errors near 1e-15.
-        step = newton / denom;
-        accept = 3e-8;
-      } else {
-        step = newton;
-        accept = 1e-9;
-      }
-    }
-    if (f == 0) {
-      step = 0;
-      accept = 1;
-    }
-    if (accept > 0 && std::abs(step) <= accept * rho) {
-      // rho is within |step| of the root; take h at the root to first order in the step.
-      const double ideal = eos.idealTauDeriv(tau);
-      out.rho = rho + step;
-      out.hMolar = eos.R * T * (1.0 + ideal + r.t1 + r.m1) + eos.enthalpyDensityDeriv(T, r) * step / rho;
-      return true;
-    }
-    double next = rho + step;
-    if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-    if (hi - lo <= 1e-15 * hi) break;
-    rho = next;
-  }
-  return false;
+    return false;
 }
 
-Fluid::DensityResult Fluid::polishDensity(double T, double p, double guess, double lo, double hi) const {
-  const double tau = eos.Tr / T;
-  const ResidualDerivs r = eos.residualForPolish(tau, guess / eos.rhor);
-  const double dp = eos.dpdrho(T, r);
-  if (dp > 0) {
-    const double step = (p - eos.pressure(T, guess, r)) / dp;
-    if (std::abs(step) <= 1e-8 * guess) {
-      DensityResult out;
-      out.rho = guess + step;
-      out.hMolar = eos.enthalpy(T, tau, r) + eos.enthalpyDensityDeriv(T, r) * step / guess;
-      return out;
+Fluid::DensityResult Fluid::polishDensity(double T, double p, double guess, double lo,
+                                          double hi) const {
+    const double tau = eos.Tr / T;
+    const ResidualDerivs r = eos.residualForPolish(tau, guess / eos.rhor);
+    const double dp = eos.dpdrho(T, r);
+    if (dp > 0) {
+        const double step = (p - eos.pressure(T, guess, r)) / dp;
+        if (std::abs(step) <= 1e-8 * guess) {
+            DensityResult out;
+            out.rho = guess + step;
+            out.hMolar = eos.enthalpy(T, tau, r) + eos.enthalpyDensityDeriv(T, r) * step / guess;
+            return out;
+        }
     }
-  }
-  DensityResult out;
-  if (!solveDensity(T, p, guess, lo, hi, out))
-    throw RefpropsError(ErrorCode::NoConvergence,
-                        name + ": no density found at " + num(T) + " K and " + num(p) + " Pa");
-  return out;
+    DensityResult out;
+    if (!solveDensity(T, p, guess, lo, hi, out))
+        throw RefpropsError(ErrorCode::NoConvergence,
+                            name + ": no density found at " + num(T) + " K and " + num(p) + " Pa");
+    return out;
 }
 
 double Fluid::hMolarAt(double T, double rho) const {
-  const double tau = eos.Tr / T;
-  return eos.enthalpy(T, tau, eos.residualForEnthalpy(tau, rho / eos.rhor));
+    const double tau = eos.Tr / T;
+    return eos.enthalpy(T, tau, eos.residualForEnthalpy(tau, rho / eos.rhor));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Saturated states
 
 double Fluid::blendDewDensity(double T) const {
-  if (T <= fitTmax_) return fitDewRho_(T);
-  const double g = ancRhoV(T);
-  DensityResult out;
-  if (!(g > 0) || !solveDensity(T, ancPV(T), g, 0.0, 1.05 * g, out))
-    throw RefpropsError(ErrorCode::NoConvergence, name + ": no dew state at " + num(T) + " K");
-  return out.rho;
+    if (T <= fitTmax_)
+        return fitDewRho_(T);
+    const double g = ancRhoV(T);
+    DensityResult out;
+    if (!(g > 0) || !solveDensity(T, ancPV(T), g, 0.0, 1.05 * g, out))
+        throw RefpropsError(ErrorCode::NoConvergence, name + ": no dew state at " + num(T) + " K");
+    return out.rho;
 }
 
 double Fluid::blendBubbleDensity(double T) const {
-  if (T <= fitTmax_) return fitBubbleRho_(T);
-  const double g = ancRhoL(T);
-  DensityResult out;
-  if (!(g > 0) || !solveDensity(T, ancPL(T), g, 0.95 * g, rhoMax_, out))
-    throw RefpropsError(ErrorCode::NoConvergence, name + ": no bubble state at " + num(T) + " K");
-  return out.rho;
+    if (T <= fitTmax_)
+        return fitBubbleRho_(T);
+    const double g = ancRhoL(T);
+    DensityResult out;
+    if (!(g > 0) || !solveDensity(T, ancPL(T), g, 0.95 * g, rhoMax_, out))
+        throw RefpropsError(ErrorCode::NoConvergence,
+                            name + ": no bubble state at " + num(T) + " K");
+    return out.rho;
 }
 
 Fluid::SatPoint Fluid::satLiquid(double T) const {
-  if (!pseudoPure) {
-    const double rho = saRhoL(T);
-    return {rho, hMolarAt(T, rho)};
-  }
-  const double rho = blendBubbleDensity(T);
-  const DensityResult r = polishDensity(T, ancPL(T), rho, rho * (1 - 1e-6), rhoMax_);
-  return {r.rho, r.hMolar};
+    if (!pseudoPure) {
+        const double rho = saRhoL(T);
+        return {rho, hMolarAt(T, rho)};
+    }
+    const double rho = blendBubbleDensity(T);
+    const DensityResult r = polishDensity(T, ancPL(T), rho, rho * (1 - 1e-6), rhoMax_);
+    return {r.rho, r.hMolar};
 }
 
 Fluid::SatPoint Fluid::satVapour(double T) const {
-  if (!pseudoPure) {
-    const double rho = saRhoV(T);
-    return {rho, hMolarAt(T, rho)};
-  }
-  const double rho = blendDewDensity(T);
-  const DensityResult r = polishDensity(T, ancPV(T), rho, 0.0, rho * (1 + 1e-6));
-  return {r.rho, r.hMolar};
+    if (!pseudoPure) {
+        const double rho = saRhoV(T);
+        return {rho, hMolarAt(T, rho)};
+    }
+    const double rho = blendDewDensity(T);
+    const DensityResult r = polishDensity(T, ancPV(T), rho, 0.0, rho * (1 + 1e-6));
+    return {r.rho, r.hMolar};
 }
 
-double Fluid::invertBlendPressure(const SaturationAncillary& anc, const PiecewiseChebyshev& fitLnP, double p) const {
-  checkPressure(name, p, std::numeric_limits<double>::max());
-  const double pLow = anc(Tmin_);
-  if (p < pLow) return Tmin_;
-  const double pHigh = anc.reducing;  // value at Tr
-  if (p > pHigh)
-    throw RefpropsError(ErrorCode::OutOfRange,
-                        name + ": pressure " + num(p) + " Pa above the critical pressure " + num(pHigh) + " Pa");
-  const double y = std::log(p);
-  double lo = Tmin_, hi = anc.Tr;
-  double T = fitLnP.inverse(y);
-  if (!(T > lo && T < hi)) T = 0.5 * (lo + hi);
-  for (int iter = 0; iter < kMaxIterations; ++iter) {
-    double d = 0;
-    const double f = anc.logValue(T, &d) - y;
-    if (f == 0) return T;
-    if (f < 0)
-      lo = T;
-    else
-      hi = T;
-    double next = T - f / d;
-    if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-    if (std::abs(next - T) <= 1e-12 * T || hi - lo <= 1e-13 * hi) return next;
-    T = next;
-  }
-  return T;
+double Fluid::invertBlendPressure(const SaturationAncillary& anc, const PiecewiseChebyshev& fitLnP,
+                                  double p) const {
+    checkPressure(name, p, std::numeric_limits<double>::max());
+    const double pLow = anc(Tmin_);
+    if (p < pLow)
+        return Tmin_;
+    const double pHigh = anc.reducing; // value at Tr
+    if (p > pHigh)
+        throw RefpropsError(ErrorCode::OutOfRange, name + ": pressure " + num(p) +
+                                                       " Pa above the critical pressure " +
+                                                       num(pHigh) + " Pa");
+    const double y = std::log(p);
+    double lo = Tmin_, hi = anc.Tr;
+    double T = fitLnP.inverse(y);
+    if (!(T > lo && T < hi))
+        T = 0.5 * (lo + hi);
+    for (int iter = 0; iter < kMaxIterations; ++iter) {
+        double d = 0;
+        const double f = anc.logValue(T, &d) - y;
+        if (f == 0)
+            return T;
+        if (f < 0)
+            lo = T;
+        else
+            hi = T;
+        double next = T - f / d;
+        if (!(next > lo && next < hi))
+            next = 0.5 * (lo + hi);
+        if (std::abs(next - T) <= 1e-12 * T || hi - lo <= 1e-13 * hi)
+            return next;
+        T = next;
+    }
+    return T;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Preparation
 
 void Fluid::prepare() {
-  eos.finish();
-  if (!(eos.Tr > 0) || !(eos.rhor > 0) || !(eos.R > 0) || !(eos.M > 0))
-    throw std::runtime_error("reducing state, gas constant and molar mass must be positive");
-  eos.ideal.Tr = eos.Tr;
-  if (!(Tmax > 0) || !(pMax > 0)) throw std::runtime_error("temperature and pressure limits must be positive");
+    eos.finish();
+    if (!(eos.Tr > 0) || !(eos.rhor > 0) || !(eos.R > 0) || !(eos.M > 0))
+        throw std::runtime_error("reducing state, gas constant and molar mass must be positive");
+    eos.ideal.Tr = eos.Tr;
+    if (!(Tmax > 0) || !(pMax > 0))
+        throw std::runtime_error("temperature and pressure limits must be positive");
 
-  if (pseudoPure) {
-    if (ancPL.empty() || ancPV.empty() || ancRhoL.empty() || ancRhoV.empty())
-      throw std::runtime_error("a pseudo-pure blend needs the pL, pV, rhoL and rhoV equations");
-    TcBlend = ancPL.Tr;
-    Tmin_ = std::max(ancPL.Tmin, ancPV.Tmin);
-    if (!(Tmin_ > 0) || !(Tmin_ < TcBlend) || ancPV.Tr != TcBlend || !(TcBlend <= Tmax))
-      throw std::runtime_error("inconsistent saturation range of the blend");
-    fitLnPV_ = PiecewiseChebyshev::fit([&](double T) { return ancPV.logValue(T, nullptr); }, Tmin_, TcBlend, 12,
-                                       1e-14, 64);
-    fitLnPL_ = PiecewiseChebyshev::fit([&](double T) { return ancPL.logValue(T, nullptr); }, Tmin_, TcBlend, 12,
-                                       1e-14, 64);
-    rhoMax_ = 1.5 * ancRhoL(Tmin_);
-    if (!(rhoMax_ > 0) || !std::isfinite(rhoMax_)) throw std::runtime_error("liquid density equation not usable");
-    // Saturated densities as expansions of their own: exact solutions of p(T, rho) = pV(T) or
-    // pL(T) at the nodes, so that the calls start next to the root.
-    fitTmax_ = 0;
-    for (double below : {0.5, 1.0, 2.0, 4.0, 8.0, 16.0}) {
-      const double top = TcBlend - below;
-      if (top <= Tmin_ + 1.0) break;
-      try {
+    if (pseudoPure) {
+        if (ancPL.empty() || ancPV.empty() || ancRhoL.empty() || ancRhoV.empty())
+            throw std::runtime_error(
+                "a pseudo-pure blend needs the pL, pV, rhoL and rhoV equations");
+        TcBlend = ancPL.Tr;
+        Tmin_ = std::max(ancPL.Tmin, ancPV.Tmin);
+        if (!(Tmin_ > 0) || !(Tmin_ < TcBlend) || ancPV.Tr != TcBlend || !(TcBlend <= Tmax))
+            throw std::runtime_error("inconsistent saturation range of the blend");
+        fitLnPV_ = PiecewiseChebyshev::fit([&](double T) { return ancPV.logValue(T, nullptr); },
+                                           Tmin_, TcBlend, 12, 1e-14, 64);
+        fitLnPL_ = PiecewiseChebyshev::fit([&](double T) { return ancPL.logValue(T, nullptr); },
+                                           Tmin_, TcBlend, 12, 1e-14, 64);
+        rhoMax_ = 1.5 * ancRhoL(Tmin_);
+        if (!(rhoMax_ > 0) || !std::isfinite(rhoMax_))
+            throw std::runtime_error("liquid density equation not usable");
+        // Saturated densities as expansions of their own: exact solutions of p(T, rho) = pV(T) or
+        // pL(T) at the nodes, so that the calls start next to the root.
         fitTmax_ = 0;
-        PiecewiseChebyshev dew = PiecewiseChebyshev::fit([&](double T) { return blendDewDensity(T); }, Tmin_, top,
-                                                         12, 1e-13, 128);
-        PiecewiseChebyshev bubble = PiecewiseChebyshev::fit([&](double T) { return blendBubbleDensity(T); }, Tmin_,
-                                                            top, 12, 1e-13, 128);
-        fitDewRho_ = std::move(dew);
-        fitBubbleRho_ = std::move(bubble);
-        fitTmax_ = top;
-        break;
-      } catch (const std::exception&) {
-        fitTmax_ = 0;
-      }
+        for (double below : {0.5, 1.0, 2.0, 4.0, 8.0, 16.0}) {
+            const double top = TcBlend - below;
+            if (top <= Tmin_ + 1.0)
+                break;
+            try {
+                fitTmax_ = 0;
+                PiecewiseChebyshev dew = PiecewiseChebyshev::fit(
+                    [&](double T) { return blendDewDensity(T); }, Tmin_, top, 12, 1e-13, 128);
+                PiecewiseChebyshev bubble = PiecewiseChebyshev::fit(
+                    [&](double T) { return blendBubbleDensity(T); }, Tmin_, top, 12, 1e-13, 128);
+                fitDewRho_ = std::move(dew);
+                fitBubbleRho_ = std::move(bubble);
+                fitTmax_ = top;
+                break;
+            } catch (const std::exception&) {
+                fitTmax_ = 0;
+            }
+        }
+        if (fitTmax_ == 0)
+            throw std::runtime_error("no saturated densities of the blend found");
+        rhoMax_ = 1.5 * fitBubbleRho_(Tmin_);
+    } else {
+        if (saP.empty() || saRhoL.empty() || saRhoV.empty())
+            throw std::runtime_error(
+                "a pure fluid needs the superancillary p, rhoL and rhoV expansions");
+        Tmin_ = saP.xmin();
+        if (!(TcTrue > Tmin_) || std::abs(saP.xmax() - TcTrue) > 1e-6 * TcTrue ||
+            std::abs(saRhoL.xmin() - Tmin_) > 1e-9 * Tmin_ ||
+            std::abs(saRhoV.xmin() - Tmin_) > 1e-9 * Tmin_ || saRhoL.xmax() < TcTrue * (1 - 1e-9) ||
+            saRhoV.xmax() < TcTrue * (1 - 1e-9) || !(TcTrue <= Tmax))
+            throw std::runtime_error("superancillary ranges do not match the critical point");
+        pcTrue_ = saP(TcTrue);
+        rhoMax_ = 1.5 * saRhoL(Tmin_);
+        if (!(pcTrue_ > 0) || !(rhoMax_ > 0) || !std::isfinite(pcTrue_) || !std::isfinite(rhoMax_))
+            throw std::runtime_error("superancillary values are not usable");
     }
-    if (fitTmax_ == 0) throw std::runtime_error("no saturated densities of the blend found");
-    rhoMax_ = 1.5 * fitBubbleRho_(Tmin_);
-  } else {
-    if (saP.empty() || saRhoL.empty() || saRhoV.empty())
-      throw std::runtime_error("a pure fluid needs the superancillary p, rhoL and rhoV expansions");
-    Tmin_ = saP.xmin();
-    if (!(TcTrue > Tmin_) || std::abs(saP.xmax() - TcTrue) > 1e-6 * TcTrue ||
-        std::abs(saRhoL.xmin() - Tmin_) > 1e-9 * Tmin_ || std::abs(saRhoV.xmin() - Tmin_) > 1e-9 * Tmin_ ||
-        saRhoL.xmax() < TcTrue * (1 - 1e-9) || saRhoV.xmax() < TcTrue * (1 - 1e-9) || !(TcTrue <= Tmax))
-      throw std::runtime_error("superancillary ranges do not match the critical point");
-    pcTrue_ = saP(TcTrue);
-    rhoMax_ = 1.5 * saRhoL(Tmin_);
-    if (!(pcTrue_ > 0) || !(rhoMax_ > 0) || !std::isfinite(pcTrue_) || !std::isfinite(rhoMax_))
-      throw std::runtime_error("superancillary values are not usable");
-  }
 
-  if (!(satUpper() - Tmin_ <= 2000.0) || !(Tmax <= 1e5) || !(Tmax > Tmin_))
-    throw std::runtime_error("temperature range of the equation is not plausible");
+    if (!(satUpper() - Tmin_ <= 2000.0) || !(Tmax <= 1e5) || !(Tmax > Tmin_))
+        throw std::runtime_error("temperature range of the equation is not plausible");
 
-  // starting values for the saturation temperature from ln p
-  auto fitT = [&](const SaturationAncillary* anc, const PiecewiseChebyshev* lnFit) {
-    const double lo = pseudoPure ? (*anc)(Tmin_) : saP(Tmin_);
-    const double hi = pseudoPure ? anc->reducing : pcTrue_;
-    auto inverse = [&](double y) {
-      const double p = std::clamp(std::exp(y), lo, hi);
-      return pseudoPure ? invertBlendPressure(*anc, *lnFit, p) : saP.inverse(p);
+    // starting values for the saturation temperature from ln p
+    auto fitT = [&](const SaturationAncillary* anc, const PiecewiseChebyshev* lnFit) {
+        const double lo = pseudoPure ? (*anc)(Tmin_) : saP(Tmin_);
+        const double hi = pseudoPure ? anc->reducing : pcTrue_;
+        auto inverse = [&](double y) {
+            const double p = std::clamp(std::exp(y), lo, hi);
+            return pseudoPure ? invertBlendPressure(*anc, *lnFit, p) : saP.inverse(p);
+        };
+        return PiecewiseChebyshev::fit(inverse, std::log(lo), std::log(hi), 12, 1e-12, 128);
     };
-    return PiecewiseChebyshev::fit(inverse, std::log(lo), std::log(hi), 12, 1e-12, 128);
-  };
-  if (pseudoPure) {
-    pDewMin_ = ancPV(Tmin_);
-    pBubbleMin_ = ancPL(Tmin_);
-    fitTDew_ = fitT(&ancPV, &fitLnPV_);
-    fitTBubble_ = fitT(&ancPL, &fitLnPL_);
-  } else {
-    pDewMin_ = pBubbleMin_ = saP(Tmin_);
-    fitTDew_ = fitT(nullptr, nullptr);
-    fitTBubble_ = fitTDew_;
-  }
+    if (pseudoPure) {
+        pDewMin_ = ancPV(Tmin_);
+        pBubbleMin_ = ancPL(Tmin_);
+        fitTDew_ = fitT(&ancPV, &fitLnPV_);
+        fitTBubble_ = fitT(&ancPL, &fitLnPL_);
+    } else {
+        pDewMin_ = pBubbleMin_ = saP(Tmin_);
+        fitTDew_ = fitT(nullptr, nullptr);
+        fitTBubble_ = fitTDew_;
+    }
 
-  tableRhoV_.clear();
-  tableRhoL_.clear();
-  tableTmax_ = pseudoPure ? fitTmax_ : TcTrue;
-  const std::size_t cells = static_cast<std::size_t>((tableTmax_ - Tmin_) * 10.0);
-  for (std::size_t i = 0; i <= cells; ++i) {
-    const double T = Tmin_ + 0.1 * static_cast<double>(i);
-    tableRhoV_.push_back(pseudoPure ? fitDewRho_(T) : saRhoV(T));
-    tableRhoL_.push_back(pseudoPure ? fitBubbleRho_(T) : saRhoL(T));
-  }
-  tableTmax_ = Tmin_ + 0.1 * static_cast<double>(cells);
+    tableRhoV_.clear();
+    tableRhoL_.clear();
+    tableTmax_ = pseudoPure ? fitTmax_ : TcTrue;
+    const std::size_t cells = static_cast<std::size_t>((tableTmax_ - Tmin_) * 10.0);
+    for (std::size_t i = 0; i <= cells; ++i) {
+        const double T = Tmin_ + 0.1 * static_cast<double>(i);
+        tableRhoV_.push_back(pseudoPure ? fitDewRho_(T) : saRhoV(T));
+        tableRhoL_.push_back(pseudoPure ? fitBubbleRho_(T) : saRhoL(T));
+    }
+    tableTmax_ = Tmin_ + 0.1 * static_cast<double>(cells);
 
-  hOffset_ = 0;
-  if (kIirT > Tmin_ && kIirT < satUpper()) hOffset_ = kIirH - satLiquid(kIirT).hMolar / eos.M;
-  if (!std::isfinite(hOffset_)) throw std::runtime_error("enthalpy at the reference state is not finite");
+    hOffset_ = 0;
+    if (kIirT > Tmin_ && kIirT < satUpper())
+        hOffset_ = kIirH - satLiquid(kIirT).hMolar / eos.M;
+    if (!std::isfinite(hOffset_))
+        throw std::runtime_error("enthalpy at the reference state is not finite");
 }
 
 // ---------------------------------------------------------------------------------------------
 // Calls
 
 double Fluid::pDew(double T) const {
-  checkSaturationTemperature(T);
-  return pseudoPure ? ancPV(T) : saP(T);
+    checkSaturationTemperature(T);
+    return pseudoPure ? ancPV(T) : saP(T);
 }
 
 double Fluid::pBubble(double T) const {
-  checkSaturationTemperature(T);
-  return pseudoPure ? ancPL(T) : saP(T);
+    checkSaturationTemperature(T);
+    return pseudoPure ? ancPL(T) : saP(T);
 }
 
 double Fluid::saturationTemperature(double p, bool dew) const {
-  checkPressure(name, p, std::numeric_limits<double>::max());
-  const double pLow = dew ? pDewMin_ : pBubbleMin_;
-  if (p < pLow) return Tmin_;
-  const double pHigh = pseudoPure ? (dew ? ancPV : ancPL).reducing : pcTrue_;
-  if (p > pHigh)
-    throw RefpropsError(ErrorCode::OutOfRange,
-                        name + ": pressure " + num(p) + " Pa above the critical pressure " + num(pHigh) + " Pa");
-  // A fitted starting value, then one Newton step on the saturation equation itself; the
-  // careful iteration only where the start was not close enough.
-  const double y = std::log(p);
-  const double T0 = (dew ? fitTDew_ : fitTBubble_)(y);
-  if (T0 > Tmin_ && T0 < satUpper()) {
-    double step;
-    if (pseudoPure) {
-      double d = 0;
-      step = -((dew ? ancPV : ancPL).logValue(T0, &d) - y) / d;
-    } else {
-      double d = 0;
-      step = -(saP.eval(T0, &d) - p) / d;
+    checkPressure(name, p, std::numeric_limits<double>::max());
+    const double pLow = dew ? pDewMin_ : pBubbleMin_;
+    if (p < pLow)
+        return Tmin_;
+    const double pHigh = pseudoPure ? (dew ? ancPV : ancPL).reducing : pcTrue_;
+    if (p > pHigh)
+        throw RefpropsError(ErrorCode::OutOfRange, name + ": pressure " + num(p) +
+                                                       " Pa above the critical pressure " +
+                                                       num(pHigh) + " Pa");
+    // A fitted starting value, then one Newton step on the saturation equation itself; the
+    // careful iteration only where the start was not close enough.
+    const double y = std::log(p);
+    const double T0 = (dew ? fitTDew_ : fitTBubble_)(y);
+    if (T0 > Tmin_ && T0 < satUpper()) {
+        double step;
+        if (pseudoPure) {
+            double d = 0;
+            step = -((dew ? ancPV : ancPL).logValue(T0, &d) - y) / d;
+        } else {
+            double d = 0;
+            step = -(saP.eval(T0, &d) - p) / d;
+        }
+        const double T1 = T0 + step;
+        if (std::abs(step) <= 1e-8 * T0 && T1 >= Tmin_ && T1 <= satUpper())
+            return T1;
     }
-    const double T1 = T0 + step;
-    if (std::abs(step) <= 1e-8 * T0 && T1 >= Tmin_ && T1 <= satUpper()) return T1;
-  }
-  if (pseudoPure) return invertBlendPressure(dew ? ancPV : ancPL, dew ? fitLnPV_ : fitLnPL_, p);
-  const double T = saP.inverse(p);
-  if (!std::isfinite(T)) throw RefpropsError(ErrorCode::NoConvergence, name + ": no saturation temperature");
-  return T;
+    if (pseudoPure)
+        return invertBlendPressure(dew ? ancPV : ancPL, dew ? fitLnPV_ : fitLnPL_, p);
+    const double T = saP.inverse(p);
+    if (!std::isfinite(T))
+        throw RefpropsError(ErrorCode::NoConvergence, name + ": no saturation temperature");
+    return T;
 }
 
-double Fluid::tDew(double p) const { return saturationTemperature(p, true); }
+double Fluid::tDew(double p) const {
+    return saturationTemperature(p, true);
+}
 
-double Fluid::tBubble(double p) const { return saturationTemperature(p, !pseudoPure); }
+double Fluid::tBubble(double p) const {
+    return saturationTemperature(p, !pseudoPure);
+}
 
 double Fluid::hSatLiquid(double T) const {
-  checkSaturationTemperature(T);
-  return satLiquid(T).hMolar / eos.M + hOffset_;
+    checkSaturationTemperature(T);
+    return satLiquid(T).hMolar / eos.M + hOffset_;
 }
 
 double Fluid::hSatVapour(double T) const {
-  checkSaturationTemperature(T);
-  return satVapour(T).hMolar / eos.M + hOffset_;
+    checkSaturationTemperature(T);
+    return satVapour(T).hMolar / eos.M + hOffset_;
 }
 
 double Fluid::vSatLiquid(double T) const {
-  checkSaturationTemperature(T);
-  return 1.0 / (satLiquid(T).rho * eos.M);
+    checkSaturationTemperature(T);
+    return 1.0 / (satLiquid(T).rho * eos.M);
 }
 
 double Fluid::vSatVapour(double T) const {
-  checkSaturationTemperature(T);
-  return 1.0 / (satVapour(T).rho * eos.M);
+    checkSaturationTemperature(T);
+    return 1.0 / (satVapour(T).rho * eos.M);
 }
 
 Fluid::DensityResult Fluid::singlePhase(double T, double p) const {
-  checkTemperature(T, Tmin_, Tmax);
-  checkPressure(name, p, pMax);
-  const double RT = eos.R * T;
-  DensityResult out;
-  bool ok = false;
-  auto vapour = [&](double ps, double rv) {
-    // Z falls about linearly with p along an isotherm at low density (second virial term).
-    const double zs = ps / (rv * RT);
-    const double z = 1.0 - (1.0 - zs) * (p / ps);
-    return solveDensity(T, p, p / (z * RT), 0.0, rv * (1 + 1e-9), out);
-  };
-  if (!pseudoPure && T < TcTrue) {
-    const double ps = saP(T);
-    if (p <= ps)
-      ok = vapour(ps, saRhoV(T));
-    else {
-      const double rl = saRhoL(T);
-      ok = solveDensity(T, p, rl, rl * (1 - 1e-9), rhoMax_, out);
-    }
-  } else if (pseudoPure && T < TcBlend) {
-    const double pv = ancPV(T);
-    if (p <= pv) {
-      ok = vapour(pv, blendDewDensity(T));
-    } else if (p >= ancPL(T)) {
-      const double rl = blendBubbleDensity(T);
-      ok = solveDensity(T, p, rl, rl * (1 - 1e-6), rhoMax_, out);
+    checkTemperature(T, Tmin_, Tmax);
+    checkPressure(name, p, pMax);
+    const double RT = eos.R * T;
+    DensityResult out;
+    bool ok = false;
+    auto vapour = [&](double ps, double rv) {
+        // Z falls about linearly with p along an isotherm at low density (second virial term).
+        const double zs = ps / (rv * RT);
+        const double z = 1.0 - (1.0 - zs) * (p / ps);
+        return solveDensity(T, p, p / (z * RT), 0.0, rv * (1 + 1e-9), out);
+    };
+    if (!pseudoPure && T < TcTrue) {
+        const double ps = saP(T);
+        if (p <= ps)
+            ok = vapour(ps, saRhoV(T));
+        else {
+            const double rl = saRhoL(T);
+            ok = solveDensity(T, p, rl, rl * (1 - 1e-9), rhoMax_, out);
+        }
+    } else if (pseudoPure && T < TcBlend) {
+        const double pv = ancPV(T);
+        if (p <= pv) {
+            ok = vapour(pv, blendDewDensity(T));
+        } else if (p >= ancPL(T)) {
+            const double rl = blendBubbleDensity(T);
+            ok = solveDensity(T, p, rl, rl * (1 - 1e-6), rhoMax_, out);
+        } else {
+            throw RefpropsError(ErrorCode::TwoPhase, name + ": " + num(T) + " K and " + num(p) +
+                                                         " Pa lie between dew and bubble point");
+        }
     } else {
-      throw RefpropsError(ErrorCode::TwoPhase,
-                          name + ": " + num(T) + " K and " + num(p) + " Pa lie between dew and bubble point");
+        ok = solveDensity(T, p, std::min(p / RT, 0.5 * rhoMax_), 0.0, rhoMax_, out);
     }
-  } else {
-    ok = solveDensity(T, p, std::min(p / RT, 0.5 * rhoMax_), 0.0, rhoMax_, out);
-  }
-  if (!ok)
-    throw RefpropsError(ErrorCode::NoConvergence, name + ": no density found at " + num(T) + " K and " + num(p) + " Pa");
-  return out;
+    if (!ok)
+        throw RefpropsError(ErrorCode::NoConvergence,
+                            name + ": no density found at " + num(T) + " K and " + num(p) + " Pa");
+    return out;
 }
 
-double Fluid::vTP(double T, double p) const { return 1.0 / (singlePhase(T, p).rho * eos.M); }
+double Fluid::vTP(double T, double p) const {
+    return 1.0 / (singlePhase(T, p).rho * eos.M);
+}
 
-double Fluid::hTP(double T, double p) const { return singlePhase(T, p).hMolar / eos.M + hOffset_; }
+double Fluid::hTP(double T, double p) const {
+    return singlePhase(T, p).hMolar / eos.M + hOffset_;
+}
 
 double Fluid::hTV(double T, double v) const {
-  checkTemperature(T, Tmin_, Tmax);
-  if (!std::isfinite(v) || !(v > 0))
-    throw RefpropsError(ErrorCode::InvalidArgument, name + ": specific volume " + num(v) + " m3/kg is not positive");
-  const double rho = 1.0 / (v * eos.M);
-  if (rho > rhoMax_)
-    throw RefpropsError(ErrorCode::OutOfRange, name + ": specific volume " + num(v) + " m3/kg below the liquid range");
-  bool single = T >= satUpper();
-  if (!single && T < tableTmax_) {
-    // The saturated vapour density rises and the liquid density falls with T.
-    const std::size_t i = static_cast<std::size_t>((T - Tmin_) * 10.0);
-    single = rho < tableRhoV_[i] * (1 - 1e-12) || rho > tableRhoL_[i] * (1 + 1e-12);
-  }
-  if (!single) {
-    // Inside the dome the equilibrium state is a mixture of the saturated phases.
-    double rl, rv;
-    if (!pseudoPure) {
-      rl = saRhoL(T);
-      rv = saRhoV(T);
-    } else if (T <= fitTmax_) {
-      rl = fitBubbleRho_(T);
-      rv = fitDewRho_(T);
-    } else {
-      rl = blendBubbleDensity(T);
-      rv = blendDewDensity(T);
+    checkTemperature(T, Tmin_, Tmax);
+    if (!std::isfinite(v) || !(v > 0))
+        throw RefpropsError(ErrorCode::InvalidArgument,
+                            name + ": specific volume " + num(v) + " m3/kg is not positive");
+    const double rho = 1.0 / (v * eos.M);
+    if (rho > rhoMax_)
+        throw RefpropsError(ErrorCode::OutOfRange,
+                            name + ": specific volume " + num(v) + " m3/kg below the liquid range");
+    bool single = T >= satUpper();
+    if (!single && T < tableTmax_) {
+        // The saturated vapour density rises and the liquid density falls with T.
+        const std::size_t i = static_cast<std::size_t>((T - Tmin_) * 10.0);
+        single = rho < tableRhoV_[i] * (1 - 1e-12) || rho > tableRhoL_[i] * (1 + 1e-12);
     }
-    if (rho > rv && rho < rl) {
-      const SatPoint l = satLiquid(T), g = satVapour(T);
-      const double q = (1.0 / rho - 1.0 / l.rho) / (1.0 / g.rho - 1.0 / l.rho);
-      return (l.hMolar + q * (g.hMolar - l.hMolar)) / eos.M + hOffset_;
+    if (!single) {
+        // Inside the dome the equilibrium state is a mixture of the saturated phases.
+        double rl, rv;
+        if (!pseudoPure) {
+            rl = saRhoL(T);
+            rv = saRhoV(T);
+        } else if (T <= fitTmax_) {
+            rl = fitBubbleRho_(T);
+            rv = fitDewRho_(T);
+        } else {
+            rl = blendBubbleDensity(T);
+            rv = blendDewDensity(T);
+        }
+        if (rho > rv && rho < rl) {
+            const SatPoint l = satLiquid(T), g = satVapour(T);
+            const double q = (1.0 / rho - 1.0 / l.rho) / (1.0 / g.rho - 1.0 / l.rho);
+            return (l.hMolar + q * (g.hMolar - l.hMolar)) / eos.M + hOffset_;
+        }
     }
-  }
-  return hMolarAt(T, rho) / eos.M + hOffset_;
+    return hMolarAt(T, rho) / eos.M + hOffset_;
 }
 
 double Fluid::tPH(double p, double h) const {
-  checkPressure(name, p, pMax);
-  if (!std::isfinite(h)) throw RefpropsError(ErrorCode::InvalidArgument, name + ": enthalpy is not a number");
-  // h rises with T at constant p within one phase; bisection-safeguarded secant on [lo, hi].
-  double lo = Tmin_, hi = Tmax;
-  if (pseudoPure ? p < ancPV.reducing : p < pcTrue_) {
-    const double tb = std::max(Tmin_, tBubble(p)), td = std::max(Tmin_, tDew(p));
-    const double hl = satLiquid(tb).hMolar / eos.M + hOffset_, hv = satVapour(td).hMolar / eos.M + hOffset_;
-    const double tol = 1e-10 * (std::abs(hv) + std::abs(hl));  // the phase boundary itself
-    if (std::abs(h - hv) <= tol) return td;
-    if (std::abs(h - hl) <= tol) return tb;
-    // just off the boundary so that the single-phase calls see the right phase
-    if (h >= hv)
-      lo = std::min(td * (1 + 1e-9), Tmax);
-    else if (h <= hl)
-      hi = std::max(tb * (1 - 1e-9), Tmin_);
-    else
-      throw RefpropsError(ErrorCode::TwoPhase, name + ": enthalpy " + num(h) + " J/kg lies in the two-phase region");
-  }
-  double flo = hTP(lo, p) - h, fhi = hTP(hi, p) - h;
-  if (flo > 0 || fhi < 0)
-    throw RefpropsError(ErrorCode::OutOfRange, name + ": enthalpy " + num(h) + " J/kg outside the equation's range");
-  if (flo == 0) return lo;
-  if (fhi == 0) return hi;
-  double a = lo, b = hi, fa = flo, fb = fhi;
-  for (int iter = 0; iter < kMaxIterations; ++iter) {
-    double m = a - fa * (b - a) / (fb - fa);
-    if (!(m > a && m < b) || iter % 3 == 2) m = 0.5 * (a + b);
-    const double fm = hTP(m, p) - h;
-    if (fm == 0 || std::abs(fm) <= 1e-13 * std::abs(h) + 1e-9 || b - a < 1e-12 * b) return m;
-    if (fm < 0) {
-      a = m;
-      fa = fm;
-    } else {
-      b = m;
-      fb = fm;
+    checkPressure(name, p, pMax);
+    if (!std::isfinite(h))
+        throw RefpropsError(ErrorCode::InvalidArgument, name + ": enthalpy is not a number");
+    // h rises with T at constant p within one phase; bisection-safeguarded secant on [lo, hi].
+    double lo = Tmin_, hi = Tmax;
+    if (pseudoPure ? p < ancPV.reducing : p < pcTrue_) {
+        const double tb = std::max(Tmin_, tBubble(p)), td = std::max(Tmin_, tDew(p));
+        const double hl = satLiquid(tb).hMolar / eos.M + hOffset_,
+                     hv = satVapour(td).hMolar / eos.M + hOffset_;
+        const double tol = 1e-10 * (std::abs(hv) + std::abs(hl)); // the phase boundary itself
+        if (std::abs(h - hv) <= tol)
+            return td;
+        if (std::abs(h - hl) <= tol)
+            return tb;
+        // just off the boundary so that the single-phase calls see the right phase
+        if (h >= hv)
+            lo = std::min(td * (1 + 1e-9), Tmax);
+        else if (h <= hl)
+            hi = std::max(tb * (1 - 1e-9), Tmin_);
+        else
+            throw RefpropsError(ErrorCode::TwoPhase, name + ": enthalpy " + num(h) +
+                                                         " J/kg lies in the two-phase region");
     }
-  }
-  return 0.5 * (a + b);
+    double flo = hTP(lo, p) - h, fhi = hTP(hi, p) - h;
+    if (flo > 0 || fhi < 0)
+        throw RefpropsError(ErrorCode::OutOfRange,
+                            name + ": enthalpy " + num(h) + " J/kg outside the equation's range");
+    if (flo == 0)
+        return lo;
+    if (fhi == 0)
+        return hi;
+    double a = lo, b = hi, fa = flo, fb = fhi;
+    for (int iter = 0; iter < kMaxIterations; ++iter) {
+        double m = a - fa * (b - a) / (fb - fa);
+        if (!(m > a && m < b) || iter % 3 == 2)
+            m = 0.5 * (a + b);
+        const double fm = hTP(m, p) - h;
+        if (fm == 0 || std::abs(fm) <= 1e-13 * std::abs(h) + 1e-9 || b - a < 1e-12 * b)
+            return m;
+        if (fm < 0) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+            fb = fm;
+        }
+    }
+    return 0.5 * (a + b);
 }
 
-}  // namespace kv::refprops
+} // namespace kv::refprops

@@ -12,83 +12,85 @@ namespace kv::refprops {
 
 class Fluid {
 public:
-  // --- data, as read from the fluid file ---
-  std::string name;
-  std::vector<std::string> aliases;
-  std::string citation;  // the publications the numbers come from
-  HelmholtzEos eos;
-  double Ttriple = 0;  // K
-  double Tmax = 0;     // upper temperature limit of the equation, K
-  double pMax = 0;     // upper pressure limit of the equation, Pa
-  bool pseudoPure = false;
-  // pure fluids: the superancillary saturation equations (T in K; Pa, mol/m3)
-  PiecewiseChebyshev saP, saRhoL, saRhoV;
-  double TcTrue = 0;  // numerical critical point of the equation of state
-  // pseudo-pure blends: bubble (pL) and dew (pV) pressures, density starting values
-  SaturationAncillary ancPL, ancPV, ancRhoL, ancRhoV;
-  double TcBlend = 0;  // the blend's pseudo-critical temperature (reducing temperature)
+    // --- data, as read from the fluid file ---
+    std::string name;
+    std::vector<std::string> aliases;
+    std::string citation; // the publications the numbers come from
+    HelmholtzEos eos;
+    double Ttriple = 0; // K
+    double Tmax = 0;    // upper temperature limit of the equation, K
+    double pMax = 0;    // upper pressure limit of the equation, Pa
+    bool pseudoPure = false;
+    // pure fluids: the superancillary saturation equations (T in K; Pa, mol/m3)
+    PiecewiseChebyshev saP, saRhoL, saRhoV;
+    double TcTrue = 0; // numerical critical point of the equation of state
+    // pseudo-pure blends: bubble (pL) and dew (pV) pressures, density starting values
+    SaturationAncillary ancPL, ancPV, ancRhoL, ancRhoV;
+    double TcBlend = 0; // the blend's pseudo-critical temperature (reducing temperature)
 
-  // Checks consistency and derives what the calls need (fits, limits, reference state).
-  // Throws std::runtime_error with a specific message when the data are not usable.
-  void prepare();
+    // Checks consistency and derives what the calls need (fits, limits, reference state).
+    // Throws std::runtime_error with a specific message when the data are not usable.
+    void prepare();
 
-  // --- the property calls; all throw RefpropsError on invalid input ---
-  double criticalTemperature() const { return pseudoPure ? TcBlend : TcTrue; }
-  double minTemperature() const { return Tmin_; }
-  double pDew(double T) const;
-  double pBubble(double T) const;
-  double tDew(double p) const;
-  double tBubble(double p) const;
-  double hSatLiquid(double T) const;
-  double hSatVapour(double T) const;
-  double vSatLiquid(double T) const;
-  double vSatVapour(double T) const;
-  double vTP(double T, double p) const;
-  double hTV(double T, double v) const;
-  double hTP(double T, double p) const;
-  // Temperature of a single-phase state from pressure and enthalpy.
-  double tPH(double p, double h) const;
+    // --- the property calls; all throw RefpropsError on invalid input ---
+    double criticalTemperature() const { return pseudoPure ? TcBlend : TcTrue; }
+    double minTemperature() const { return Tmin_; }
+    double pDew(double T) const;
+    double pBubble(double T) const;
+    double tDew(double p) const;
+    double tBubble(double p) const;
+    double hSatLiquid(double T) const;
+    double hSatVapour(double T) const;
+    double vSatLiquid(double T) const;
+    double vSatVapour(double T) const;
+    double vTP(double T, double p) const;
+    double hTV(double T, double v) const;
+    double hTP(double T, double p) const;
+    // Temperature of a single-phase state from pressure and enthalpy.
+    double tPH(double p, double h) const;
 
-  // Offset added to the equation's enthalpy so that saturated liquid at 0 degC has 200 kJ/kg.
-  double enthalpyOffset() const { return hOffset_; }
+    // Offset added to the equation's enthalpy so that saturated liquid at 0 degC has 200 kJ/kg.
+    double enthalpyOffset() const { return hOffset_; }
 
 private:
-  struct DensityResult {
-    double rho = 0;      // converged molar density
-    double hMolar = 0;   // molar enthalpy at rho (without reference offset)
-  };
-  struct SatPoint {
-    double rho = 0, hMolar = 0;
-  };
+    struct DensityResult {
+        double rho = 0;    // converged molar density
+        double hMolar = 0; // molar enthalpy at rho (without reference offset)
+    };
+    struct SatPoint {
+        double rho = 0, hMolar = 0;
+    };
 
-  void checkTemperature(double T, double lo, double hi) const;
-  void checkSaturationTemperature(double T) const;
-  double satUpper() const { return pseudoPure ? TcBlend : TcTrue; }
-  // Density at (T, p) on an increasing branch of p(rho) inside [lo, hi]; false if none.
-  bool solveDensity(double T, double p, double guess, double lo, double hi, DensityResult& out) const;
-  // Density at (T, p) when a guess is already very close: one evaluation, first-order correction.
-  DensityResult polishDensity(double T, double p, double guess, double lo, double hi) const;
-  SatPoint satLiquid(double T) const;
-  SatPoint satVapour(double T) const;
-  double blendDewDensity(double T) const;
-  double blendBubbleDensity(double T) const;
-  double invertBlendPressure(const SaturationAncillary& anc, const PiecewiseChebyshev& fitLnP, double p) const;
-  double saturationTemperature(double p, bool dew) const;
-  DensityResult singlePhase(double T, double p) const;
-  double hMolarAt(double T, double rho) const;
+    void checkTemperature(double T, double lo, double hi) const;
+    void checkSaturationTemperature(double T) const;
+    double satUpper() const { return pseudoPure ? TcBlend : TcTrue; }
+    // Density at (T, p) on an increasing branch of p(rho) inside [lo, hi]; false if none.
+    bool solveDensity(double T, double p, double guess, double lo, double hi,
+                      DensityResult& out) const;
+    // Density at (T, p) when a guess is already very close: one evaluation, first-order correction.
+    DensityResult polishDensity(double T, double p, double guess, double lo, double hi) const;
+    SatPoint satLiquid(double T) const;
+    SatPoint satVapour(double T) const;
+    double blendDewDensity(double T) const;
+    double blendBubbleDensity(double T) const;
+    double invertBlendPressure(const SaturationAncillary& anc, const PiecewiseChebyshev& fitLnP,
+                               double p) const;
+    double saturationTemperature(double p, bool dew) const;
+    DensityResult singlePhase(double T, double p) const;
+    double hMolarAt(double T, double rho) const;
 
-  double Tmin_ = 0;         // lowest temperature of all calls
-  double pcTrue_ = 0;       // superancillary pressure at TcTrue
-  double rhoMax_ = 0;       // upper density bound of the solvers
-  double hOffset_ = 0;      // J/kg
-  PiecewiseChebyshev fitDewRho_, fitBubbleRho_, fitLnPV_, fitLnPL_;
-  // saturation temperature as a function of ln p (starting values of T_D and T_B)
-  PiecewiseChebyshev fitTDew_, fitTBubble_;
-  double pDewMin_ = 0, pBubbleMin_ = 0;  // saturation pressures at Tmin_
-  // saturated densities every 0.1 K from Tmin_: a quick phase test that needs no expansion
-  std::vector<double> tableRhoV_, tableRhoL_;
-  double tableTmax_ = 0;
-  double fitTmax_ = 0;      // blends: upper end of the fitted saturated densities
+    double Tmin_ = 0;    // lowest temperature of all calls
+    double pcTrue_ = 0;  // superancillary pressure at TcTrue
+    double rhoMax_ = 0;  // upper density bound of the solvers
+    double hOffset_ = 0; // J/kg
+    PiecewiseChebyshev fitDewRho_, fitBubbleRho_, fitLnPV_, fitLnPL_;
+    // saturation temperature as a function of ln p (starting values of T_D and T_B)
+    PiecewiseChebyshev fitTDew_, fitTBubble_;
+    double pDewMin_ = 0, pBubbleMin_ = 0; // saturation pressures at Tmin_
+    // saturated densities every 0.1 K from Tmin_: a quick phase test that needs no expansion
+    std::vector<double> tableRhoV_, tableRhoL_;
+    double tableTmax_ = 0;
+    double fitTmax_ = 0; // blends: upper end of the fitted saturated densities
 };
 
-}  // namespace kv::refprops
+} // namespace kv::refprops

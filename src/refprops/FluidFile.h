@@ -16,4 +16,4 @@ std::unique_ptr<Fluid> parseFluidFile(std::string_view text);
 // Reads the file at path (at most 16 MiB) and parses it; throws std::runtime_error.
 std::unique_ptr<Fluid> loadFluidFile(const std::string& path);
 
-}  // namespace kv::refprops
+} // namespace kv::refprops

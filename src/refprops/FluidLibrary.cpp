@@ -10,107 +10,123 @@ namespace kv::refprops {
 
 namespace {
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string upperCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = upper(c);
-  return out;
+    std::string out(s);
+    for (char& c : out)
+        c = upper(c);
+    return out;
 }
 
 // Compares an upper-case key with a name of any case.
 int compareKey(std::string_view key, std::string_view name) {
-  const std::size_t n = std::min(key.size(), name.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const char a = key[i], b = upper(name[i]);
-    if (a != b) return a < b ? -1 : 1;
-  }
-  if (key.size() == name.size()) return 0;
-  return key.size() < name.size() ? -1 : 1;
+    const std::size_t n = std::min(key.size(), name.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const char a = key[i], b = upper(name[i]);
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    if (key.size() == name.size())
+        return 0;
+    return key.size() < name.size() ? -1 : 1;
 }
 
-}  // namespace
+} // namespace
 
 int FluidLibrary::ILK_Set_Fluids(const std::string& folder) {
-  fluids_.clear();
-  loadErrors_.clear();
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path& p = it->path();
-    std::string ext = upperCase(p.extension().string());
-    std::error_code fec;
-    if (ext == ".JSON" && it->is_regular_file(fec)) files.push_back(p);
-  }
-  if (ec) loadErrors_.push_back(folder + ": " + ec.message());
-  std::sort(files.begin(), files.end());
-  for (const fs::path& p : files) {
-    try {
-      add(loadFluidFile(p.string()));
-    } catch (const std::exception& ex) {
-      loadErrors_.push_back(ex.what());
+    fluids_.clear();
+    loadErrors_.clear();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        std::string ext = upperCase(p.extension().string());
+        std::error_code fec;
+        if (ext == ".JSON" && it->is_regular_file(fec))
+            files.push_back(p);
     }
-  }
-  rebuildIndex();
-  return static_cast<int>(fluids_.size());
+    if (ec)
+        loadErrors_.push_back(folder + ": " + ec.message());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& p : files) {
+        try {
+            add(loadFluidFile(p.string()));
+        } catch (const std::exception& ex) {
+            loadErrors_.push_back(ex.what());
+        }
+    }
+    rebuildIndex();
+    return static_cast<int>(fluids_.size());
 }
 
 void FluidLibrary::add(std::unique_ptr<Fluid> fluid) {
-  const std::string key = upperCase(fluid->name);
-  fluids_.erase(std::remove_if(fluids_.begin(), fluids_.end(),
-                               [&](const std::unique_ptr<Fluid>& f) { return upperCase(f->name) == key; }),
-                fluids_.end());
-  fluids_.push_back(std::move(fluid));
-  rebuildIndex();
+    const std::string key = upperCase(fluid->name);
+    fluids_.erase(
+        std::remove_if(fluids_.begin(), fluids_.end(),
+                       [&](const std::unique_ptr<Fluid>& f) { return upperCase(f->name) == key; }),
+        fluids_.end());
+    fluids_.push_back(std::move(fluid));
+    rebuildIndex();
 }
 
 void FluidLibrary::rebuildIndex() {
-  index_.clear();
-  // Names first, then aliases, so that an alias never hides another fluid's name.
-  for (const auto& f : fluids_) index_.emplace_back(upperCase(f->name), f.get());
-  for (const auto& f : fluids_)
-    for (const std::string& a : f->aliases) {
-      const std::string key = upperCase(a);
-      if (std::none_of(index_.begin(), index_.end(), [&](const auto& e) { return e.first == key; }))
-        index_.emplace_back(key, f.get());
-    }
-  std::sort(index_.begin(), index_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    index_.clear();
+    // Names first, then aliases, so that an alias never hides another fluid's name.
+    for (const auto& f : fluids_)
+        index_.emplace_back(upperCase(f->name), f.get());
+    for (const auto& f : fluids_)
+        for (const std::string& a : f->aliases) {
+            const std::string key = upperCase(a);
+            if (std::none_of(index_.begin(), index_.end(),
+                             [&](const auto& e) { return e.first == key; }))
+                index_.emplace_back(key, f.get());
+        }
+    std::sort(index_.begin(), index_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 const Fluid* FluidLibrary::find(std::string_view name) const {
-  // The program passes the names exactly as the files spell them; try those first.
-  for (const auto& f : fluids_)
-    if (f->name == name) return f.get();
-  std::size_t lo = 0, hi = index_.size();
-  while (lo < hi) {
-    const std::size_t mid = (lo + hi) / 2;
-    const int c = compareKey(index_[mid].first, name);
-    if (c == 0) return index_[mid].second;
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return nullptr;
+    // The program passes the names exactly as the files spell them; try those first.
+    for (const auto& f : fluids_)
+        if (f->name == name)
+            return f.get();
+    std::size_t lo = 0, hi = index_.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        const int c = compareKey(index_[mid].first, name);
+        if (c == 0)
+            return index_[mid].second;
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return nullptr;
 }
 
 const Fluid& FluidLibrary::get(std::string_view name) const {
-  const Fluid* f = find(name);
-  if (!f) throw RefpropsError(ErrorCode::UnknownFluid, "unknown refrigerant \"" + std::string(name) + "\"");
-  return *f;
+    const Fluid* f = find(name);
+    if (!f)
+        throw RefpropsError(ErrorCode::UnknownFluid,
+                            "unknown refrigerant \"" + std::string(name) + "\"");
+    return *f;
 }
 
 double FluidLibrary::TC(const std::string& fluid) const {
-  const Fluid* f = find(fluid);
-  return f ? f->criticalTemperature() : -1000.0;
+    const Fluid* f = find(fluid);
+    return f ? f->criticalTemperature() : -1000.0;
 }
 
 std::vector<std::string> FluidLibrary::names() const {
-  std::vector<std::string> out;
-  for (const auto& f : fluids_) out.push_back(f->name);
-  std::sort(out.begin(), out.end());
-  return out;
+    std::vector<std::string> out;
+    for (const auto& f : fluids_)
+        out.push_back(f->name);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
-}  // namespace kv::refprops
+} // namespace kv::refprops

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace kv::refprops {
@@ -19,88 +19,101 @@ constexpr std::size_t kMaxTerms = 256;
 // exp(x) to about one unit in the last place, branch-free so that loops over it vectorise:
 // x = k ln2 + r with |r| <= ln2/2, e^r by its Taylor series to degree 13, 2^k by the exponent bits.
 [[gnu::always_inline]] inline double fastExp(double x) {
-  x = x < -708.0 ? -708.0 : (x > 709.0 ? 709.0 : x);
-  constexpr double kLog2e = 1.4426950408889634, kLn2Hi = 6.93147180369123816490e-01,
-                   kLn2Lo = 1.90821492927058770002e-10, kShift = 6755399441055744.0;  // 1.5 * 2^52
-  const double kd = x * kLog2e + kShift;
-  const std::int64_t ki = std::bit_cast<std::int64_t>(kd);
-  const double k = kd - kShift;
-  const double r = x - k * kLn2Hi - k * kLn2Lo;
-  double p = 1.0 / 6227020800.0;
-  p = p * r + 1.0 / 479001600.0;
-  p = p * r + 1.0 / 39916800.0;
-  p = p * r + 1.0 / 3628800.0;
-  p = p * r + 1.0 / 362880.0;
-  p = p * r + 1.0 / 40320.0;
-  p = p * r + 1.0 / 5040.0;
-  p = p * r + 1.0 / 720.0;
-  p = p * r + 1.0 / 120.0;
-  p = p * r + 1.0 / 24.0;
-  p = p * r + 1.0 / 6.0;
-  p = p * r + 0.5;
-  p = p * r + 1.0;
-  p = p * r + 1.0;
-  // ki - bits(kShift) is k itself: both share the exponent, k sits in the low mantissa bits
-  const std::uint64_t bits = (static_cast<std::uint64_t>(ki) - std::bit_cast<std::uint64_t>(kShift) + 1023u) << 52;
-  return p * std::bit_cast<double>(bits);
+    x = x < -708.0 ? -708.0 : (x > 709.0 ? 709.0 : x);
+    constexpr double kLog2e = 1.4426950408889634, kLn2Hi = 6.93147180369123816490e-01,
+                     kLn2Lo = 1.90821492927058770002e-10, kShift = 6755399441055744.0; // 1.5 * 2^52
+    const double kd = x * kLog2e + kShift;
+    const std::int64_t ki = std::bit_cast<std::int64_t>(kd);
+    const double k = kd - kShift;
+    const double r = x - k * kLn2Hi - k * kLn2Lo;
+    double p = 1.0 / 6227020800.0;
+    p = p * r + 1.0 / 479001600.0;
+    p = p * r + 1.0 / 39916800.0;
+    p = p * r + 1.0 / 3628800.0;
+    p = p * r + 1.0 / 362880.0;
+    p = p * r + 1.0 / 40320.0;
+    p = p * r + 1.0 / 5040.0;
+    p = p * r + 1.0 / 720.0;
+    p = p * r + 1.0 / 120.0;
+    p = p * r + 1.0 / 24.0;
+    p = p * r + 1.0 / 6.0;
+    p = p * r + 0.5;
+    p = p * r + 1.0;
+    p = p * r + 1.0;
+    // ki - bits(kShift) is k itself: both share the exponent, k sits in the low mantissa bits
+    const std::uint64_t bits =
+        (static_cast<std::uint64_t>(ki) - std::bit_cast<std::uint64_t>(kShift) + 1023u) << 52;
+    return p * std::bit_cast<double>(bits);
 }
 
 // Adds one separable term's contribution given its value v and the delta and tau parts:
 // D = theta ln f(delta) with its theta-derivatives dD, ddD, and Tt = tau d ln g/dtau with
 // tau dTt/dtau = dTt.
 template <unsigned Need>
-[[gnu::always_inline]] inline void accumulate(ResidualDerivs& r, double v, double D, double dD, double ddD, double Tt, double dTt) {
-  if constexpr ((Need & kA) != 0) r.a += v;
-  if constexpr ((Need & kM1) != 0) r.m1 += v * D;
-  if constexpr ((Need & kM2) != 0) r.m2 += v * (D * D + dD);
-  if constexpr ((Need & kM3) != 0) r.m3 += v * (D * D * D + 3.0 * D * dD + ddD);
-  if constexpr ((Need & kT1) != 0) r.t1 += v * Tt;
-  if constexpr ((Need & kX) != 0) r.x += v * Tt * D;
-  // tau^2 g''/g = Tt^2 - Tt + tau dTt/dtau
-  if constexpr ((Need & kT2) != 0) r.t2 += v * (Tt * Tt - Tt + dTt);
+[[gnu::always_inline]] inline void accumulate(ResidualDerivs& r, double v, double D, double dD,
+                                              double ddD, double Tt, double dTt) {
+    if constexpr ((Need & kA) != 0)
+        r.a += v;
+    if constexpr ((Need & kM1) != 0)
+        r.m1 += v * D;
+    if constexpr ((Need & kM2) != 0)
+        r.m2 += v * (D * D + dD);
+    if constexpr ((Need & kM3) != 0)
+        r.m3 += v * (D * D * D + 3.0 * D * dD + ddD);
+    if constexpr ((Need & kT1) != 0)
+        r.t1 += v * Tt;
+    if constexpr ((Need & kX) != 0)
+        r.x += v * Tt * D;
+    // tau^2 g''/g = Tt^2 - Tt + tau dTt/dtau
+    if constexpr ((Need & kT2) != 0)
+        r.t2 += v * (Tt * Tt - Tt + dTt);
 }
 
 struct PowerArrays {
-  const double *n, *d, *t, *l;
-  const int* li;
-  std::size_t count;
+    const double *n, *d, *t, *l;
+    const int* li;
+    std::size_t count;
 };
 
 // Exponents first, then all exponentials in one loop the compiler can vectorise, then the sums.
 template <unsigned Need>
-[[gnu::always_inline]] inline void powerTerms(const PowerArrays& a, const double* el, double lnd, double lnt, ResidualDerivs& r) {
-  double v[kMaxTerms];
-  for (std::size_t i = 0; i < a.count; ++i) v[i] = a.d[i] * lnd + a.t[i] * lnt - el[a.li[i]];
-  for (std::size_t i = 0; i < a.count; ++i) v[i] = a.n[i] * fastExp(v[i]);
-  for (std::size_t i = 0; i < a.count; ++i) {
-    const double le = a.l[i] * el[a.li[i]];
-    accumulate<Need>(r, v[i], a.d[i] - le, -a.l[i] * le, -a.l[i] * a.l[i] * le, a.t[i], 0.0);
-  }
+[[gnu::always_inline]] inline void powerTerms(const PowerArrays& a, const double* el, double lnd,
+                                              double lnt, ResidualDerivs& r) {
+    double v[kMaxTerms];
+    for (std::size_t i = 0; i < a.count; ++i)
+        v[i] = a.d[i] * lnd + a.t[i] * lnt - el[a.li[i]];
+    for (std::size_t i = 0; i < a.count; ++i)
+        v[i] = a.n[i] * fastExp(v[i]);
+    for (std::size_t i = 0; i < a.count; ++i) {
+        const double le = a.l[i] * el[a.li[i]];
+        accumulate<Need>(r, v[i], a.d[i] - le, -a.l[i] * le, -a.l[i] * a.l[i] * le, a.t[i], 0.0);
+    }
 }
 
 struct GaussianArrays {
-  const double *n, *d, *t, *eta, *epsilon, *beta, *gamma;
-  std::size_t count;
+    const double *n, *d, *t, *eta, *epsilon, *beta, *gamma;
+    std::size_t count;
 };
 
 template <unsigned Need>
-[[gnu::always_inline]] inline void gaussianTerms(const GaussianArrays& g, double tau, double delta, double lnd,
-                                                 double lnt, ResidualDerivs& r) {
-  double v[kMaxTerms];
-  for (std::size_t i = 0; i < g.count; ++i) {
-    const double dd = delta - g.epsilon[i], dt = tau - g.gamma[i];
-    v[i] = g.d[i] * lnd + g.t[i] * lnt - g.eta[i] * dd * dd - g.beta[i] * dt * dt;
-  }
-  for (std::size_t i = 0; i < g.count; ++i) v[i] = g.n[i] * fastExp(v[i]);
-  for (std::size_t i = 0; i < g.count; ++i) {
-    const double eta = g.eta[i], eps = g.epsilon[i], beta = g.beta[i];
-    const double D = g.d[i] - 2.0 * eta * delta * (delta - eps);
-    const double dD = -4.0 * eta * delta * delta + 2.0 * eta * eps * delta;
-    const double ddD = -8.0 * eta * delta * delta + 2.0 * eta * eps * delta;
-    const double Tt = g.t[i] - 2.0 * beta * tau * (tau - g.gamma[i]);
-    const double dTt = -2.0 * beta * tau * (2.0 * tau - g.gamma[i]);
-    accumulate<Need>(r, v[i], D, dD, ddD, Tt, dTt);
-  }
+[[gnu::always_inline]] inline void gaussianTerms(const GaussianArrays& g, double tau, double delta,
+                                                 double lnd, double lnt, ResidualDerivs& r) {
+    double v[kMaxTerms];
+    for (std::size_t i = 0; i < g.count; ++i) {
+        const double dd = delta - g.epsilon[i], dt = tau - g.gamma[i];
+        v[i] = g.d[i] * lnd + g.t[i] * lnt - g.eta[i] * dd * dd - g.beta[i] * dt * dt;
+    }
+    for (std::size_t i = 0; i < g.count; ++i)
+        v[i] = g.n[i] * fastExp(v[i]);
+    for (std::size_t i = 0; i < g.count; ++i) {
+        const double eta = g.eta[i], eps = g.epsilon[i], beta = g.beta[i];
+        const double D = g.d[i] - 2.0 * eta * delta * (delta - eps);
+        const double dD = -4.0 * eta * delta * delta + 2.0 * eta * eps * delta;
+        const double ddD = -8.0 * eta * delta * delta + 2.0 * eta * eps * delta;
+        const double Tt = g.t[i] - 2.0 * beta * tau * (tau - g.gamma[i]);
+        const double dTt = -2.0 * beta * tau * (2.0 * tau - g.gamma[i]);
+        accumulate<Need>(r, v[i], D, dD, ddD, Tt, dTt);
+    }
 }
 
 // The hot loops are built twice, for processors with and without AVX2/FMA, and chosen at load.
@@ -110,231 +123,245 @@ template <unsigned Need>
 #define KV_REFPROPS_CLONES
 #endif
 
-KV_REFPROPS_CLONES void powerTermsAll(const PowerArrays& a, const double* el, double lnd, double lnt,
-                                      ResidualDerivs& r) {
-  powerTerms<kAll>(a, el, lnd, lnt, r);
+KV_REFPROPS_CLONES void powerTermsAll(const PowerArrays& a, const double* el, double lnd,
+                                      double lnt, ResidualDerivs& r) {
+    powerTerms<kAll>(a, el, lnd, lnt, r);
 }
-KV_REFPROPS_CLONES void powerTermsSolver(const PowerArrays& a, const double* el, double lnd, double lnt,
-                                         ResidualDerivs& r) {
-  powerTerms<kSolver>(a, el, lnd, lnt, r);
+KV_REFPROPS_CLONES void powerTermsSolver(const PowerArrays& a, const double* el, double lnd,
+                                         double lnt, ResidualDerivs& r) {
+    powerTerms<kSolver>(a, el, lnd, lnt, r);
 }
-KV_REFPROPS_CLONES void powerTermsPolish(const PowerArrays& a, const double* el, double lnd, double lnt,
-                                         ResidualDerivs& r) {
-  powerTerms<kPolish>(a, el, lnd, lnt, r);
+KV_REFPROPS_CLONES void powerTermsPolish(const PowerArrays& a, const double* el, double lnd,
+                                         double lnt, ResidualDerivs& r) {
+    powerTerms<kPolish>(a, el, lnd, lnt, r);
 }
-KV_REFPROPS_CLONES void powerTermsEnthalpy(const PowerArrays& a, const double* el, double lnd, double lnt,
-                                           ResidualDerivs& r) {
-  powerTerms<kEnthalpy>(a, el, lnd, lnt, r);
+KV_REFPROPS_CLONES void powerTermsEnthalpy(const PowerArrays& a, const double* el, double lnd,
+                                           double lnt, ResidualDerivs& r) {
+    powerTerms<kEnthalpy>(a, el, lnd, lnt, r);
 }
 
-KV_REFPROPS_CLONES void gaussianTermsAll(const GaussianArrays& g, double tau, double delta, double lnd, double lnt,
-                                         ResidualDerivs& r) {
-  gaussianTerms<kAll>(g, tau, delta, lnd, lnt, r);
+KV_REFPROPS_CLONES void gaussianTermsAll(const GaussianArrays& g, double tau, double delta,
+                                         double lnd, double lnt, ResidualDerivs& r) {
+    gaussianTerms<kAll>(g, tau, delta, lnd, lnt, r);
 }
-KV_REFPROPS_CLONES void gaussianTermsSolver(const GaussianArrays& g, double tau, double delta, double lnd,
-                                            double lnt, ResidualDerivs& r) {
-  gaussianTerms<kSolver>(g, tau, delta, lnd, lnt, r);
+KV_REFPROPS_CLONES void gaussianTermsSolver(const GaussianArrays& g, double tau, double delta,
+                                            double lnd, double lnt, ResidualDerivs& r) {
+    gaussianTerms<kSolver>(g, tau, delta, lnd, lnt, r);
 }
-KV_REFPROPS_CLONES void gaussianTermsEnthalpy(const GaussianArrays& g, double tau, double delta, double lnd,
-                                              double lnt, ResidualDerivs& r) {
-  gaussianTerms<kEnthalpy>(g, tau, delta, lnd, lnt, r);
+KV_REFPROPS_CLONES void gaussianTermsEnthalpy(const GaussianArrays& g, double tau, double delta,
+                                              double lnd, double lnt, ResidualDerivs& r) {
+    gaussianTerms<kEnthalpy>(g, tau, delta, lnd, lnt, r);
 }
 
 using D1 = Dual<double>;
 using D2 = Dual<D1>;
 using D3 = Dual<D2>;
 
-template <class Term>
-void addAD(ResidualDerivs& r, const Term& term, double tau, double delta) {
-  // third order in delta through three nested levels
-  D3 dd;
-  dd.v.v = D1(delta, 1.0);
-  dd.v.d = D1(1.0, 0.0);
-  dd.d.v = D1(1.0, 0.0);
-  D3 tt(D2(D1(tau, 0.0), D1(0.0, 0.0)), D2(D1(0.0, 0.0), D1(0.0, 0.0)));
-  D3 f = term.alphar(tt, dd);
-  const double a = f.v.v.v, a1 = f.v.v.d, a2 = f.v.d.d, a3 = f.d.d.d;
-  // tau derivatives: first and second in tau, mixed tau-delta
-  D2 t2;
-  t2.v = D1(tau, 1.0);
-  t2.d = D1(1.0, 0.0);
-  D2 d2(D1(delta, 0.0), D1(0.0, 0.0));
-  D2 g = term.alphar(t2, d2);
-  const double at = g.v.d, att = g.d.d;
-  D2 t3(D1(tau, 1.0), D1(0.0, 0.0));
-  D2 d3(D1(delta, 0.0), D1(1.0, 0.0));
-  D2 h = term.alphar(t3, d3);
-  const double adt = h.d.d;
-  r.a += a;
-  r.m1 += delta * a1;
-  r.m2 += delta * a1 + delta * delta * a2;
-  r.m3 += delta * a1 + 3.0 * delta * delta * a2 + delta * delta * delta * a3;
-  r.t1 += tau * at;
-  r.x += tau * delta * adt;
-  r.t2 += tau * tau * att;
+template <class Term> void addAD(ResidualDerivs& r, const Term& term, double tau, double delta) {
+    // third order in delta through three nested levels
+    D3 dd;
+    dd.v.v = D1(delta, 1.0);
+    dd.v.d = D1(1.0, 0.0);
+    dd.d.v = D1(1.0, 0.0);
+    D3 tt(D2(D1(tau, 0.0), D1(0.0, 0.0)), D2(D1(0.0, 0.0), D1(0.0, 0.0)));
+    D3 f = term.alphar(tt, dd);
+    const double a = f.v.v.v, a1 = f.v.v.d, a2 = f.v.d.d, a3 = f.d.d.d;
+    // tau derivatives: first and second in tau, mixed tau-delta
+    D2 t2;
+    t2.v = D1(tau, 1.0);
+    t2.d = D1(1.0, 0.0);
+    D2 d2(D1(delta, 0.0), D1(0.0, 0.0));
+    D2 g = term.alphar(t2, d2);
+    const double at = g.v.d, att = g.d.d;
+    D2 t3(D1(tau, 1.0), D1(0.0, 0.0));
+    D2 d3(D1(delta, 0.0), D1(1.0, 0.0));
+    D2 h = term.alphar(t3, d3);
+    const double adt = h.d.d;
+    r.a += a;
+    r.m1 += delta * a1;
+    r.m2 += delta * a1 + delta * delta * a2;
+    r.m3 += delta * a1 + 3.0 * delta * delta * a2 + delta * delta * delta * a3;
+    r.t1 += tau * at;
+    r.x += tau * delta * adt;
+    r.t2 += tau * tau * att;
 }
 
-}  // namespace
+} // namespace
 
 void HelmholtzEos::finish() {
-  flatPower_ = Flat{};
-  distinctL_.assign(1, 0.0);
-  for (const PowerTerm& p : power) {
-    flatPower_.n.push_back(p.n);
-    flatPower_.d.push_back(p.d);
-    flatPower_.t.push_back(p.t);
-    flatPower_.l.push_back(p.l > 0 ? p.l : 0.0);
-    int index = 0;
-    if (p.l > 0) {
-      auto it = std::find(distinctL_.begin() + 1, distinctL_.end(), p.l);
-      index = static_cast<int>(it - distinctL_.begin());
-      if (it == distinctL_.end()) distinctL_.push_back(p.l);
+    flatPower_ = Flat{};
+    distinctL_.assign(1, 0.0);
+    for (const PowerTerm& p : power) {
+        flatPower_.n.push_back(p.n);
+        flatPower_.d.push_back(p.d);
+        flatPower_.t.push_back(p.t);
+        flatPower_.l.push_back(p.l > 0 ? p.l : 0.0);
+        int index = 0;
+        if (p.l > 0) {
+            auto it = std::find(distinctL_.begin() + 1, distinctL_.end(), p.l);
+            index = static_cast<int>(it - distinctL_.begin());
+            if (it == distinctL_.end())
+                distinctL_.push_back(p.l);
+        }
+        flatPower_.lIndex.push_back(index);
     }
-    flatPower_.lIndex.push_back(index);
-  }
-  flatGauss_ = Flat{};
-  for (const GaussianTerm& g : gaussian) {
-    flatGauss_.n.push_back(g.n);
-    flatGauss_.d.push_back(g.d);
-    flatGauss_.t.push_back(g.t);
-    flatGauss_.eta.push_back(g.eta);
-    flatGauss_.epsilon.push_back(g.epsilon);
-    flatGauss_.beta.push_back(g.beta);
-    flatGauss_.gamma.push_back(g.gamma);
-  }
-  if (power.size() > kMaxTerms || gaussian.size() > kMaxTerms) throw std::invalid_argument("too many power terms");
-  if (distinctL_.size() > 16) throw std::invalid_argument("more than 15 distinct exponents l in the power terms");
+    flatGauss_ = Flat{};
+    for (const GaussianTerm& g : gaussian) {
+        flatGauss_.n.push_back(g.n);
+        flatGauss_.d.push_back(g.d);
+        flatGauss_.t.push_back(g.t);
+        flatGauss_.eta.push_back(g.eta);
+        flatGauss_.epsilon.push_back(g.epsilon);
+        flatGauss_.beta.push_back(g.beta);
+        flatGauss_.gamma.push_back(g.gamma);
+    }
+    if (power.size() > kMaxTerms || gaussian.size() > kMaxTerms)
+        throw std::invalid_argument("too many power terms");
+    if (distinctL_.size() > 16)
+        throw std::invalid_argument("more than 15 distinct exponents l in the power terms");
 }
 
-ResidualDerivs HelmholtzEos::residual(double tau, double delta) const { return evaluate<kAll>(tau, delta); }
+ResidualDerivs HelmholtzEos::residual(double tau, double delta) const {
+    return evaluate<kAll>(tau, delta);
+}
 ResidualDerivs HelmholtzEos::residualForSolver(double tau, double delta) const {
-  return evaluate<kSolver>(tau, delta);
+    return evaluate<kSolver>(tau, delta);
 }
 ResidualDerivs HelmholtzEos::residualForEnthalpy(double tau, double delta) const {
-  return evaluate<kEnthalpy>(tau, delta);
+    return evaluate<kEnthalpy>(tau, delta);
 }
-ResidualDerivs HelmholtzEos::residualForPolish(double tau, double delta) const { return evaluate<kPolish>(tau, delta); }
+ResidualDerivs HelmholtzEos::residualForPolish(double tau, double delta) const {
+    return evaluate<kPolish>(tau, delta);
+}
 
-template <unsigned Need>
-ResidualDerivs HelmholtzEos::evaluate(double tau, double delta) const {
-  ResidualDerivs r;
-  const double lnd = std::log(delta), lnt = std::log(tau);
+template <unsigned Need> ResidualDerivs HelmholtzEos::evaluate(double tau, double delta) const {
+    ResidualDerivs r;
+    const double lnd = std::log(delta), lnt = std::log(tau);
 
-  // delta^l for the distinct l of the power terms; slot 0 stands for "no exponential"
-  double el[16];
-  const std::size_t nl = std::min<std::size_t>(distinctL_.size(), 16);
-  el[0] = 0.0;
-  for (std::size_t k = 1; k < nl; ++k) {
-    const double l = distinctL_[k];
-    if (l == std::floor(l) && l <= 8) {
-      double p = delta;
-      for (int i = 1; i < static_cast<int>(l); ++i) p *= delta;
-      el[k] = p;
-    } else {
-      el[k] = std::pow(delta, l);
+    // delta^l for the distinct l of the power terms; slot 0 stands for "no exponential"
+    double el[16];
+    const std::size_t nl = std::min<std::size_t>(distinctL_.size(), 16);
+    el[0] = 0.0;
+    for (std::size_t k = 1; k < nl; ++k) {
+        const double l = distinctL_[k];
+        if (l == std::floor(l) && l <= 8) {
+            double p = delta;
+            for (int i = 1; i < static_cast<int>(l); ++i)
+                p *= delta;
+            el[k] = p;
+        } else {
+            el[k] = std::pow(delta, l);
+        }
     }
-  }
 
-  const std::size_t np = std::min(flatPower_.n.size(), kMaxTerms);
-  const PowerArrays arrays{flatPower_.n.data(), flatPower_.d.data(), flatPower_.t.data(), flatPower_.l.data(),
-                           flatPower_.lIndex.data(), np};
-  if constexpr (Need == kAll)
-    powerTermsAll(arrays, el, lnd, lnt, r);
-  else if constexpr (Need == kSolver)
-    powerTermsSolver(arrays, el, lnd, lnt, r);
-  else if constexpr (Need == kPolish)
-    powerTermsPolish(arrays, el, lnd, lnt, r);
-  else
-    powerTermsEnthalpy(arrays, el, lnd, lnt, r);
-
-  if (!gaussian.empty()) {
-    const Flat& f = flatGauss_;
-    const GaussianArrays arrays{f.n.data(),       f.d.data(),    f.t.data(),     f.eta.data(),
-                                f.epsilon.data(), f.beta.data(), f.gamma.data(), std::min(f.n.size(), kMaxTerms)};
-    if constexpr (Need == kAll || Need == kPolish)
-      gaussianTermsAll(arrays, tau, delta, lnd, lnt, r);
+    const std::size_t np = std::min(flatPower_.n.size(), kMaxTerms);
+    const PowerArrays arrays{flatPower_.n.data(), flatPower_.d.data(),      flatPower_.t.data(),
+                             flatPower_.l.data(), flatPower_.lIndex.data(), np};
+    if constexpr (Need == kAll)
+        powerTermsAll(arrays, el, lnd, lnt, r);
     else if constexpr (Need == kSolver)
-      gaussianTermsSolver(arrays, tau, delta, lnd, lnt, r);
+        powerTermsSolver(arrays, el, lnd, lnt, r);
+    else if constexpr (Need == kPolish)
+        powerTermsPolish(arrays, el, lnd, lnt, r);
     else
-      gaussianTermsEnthalpy(arrays, tau, delta, lnd, lnt, r);
-  }
+        powerTermsEnthalpy(arrays, el, lnd, lnt, r);
 
-  for (const GaoBTerm& g : gaoB) {
-    const double dd = delta - g.epsilon, dt = tau - g.gamma;
-    const double q = g.beta * dt * dt + g.b;
-    const double v = g.n * fastExp(g.d * lnd + g.t * lnt + g.eta * dd * dd + 1.0 / q);
-    const double D = g.d + 2.0 * g.eta * delta * dd;
-    const double dD = 4.0 * g.eta * delta * delta - 2.0 * g.eta * g.epsilon * delta;
-    const double ddD = 8.0 * g.eta * delta * delta - 2.0 * g.eta * g.epsilon * delta;
-    // w = 1/q, tau dw/dtau = -2 beta tau dt / q^2
-    const double Tt = g.t - 2.0 * g.beta * tau * dt / (q * q);
-    // tau d/dtau of (-2 beta tau dt q^-2)
-    const double dTt = -2.0 * g.beta * tau * ((2.0 * tau - g.gamma) / (q * q) -
-                                              tau * dt * 4.0 * g.beta * dt / (q * q * q));
-    accumulate<Need>(r, v, D, dD, ddD, Tt, dTt);
-  }
+    if (!gaussian.empty()) {
+        const Flat& f = flatGauss_;
+        const GaussianArrays arrays{
+            f.n.data(),       f.d.data(),    f.t.data(),     f.eta.data(),
+            f.epsilon.data(), f.beta.data(), f.gamma.data(), std::min(f.n.size(), kMaxTerms)};
+        if constexpr (Need == kAll || Need == kPolish)
+            gaussianTermsAll(arrays, tau, delta, lnd, lnt, r);
+        else if constexpr (Need == kSolver)
+            gaussianTermsSolver(arrays, tau, delta, lnd, lnt, r);
+        else
+            gaussianTermsEnthalpy(arrays, tau, delta, lnd, lnt, r);
+    }
 
-  for (const Lemmon2005Term& g : lemmon2005) {
-    const double e = g.l > 0 ? std::pow(delta, g.l) : 0.0;
-    const double w = g.m > 0 ? std::pow(tau, g.m) : 0.0;
-    const double v = g.n * std::exp(g.d * lnd + g.t * lnt - e - w);
-    const double le = g.l * e;
-    const double Tt = g.t - g.m * w;
-    accumulate<Need>(r, v, g.d - le, -g.l * le, -g.l * g.l * le, Tt, -g.m * g.m * w);
-  }
+    for (const GaoBTerm& g : gaoB) {
+        const double dd = delta - g.epsilon, dt = tau - g.gamma;
+        const double q = g.beta * dt * dt + g.b;
+        const double v = g.n * fastExp(g.d * lnd + g.t * lnt + g.eta * dd * dd + 1.0 / q);
+        const double D = g.d + 2.0 * g.eta * delta * dd;
+        const double dD = 4.0 * g.eta * delta * delta - 2.0 * g.eta * g.epsilon * delta;
+        const double ddD = 8.0 * g.eta * delta * delta - 2.0 * g.eta * g.epsilon * delta;
+        // w = 1/q, tau dw/dtau = -2 beta tau dt / q^2
+        const double Tt = g.t - 2.0 * g.beta * tau * dt / (q * q);
+        // tau d/dtau of (-2 beta tau dt q^-2)
+        const double dTt =
+            -2.0 * g.beta * tau *
+            ((2.0 * tau - g.gamma) / (q * q) - tau * dt * 4.0 * g.beta * dt / (q * q * q));
+        accumulate<Need>(r, v, D, dD, ddD, Tt, dTt);
+    }
 
-  for (const NonAnalyticTerm& term : nonAnalytic) {
-    // The term's derivatives are singular exactly at delta = 1; its value is continuous there.
-    const double dl = std::abs(delta - 1.0) < 1e-10 ? 1.0 + 1e-10 : delta;
-    addAD(r, term, tau, dl);
-  }
-  return r;
+    for (const Lemmon2005Term& g : lemmon2005) {
+        const double e = g.l > 0 ? std::pow(delta, g.l) : 0.0;
+        const double w = g.m > 0 ? std::pow(tau, g.m) : 0.0;
+        const double v = g.n * std::exp(g.d * lnd + g.t * lnt - e - w);
+        const double le = g.l * e;
+        const double Tt = g.t - g.m * w;
+        accumulate<Need>(r, v, g.d - le, -g.l * le, -g.l * g.l * le, Tt, -g.m * g.m * w);
+    }
+
+    for (const NonAnalyticTerm& term : nonAnalytic) {
+        // The term's derivatives are singular exactly at delta = 1; its value is continuous there.
+        const double dl = std::abs(delta - 1.0) < 1e-10 ? 1.0 + 1e-10 : delta;
+        addAD(r, term, tau, dl);
+    }
+    return r;
 }
 
 ResidualDerivs HelmholtzEos::residualAD(double tau, double delta) const {
-  ResidualDerivs r;
-  for (const auto& term : power) addAD(r, term, tau, delta);
-  for (const auto& term : gaussian) addAD(r, term, tau, delta);
-  for (const auto& term : gaoB) addAD(r, term, tau, delta);
-  for (const auto& term : lemmon2005) addAD(r, term, tau, delta);
-  for (const auto& term : nonAnalytic) addAD(r, term, tau, delta);
-  return r;
+    ResidualDerivs r;
+    for (const auto& term : power)
+        addAD(r, term, tau, delta);
+    for (const auto& term : gaussian)
+        addAD(r, term, tau, delta);
+    for (const auto& term : gaoB)
+        addAD(r, term, tau, delta);
+    for (const auto& term : lemmon2005)
+        addAD(r, term, tau, delta);
+    for (const auto& term : nonAnalytic)
+        addAD(r, term, tau, delta);
+    return r;
 }
 
 double HelmholtzEos::idealTauDeriv(double tau) const {
-  const IdealPart& p = ideal;
-  double s = p.leadA2 * tau + p.logTau;
-  const double lt = p.powN.empty() ? 0.0 : std::log(tau);
-  for (std::size_t i = 0; i < p.powN.size(); ++i) s += p.powN[i] * p.powT[i] * fastExp(p.powT[i] * lt);
-  for (std::size_t i = 0; i < p.peN.size(); ++i) {
-    const double x = p.peT[i] * tau;
-    s += p.peN[i] * x / (x > 0.5 ? fastExp(x) - 1.0 : std::expm1(x));
-  }
-  if (!p.cpC.empty()) {
-    // tau d/dtau = -T d/dT; for the cp0 part, -T d(h/RT - s/R)/dT = h/(RT)
-    const double T = p.Tr / tau;
-    for (std::size_t i = 0; i < p.cpC.size(); ++i) {
-      const double c = p.cpC[i], t = p.cpT[i], T0 = p.cpT0[i];
-      double hRT;
-      if (t == 0.0)
-        hRT = c * (T - T0) / T;
-      else if (t == -1.0)
-        hRT = c * std::log(T / T0) / T;
-      else
-        hRT = c * (std::pow(T, t + 1.0) - std::pow(T0, t + 1.0)) / ((t + 1.0) * T);
-      s += hRT;
+    const IdealPart& p = ideal;
+    double s = p.leadA2 * tau + p.logTau;
+    const double lt = p.powN.empty() ? 0.0 : std::log(tau);
+    for (std::size_t i = 0; i < p.powN.size(); ++i)
+        s += p.powN[i] * p.powT[i] * fastExp(p.powT[i] * lt);
+    for (std::size_t i = 0; i < p.peN.size(); ++i) {
+        const double x = p.peT[i] * tau;
+        s += p.peN[i] * x / (x > 0.5 ? fastExp(x) - 1.0 : std::expm1(x));
     }
-  }
-  return s;
+    if (!p.cpC.empty()) {
+        // tau d/dtau = -T d/dT; for the cp0 part, -T d(h/RT - s/R)/dT = h/(RT)
+        const double T = p.Tr / tau;
+        for (std::size_t i = 0; i < p.cpC.size(); ++i) {
+            const double c = p.cpC[i], t = p.cpT[i], T0 = p.cpT0[i];
+            double hRT;
+            if (t == 0.0)
+                hRT = c * (T - T0) / T;
+            else if (t == -1.0)
+                hRT = c * std::log(T / T0) / T;
+            else
+                hRT = c * (std::pow(T, t + 1.0) - std::pow(T0, t + 1.0)) / ((t + 1.0) * T);
+            s += hRT;
+        }
+    }
+    return s;
 }
 
 double HelmholtzEos::idealTauDerivAD(double tau) const {
-  D1 x = ideal.alpha0(D1(tau, 1.0));
-  return tau * x.d;
+    D1 x = ideal.alpha0(D1(tau, 1.0));
+    return tau * x.d;
 }
 
 double HelmholtzEos::gibbsOverRT(double tau, double delta, const ResidualDerivs& r) const {
-  return 1.0 + std::log(delta) + idealAlpha(tau) + r.a + r.m1;
+    return 1.0 + std::log(delta) + idealAlpha(tau) + r.a + r.m1;
 }
 
-}  // namespace kv::refprops
+} // namespace kv::refprops

@@ -10,46 +10,46 @@ namespace kv::refprops {
 
 class PiecewiseChebyshev {
 public:
-  struct Interval {
-    double xmin = 0, xmax = 0;
-    std::vector<double> coef;
-  };
+    struct Interval {
+        double xmin = 0, xmax = 0;
+        std::vector<double> coef;
+    };
 
-  PiecewiseChebyshev() = default;
-  // Intervals must be adjacent, ascending, each with at least one coefficient.
-  explicit PiecewiseChebyshev(std::vector<Interval> intervals);
+    PiecewiseChebyshev() = default;
+    // Intervals must be adjacent, ascending, each with at least one coefficient.
+    explicit PiecewiseChebyshev(std::vector<Interval> intervals);
 
-  bool empty() const { return starts_.empty(); }
-  double xmin() const { return starts_.empty() ? 0.0 : starts_.front(); }
-  double xmax() const { return xmax_; }
-  std::size_t size() const { return starts_.size(); }
+    bool empty() const { return starts_.empty(); }
+    double xmin() const { return starts_.empty() ? 0.0 : starts_.front(); }
+    double xmax() const { return xmax_; }
+    std::size_t size() const { return starts_.size(); }
 
-  // Value at x (clamped to the covered range); dfdx receives the derivative when given.
-  double operator()(double x) const;
-  double eval(double x, double* dfdx) const;
+    // Value at x (clamped to the covered range); dfdx receives the derivative when given.
+    double operator()(double x) const;
+    double eval(double x, double* dfdx) const;
 
-  // For a function increasing over its whole range: the x with f(x) = y, or NaN when y is
-  // outside [f(xmin), f(xmax)]. Newton iteration inside one interval, bisection-safeguarded.
-  double inverse(double y) const;
+    // For a function increasing over its whole range: the x with f(x) = y, or NaN when y is
+    // outside [f(xmin), f(xmax)]. Newton iteration inside one interval, bisection-safeguarded.
+    double inverse(double y) const;
 
-  // Fits f over [a, b]: splits intervals until the trailing coefficients fall below
-  // relTol times the largest one (at most maxIntervals intervals).
-  static PiecewiseChebyshev fit(const std::function<double(double)>& f, double a, double b, int degree,
-                                double relTol, int maxIntervals = 256);
+    // Fits f over [a, b]: splits intervals until the trailing coefficients fall below
+    // relTol times the largest one (at most maxIntervals intervals).
+    static PiecewiseChebyshev fit(const std::function<double(double)>& f, double a, double b,
+                                  int degree, double relTol, int maxIntervals = 256);
 
 private:
-  std::size_t find(double x) const;
-  double evalIn(std::size_t i, double x, double* dfdx) const;
+    std::size_t find(double x) const;
+    double evalIn(std::size_t i, double x, double* dfdx) const;
 
-  std::vector<double> starts_;  // xmin of each interval
-  std::vector<double> widths_;  // xmax - xmin
-  std::vector<int> offsets_;    // into coefs_; offsets_[i+1] - offsets_[i] = number of coefficients
-  std::vector<double> coefs_;
-  std::vector<double> yAtStart_;  // f at each interval start (for inverse)
-  std::vector<std::uint32_t> cells_;  // first interval of each grid cell
-  double cellScale_ = 0;             // cells per unit of x
-  double xmax_ = 0;
-  double yMax_ = 0;
+    std::vector<double> starts_; // xmin of each interval
+    std::vector<double> widths_; // xmax - xmin
+    std::vector<int> offsets_; // into coefs_; offsets_[i+1] - offsets_[i] = number of coefficients
+    std::vector<double> coefs_;
+    std::vector<double> yAtStart_;     // f at each interval start (for inverse)
+    std::vector<std::uint32_t> cells_; // first interval of each grid cell
+    double cellScale_ = 0;             // cells per unit of x
+    double xmax_ = 0;
+    double yMax_ = 0;
 };
 
-}  // namespace kv::refprops
+} // namespace kv::refprops

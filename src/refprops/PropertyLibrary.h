@@ -20,28 +20,28 @@ namespace kv::refprops {
 
 class PropertyLibrary {
 public:
-  virtual ~PropertyLibrary() = default;
+    virtual ~PropertyLibrary() = default;
 
-  // Loads every fluid file of the folder (replacing what was loaded before); returns how many
-  // fluids are known afterwards. A missing folder or a damaged file leaves those fluids unknown.
-  virtual int ILK_Set_Fluids(const std::string& folder) = 0;
+    // Loads every fluid file of the folder (replacing what was loaded before); returns how many
+    // fluids are known afterwards. A missing folder or a damaged file leaves those fluids unknown.
+    virtual int ILK_Set_Fluids(const std::string& folder) = 0;
 
-  // critical temperature (the blends: their pseudo-critical temperature); -1000 if unknown
-  virtual double TC(const std::string& fluid) const = 0;
-  // dew point temperature at pressure p
-  virtual double T_D(const std::string& fluid, double p) const = 0;
-  // bubble point temperature at pressure p
-  virtual double T_B(const std::string& fluid, double p) const = 0;
-  // dew point pressure at temperature T
-  virtual double P_D(const std::string& fluid, double T) const = 0;
-  // enthalpy of saturated liquid (bubble point) at temperature T
-  virtual double H_L(const std::string& fluid, double T) const = 0;
-  // specific volume of the single-phase state (T, p)
-  virtual double V_TP(const std::string& fluid, double T, double p) const = 0;
-  // enthalpy at temperature T and specific volume v (a two-phase v gives the mixture's)
-  virtual double H_TV(const std::string& fluid, double T, double v) const = 0;
-  // enthalpy of the single-phase state (T, p)
-  virtual double H_TP(const std::string& fluid, double T, double p) const = 0;
+    // critical temperature (the blends: their pseudo-critical temperature); -1000 if unknown
+    virtual double TC(const std::string& fluid) const = 0;
+    // dew point temperature at pressure p
+    virtual double T_D(const std::string& fluid, double p) const = 0;
+    // bubble point temperature at pressure p
+    virtual double T_B(const std::string& fluid, double p) const = 0;
+    // dew point pressure at temperature T
+    virtual double P_D(const std::string& fluid, double T) const = 0;
+    // enthalpy of saturated liquid (bubble point) at temperature T
+    virtual double H_L(const std::string& fluid, double T) const = 0;
+    // specific volume of the single-phase state (T, p)
+    virtual double V_TP(const std::string& fluid, double T, double p) const = 0;
+    // enthalpy at temperature T and specific volume v (a two-phase v gives the mixture's)
+    virtual double H_TV(const std::string& fluid, double T, double v) const = 0;
+    // enthalpy of the single-phase state (T, p)
+    virtual double H_TP(const std::string& fluid, double T, double p) const = 0;
 };
 
-}  // namespace kv::refprops
+} // namespace kv::refprops

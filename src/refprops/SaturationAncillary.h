@@ -9,20 +9,20 @@ namespace kv::refprops {
 
 class SaturationAncillary {
 public:
-  enum class Form { Exponential, Linear };
+    enum class Form { Exponential, Linear };
 
-  Form form = Form::Exponential;
-  bool usingTauR = false;
-  double Tr = 0;          // K
-  double reducing = 0;    // Pa or mol/m3
-  double Tmin = 0, Tmax = 0;
-  std::vector<double> n, t;
+    Form form = Form::Exponential;
+    bool usingTauR = false;
+    double Tr = 0;       // K
+    double reducing = 0; // Pa or mol/m3
+    double Tmin = 0, Tmax = 0;
+    std::vector<double> n, t;
 
-  bool empty() const { return n.empty(); }
-  // Value at T (NaN above Tr).
-  double operator()(double T) const;
-  // ln of the value of an exponential form and its temperature derivative.
-  double logValue(double T, double* dlndT) const;
+    bool empty() const { return n.empty(); }
+    // Value at T (NaN above Tr).
+    double operator()(double T) const;
+    // ln of the value of an exponential form and its temperature derivative.
+    double logValue(double T, double* dlndT) const;
 };
 
-}  // namespace kv::refprops
+} // namespace kv::refprops

@@ -21,12 +21,12 @@ extern "C" {
 #endif
 
 enum {
-  ILK_OK = 0,
-  ILK_UNKNOWN_FLUID = 1,
-  ILK_OUT_OF_RANGE = 2,
-  ILK_INVALID_ARGUMENT = 3,
-  ILK_TWO_PHASE = 4,
-  ILK_NO_CONVERGENCE = 5
+    ILK_OK = 0,
+    ILK_UNKNOWN_FLUID = 1,
+    ILK_OUT_OF_RANGE = 2,
+    ILK_INVALID_ARGUMENT = 3,
+    ILK_TWO_PHASE = 4,
+    ILK_NO_CONVERGENCE = 5
 };
 
 double ILK_Set_Fluids(const char* folder);

@@ -19,134 +19,141 @@ namespace kv::refprops::test {
 namespace {
 
 const FluidLibrary& lib() {
-  static FluidLibrary l(reflibsDir());
-  return l;
+    static FluidLibrary l(reflibsDir());
+    return l;
 }
 const RefTable& table(const std::string& name) {
-  static std::map<std::string, RefTable> tables;
-  auto it = tables.find(name);
-  if (it == tables.end()) it = tables.emplace(name, RefTable(name)).first;
-  return it->second;
+    static std::map<std::string, RefTable> tables;
+    auto it = tables.find(name);
+    if (it == tables.end())
+        it = tables.emplace(name, RefTable(name)).first;
+    return it->second;
 }
 
-double rel(double a, double b) { return std::abs(a - b) / std::abs(b); }
+double rel(double a, double b) {
+    return std::abs(a - b) / std::abs(b);
+}
 
 // latent heat at Tsat from the saturation table (nearest row)
 class LatentHeat {
 public:
-  explicit LatentHeat(const std::string& fluid) {
-    for (const auto& r : table("saturation.csv").rowsOf(fluid))
-      byT_[num(r, "T_K")] = num(r, "H_V_IIR_Jkg") - num(r, "H_L_IIR_Jkg");
-  }
-  double operator()(double Tsat) const {
-    auto it = byT_.lower_bound(Tsat - 1e-6);
-    return it == byT_.end() ? std::prev(it)->second : it->second;
-  }
+    explicit LatentHeat(const std::string& fluid) {
+        for (const auto& r : table("saturation.csv").rowsOf(fluid))
+            byT_[num(r, "T_K")] = num(r, "H_V_IIR_Jkg") - num(r, "H_L_IIR_Jkg");
+    }
+    double operator()(double Tsat) const {
+        auto it = byT_.lower_bound(Tsat - 1e-6);
+        return it == byT_.end() ? std::prev(it)->second : it->second;
+    }
 
 private:
-  std::map<double, double> byT_;
+    std::map<double, double> byT_;
 };
 
 class Accuracy : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Accuracy, Saturation) {
-  const Fluid& f = lib().get(GetParam());
-  const auto rows = table("saturation.csv").rowsOf(GetParam());
-  ASSERT_GT(rows.size(), 50u);
-  double ep = 0, eh = 0, ev = 0;
-  for (const auto& r : rows) {
-    const double T = num(r, "T_K");
-    const double lh = num(r, "H_V_IIR_Jkg") - num(r, "H_L_IIR_Jkg");
-    ep = std::max({ep, rel(f.pDew(T), num(r, "P_D_Pa")), rel(f.pBubble(T), num(r, "P_B_Pa"))});
-    eh = std::max({eh, std::abs(f.hSatLiquid(T) - num(r, "H_L_IIR_Jkg")) / lh,
-                   std::abs(f.hSatVapour(T) - num(r, "H_V_IIR_Jkg")) / lh});
-    ev = std::max({ev, rel(f.vSatLiquid(T), num(r, "v_L_m3kg")), rel(f.vSatVapour(T), num(r, "v_V_m3kg"))});
-  }
-  RecordProperty("max_rel_p", std::to_string(ep));
-  std::printf("%s saturation: p %.2e  h %.2e  v %.2e\n", GetParam().c_str(), ep, eh, ev);
-  EXPECT_LE(ep, 1e-8);
-  EXPECT_LE(eh, 1e-8);
-  EXPECT_LE(ev, 1e-8);
+    const Fluid& f = lib().get(GetParam());
+    const auto rows = table("saturation.csv").rowsOf(GetParam());
+    ASSERT_GT(rows.size(), 50u);
+    double ep = 0, eh = 0, ev = 0;
+    for (const auto& r : rows) {
+        const double T = num(r, "T_K");
+        const double lh = num(r, "H_V_IIR_Jkg") - num(r, "H_L_IIR_Jkg");
+        ep = std::max({ep, rel(f.pDew(T), num(r, "P_D_Pa")), rel(f.pBubble(T), num(r, "P_B_Pa"))});
+        eh = std::max({eh, std::abs(f.hSatLiquid(T) - num(r, "H_L_IIR_Jkg")) / lh,
+                       std::abs(f.hSatVapour(T) - num(r, "H_V_IIR_Jkg")) / lh});
+        ev = std::max({ev, rel(f.vSatLiquid(T), num(r, "v_L_m3kg")),
+                       rel(f.vSatVapour(T), num(r, "v_V_m3kg"))});
+    }
+    RecordProperty("max_rel_p", std::to_string(ep));
+    std::printf("%s saturation: p %.2e  h %.2e  v %.2e\n", GetParam().c_str(), ep, eh, ev);
+    EXPECT_LE(ep, 1e-8);
+    EXPECT_LE(eh, 1e-8);
+    EXPECT_LE(ev, 1e-8);
 }
 
 TEST_P(Accuracy, DewAndBubbleTemperature) {
-  const Fluid& f = lib().get(GetParam());
-  const auto rows = table("tdew.csv").rowsOf(GetParam());
-  ASSERT_GT(rows.size(), 50u);
-  double et = 0;
-  int n = 0;
-  for (const auto& r : rows) {
-    const double p = num(r, "p_Pa");
-    if (has(r, "T_D_K")) {
-      et = std::max(et, std::abs(f.tDew(p) - num(r, "T_D_K")));
-      ++n;
-    } else if (num(r, "in_range_D") == 0) {
-      EXPECT_EQ(f.tDew(p), f.minTemperature()) << p;
+    const Fluid& f = lib().get(GetParam());
+    const auto rows = table("tdew.csv").rowsOf(GetParam());
+    ASSERT_GT(rows.size(), 50u);
+    double et = 0;
+    int n = 0;
+    for (const auto& r : rows) {
+        const double p = num(r, "p_Pa");
+        if (has(r, "T_D_K")) {
+            et = std::max(et, std::abs(f.tDew(p) - num(r, "T_D_K")));
+            ++n;
+        } else if (num(r, "in_range_D") == 0) {
+            EXPECT_EQ(f.tDew(p), f.minTemperature()) << p;
+        }
+        if (has(r, "T_B_K")) {
+            et = std::max(et, std::abs(f.tBubble(p) - num(r, "T_B_K")));
+            ++n;
+        } else if (num(r, "in_range_B") == 0) {
+            EXPECT_EQ(f.tBubble(p), f.minTemperature()) << p;
+        }
     }
-    if (has(r, "T_B_K")) {
-      et = std::max(et, std::abs(f.tBubble(p) - num(r, "T_B_K")));
-      ++n;
-    } else if (num(r, "in_range_B") == 0) {
-      EXPECT_EQ(f.tBubble(p), f.minTemperature()) << p;
-    }
-  }
-  std::printf("%s T_D/T_B: %.2e K over %d values\n", GetParam().c_str(), et, n);
-  EXPECT_LE(et, 1e-6);
+    std::printf("%s T_D/T_B: %.2e K over %d values\n", GetParam().c_str(), et, n);
+    EXPECT_LE(et, 1e-6);
 }
 
 TEST_P(Accuracy, Vapour) {
-  const Fluid& f = lib().get(GetParam());
-  const auto rows = table("vapour.csv").rowsOf(GetParam());
-  ASSERT_GT(rows.size(), 100u);
-  const LatentHeat latent(GetParam());
-  double ev = 0, ehtp = 0, ehtv = 0;
-  for (const auto& r : rows) {
-    const double T = num(r, "T_K"), p = num(r, "p_Pa"), v = num(r, "v_m3kg");
-    const double lh = latent(num(r, "Tsat_K"));
-    ev = std::max(ev, rel(f.vTP(T, p), v));
-    // CoolProp's own H_TP stops one iterate early; its H_TV at the printed v is the exact value.
-    ehtp = std::max(ehtp, std::abs(f.hTP(T, p) - num(r, "h_TV_IIR_Jkg")) / lh);
-    ehtv = std::max(ehtv, std::abs(f.hTV(T, v) - num(r, "h_TV_IIR_Jkg")) / lh);
-  }
-  std::printf("%s vapour: v %.2e  h_TP %.2e  h_TV %.2e\n", GetParam().c_str(), ev, ehtp, ehtv);
-  EXPECT_LE(ev, 1e-8);
-  EXPECT_LE(ehtp, 1e-8);
-  EXPECT_LE(ehtv, 1e-8);
+    const Fluid& f = lib().get(GetParam());
+    const auto rows = table("vapour.csv").rowsOf(GetParam());
+    ASSERT_GT(rows.size(), 100u);
+    const LatentHeat latent(GetParam());
+    double ev = 0, ehtp = 0, ehtv = 0;
+    for (const auto& r : rows) {
+        const double T = num(r, "T_K"), p = num(r, "p_Pa"), v = num(r, "v_m3kg");
+        const double lh = latent(num(r, "Tsat_K"));
+        ev = std::max(ev, rel(f.vTP(T, p), v));
+        // CoolProp's own H_TP stops one iterate early; its H_TV at the printed v is the exact
+        // value.
+        ehtp = std::max(ehtp, std::abs(f.hTP(T, p) - num(r, "h_TV_IIR_Jkg")) / lh);
+        ehtv = std::max(ehtv, std::abs(f.hTV(T, v) - num(r, "h_TV_IIR_Jkg")) / lh);
+    }
+    std::printf("%s vapour: v %.2e  h_TP %.2e  h_TV %.2e\n", GetParam().c_str(), ev, ehtp, ehtv);
+    EXPECT_LE(ev, 1e-8);
+    EXPECT_LE(ehtp, 1e-8);
+    EXPECT_LE(ehtv, 1e-8);
 }
 
 TEST_P(Accuracy, SubcooledLiquid) {
-  const Fluid& f = lib().get(GetParam());
-  const auto rows = table("liquid.csv").rowsOf(GetParam());
-  ASSERT_GT(rows.size(), 50u);
-  const LatentHeat latent(GetParam());
-  double ev = 0, eh = 0;
-  for (const auto& r : rows) {
-    const double T = num(r, "T_K"), p = num(r, "p_Pa");
-    const double lh = latent(num(r, "Tsat_K"));
-    ev = std::max(ev, rel(f.vTP(T, p), num(r, "v_m3kg")));
-    eh = std::max(eh, std::abs(f.hTP(T, p) - num(r, "h_TP_IIR_Jkg")) / lh);
-  }
-  std::printf("%s liquid: v %.2e  h_TP %.2e\n", GetParam().c_str(), ev, eh);
-  EXPECT_LE(ev, 1e-8);
-  EXPECT_LE(eh, 1e-8);
+    const Fluid& f = lib().get(GetParam());
+    const auto rows = table("liquid.csv").rowsOf(GetParam());
+    ASSERT_GT(rows.size(), 50u);
+    const LatentHeat latent(GetParam());
+    double ev = 0, eh = 0;
+    for (const auto& r : rows) {
+        const double T = num(r, "T_K"), p = num(r, "p_Pa");
+        const double lh = latent(num(r, "Tsat_K"));
+        ev = std::max(ev, rel(f.vTP(T, p), num(r, "v_m3kg")));
+        eh = std::max(eh, std::abs(f.hTP(T, p) - num(r, "h_TP_IIR_Jkg")) / lh);
+    }
+    std::printf("%s liquid: v %.2e  h_TP %.2e\n", GetParam().c_str(), ev, eh);
+    EXPECT_LE(ev, 1e-8);
+    EXPECT_LE(eh, 1e-8);
 }
 
 TEST_P(Accuracy, CriticalTemperature) {
-  for (const auto& r : table("critical.csv").rowsOf(GetParam())) {
-    EXPECT_NEAR(lib().TC(GetParam()), num(r, "Tc_K"), 1e-9);
-    EXPECT_NEAR(lib().get(GetParam()).minTemperature(), num(r, "Tmin_K"), 1e-9);
-  }
+    for (const auto& r : table("critical.csv").rowsOf(GetParam())) {
+        EXPECT_NEAR(lib().TC(GetParam()), num(r, "Tc_K"), 1e-9);
+        EXPECT_NEAR(lib().get(GetParam()).minTemperature(), num(r, "Tmin_K"), 1e-9);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fluids, Accuracy,
-                         ::testing::Values("R717", "R134a", "R22", "R404A", "R407C", "R410A", "R507A", "R12", "R32",
-                                           "R1234yf", "R1234ze(E)", "R290", "R744", "R125", "R143a"),
+                         ::testing::Values("R717", "R134a", "R22", "R404A", "R407C", "R410A",
+                                           "R507A", "R12", "R32", "R1234yf", "R1234ze(E)", "R290",
+                                           "R744", "R125", "R143a"),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string s;
-                           for (char c : info.param)
-                             if (std::isalnum(static_cast<unsigned char>(c))) s += c;
-                           return s;
+                             std::string s;
+                             for (char c : info.param)
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     s += c;
+                             return s;
                          });
 
-}  // namespace
-}  // namespace kv::refprops::test
+} // namespace
+} // namespace kv::refprops::test

@@ -16,139 +16,150 @@ namespace kv::refprops::test {
 namespace {
 
 const FluidLibrary& lib() {
-  static FluidLibrary l(reflibsDir());
-  return l;
+    static FluidLibrary l(reflibsDir());
+    return l;
 }
 
-const char* const kFluids[] = {"R717", "R134a", "R22",     "R404A",      "R407C", "R410A", "R507A", "R12",
-                               "R32",  "R1234yf", "R1234ze(E)", "R290", "R744",  "R125",  "R143a"};
+const char* const kFluids[] = {"R717",       "R134a", "R22",  "R404A", "R407C",
+                               "R410A",      "R507A", "R12",  "R32",   "R1234yf",
+                               "R1234ze(E)", "R290",  "R744", "R125",  "R143a"};
 
 void expectClose(double a, double b, double scale, const char* what, double tau, double delta) {
-  EXPECT_LE(std::abs(a - b), 1e-12 * scale) << what << " at tau " << tau << " delta " << delta << ": " << a << " vs "
-                                            << b;
+    EXPECT_LE(std::abs(a - b), 1e-12 * scale)
+        << what << " at tau " << tau << " delta " << delta << ": " << a << " vs " << b;
 }
 
 TEST(Eos, AnalyticDerivativesMatchAutomaticDifferentiation) {
-  for (const char* name : kFluids) {
-    SCOPED_TRACE(name);
-    const HelmholtzEos& eos = lib().get(name).eos;
-    for (double tau : {0.5, 0.8, 0.97, 1.0, 1.03, 1.3, 1.9})
-      for (double delta : {1e-4, 0.01, 0.3, 0.9, 0.999, 1.2, 2.5, 3.3}) {
-        const ResidualDerivs f = eos.residual(tau, delta), a = eos.residualAD(tau, delta);
-        // scale of the sums: |alphar| and its scaled derivatives are of order one or delta
-        const double s = 1.0 + std::abs(a.a) + std::abs(a.m1) + std::abs(a.m2) + std::abs(a.m3);
-        expectClose(f.a, a.a, s, "alphar", tau, delta);
-        expectClose(f.m1, a.m1, s, "m1", tau, delta);
-        expectClose(f.m2, a.m2, s, "m2", tau, delta);
-        expectClose(f.m3, a.m3, 10 * s, "m3", tau, delta);
-        expectClose(f.t1, a.t1, s + std::abs(a.t1), "t1", tau, delta);
-        expectClose(f.x, a.x, s + std::abs(a.x), "x", tau, delta);
-        expectClose(f.t2, a.t2, s + std::abs(a.t2), "t2", tau, delta);
-      }
-    for (double tau : {0.3, 0.7, 1.0, 1.5, 2.5})
-      EXPECT_NEAR(eos.idealTauDeriv(tau), eos.idealTauDerivAD(tau), 1e-12 * (1 + std::abs(eos.idealTauDerivAD(tau))));
-  }
+    for (const char* name : kFluids) {
+        SCOPED_TRACE(name);
+        const HelmholtzEos& eos = lib().get(name).eos;
+        for (double tau : {0.5, 0.8, 0.97, 1.0, 1.03, 1.3, 1.9})
+            for (double delta : {1e-4, 0.01, 0.3, 0.9, 0.999, 1.2, 2.5, 3.3}) {
+                const ResidualDerivs f = eos.residual(tau, delta), a = eos.residualAD(tau, delta);
+                // scale of the sums: |alphar| and its scaled derivatives are of order one or delta
+                const double s =
+                    1.0 + std::abs(a.a) + std::abs(a.m1) + std::abs(a.m2) + std::abs(a.m3);
+                expectClose(f.a, a.a, s, "alphar", tau, delta);
+                expectClose(f.m1, a.m1, s, "m1", tau, delta);
+                expectClose(f.m2, a.m2, s, "m2", tau, delta);
+                expectClose(f.m3, a.m3, 10 * s, "m3", tau, delta);
+                expectClose(f.t1, a.t1, s + std::abs(a.t1), "t1", tau, delta);
+                expectClose(f.x, a.x, s + std::abs(a.x), "x", tau, delta);
+                expectClose(f.t2, a.t2, s + std::abs(a.t2), "t2", tau, delta);
+            }
+        for (double tau : {0.3, 0.7, 1.0, 1.5, 2.5})
+            EXPECT_NEAR(eos.idealTauDeriv(tau), eos.idealTauDerivAD(tau),
+                        1e-12 * (1 + std::abs(eos.idealTauDerivAD(tau))));
+    }
 }
 
 TEST(Eos, NonAnalyticTermDerivativesMatchFiniteDifferences) {
-  // The carbon dioxide terms are evaluated by automatic differentiation only; central
-  // differences of the plain formula are the independent check.
-  const HelmholtzEos& eos = lib().get("R744").eos;
-  ASSERT_EQ(eos.nonAnalytic.size(), 3u);
-  for (const NonAnalyticTerm& term : eos.nonAnalytic)
-    for (double tau : {0.95, 1.02, 1.1})
-      for (double delta : {0.6, 0.97, 1.05, 1.5}) {
-        HelmholtzEos one;
-        one.nonAnalytic = {term};
-        one.finish();
-        const ResidualDerivs ad = one.residual(tau, delta);
-        auto f = [&](double t, double d) { return term.alphar(t, d); };
-        const double h = 1e-4;
-        const double fd = (f(tau, delta + h) - f(tau, delta - h)) / (2 * h);
-        const double fdd = (f(tau, delta + h) - 2 * f(tau, delta) + f(tau, delta - h)) / (h * h);
-        const double ft = (f(tau + h, delta) - f(tau - h, delta)) / (2 * h);
-        const double ftd = (f(tau + h, delta + h) - f(tau + h, delta - h) - f(tau - h, delta + h) +
-                            f(tau - h, delta - h)) / (4 * h * h);
-        const double scale = 1e-6 * (1 + std::abs(ad.m2) / (delta * delta));
-        EXPECT_NEAR(ad.a, f(tau, delta), 1e-15);
-        EXPECT_NEAR(ad.m1 / delta, fd, scale);
-        EXPECT_NEAR((ad.m2 - ad.m1) / (delta * delta), fdd, 1e3 * scale);
-        EXPECT_NEAR(ad.t1 / tau, ft, scale);
-        EXPECT_NEAR(ad.x / (tau * delta), ftd, 1e3 * scale);
-      }
+    // The carbon dioxide terms are evaluated by automatic differentiation only; central
+    // differences of the plain formula are the independent check.
+    const HelmholtzEos& eos = lib().get("R744").eos;
+    ASSERT_EQ(eos.nonAnalytic.size(), 3u);
+    for (const NonAnalyticTerm& term : eos.nonAnalytic)
+        for (double tau : {0.95, 1.02, 1.1})
+            for (double delta : {0.6, 0.97, 1.05, 1.5}) {
+                HelmholtzEos one;
+                one.nonAnalytic = {term};
+                one.finish();
+                const ResidualDerivs ad = one.residual(tau, delta);
+                auto f = [&](double t, double d) { return term.alphar(t, d); };
+                const double h = 1e-4;
+                const double fd = (f(tau, delta + h) - f(tau, delta - h)) / (2 * h);
+                const double fdd =
+                    (f(tau, delta + h) - 2 * f(tau, delta) + f(tau, delta - h)) / (h * h);
+                const double ft = (f(tau + h, delta) - f(tau - h, delta)) / (2 * h);
+                const double ftd = (f(tau + h, delta + h) - f(tau + h, delta - h) -
+                                    f(tau - h, delta + h) + f(tau - h, delta - h)) /
+                                   (4 * h * h);
+                const double scale = 1e-6 * (1 + std::abs(ad.m2) / (delta * delta));
+                EXPECT_NEAR(ad.a, f(tau, delta), 1e-15);
+                EXPECT_NEAR(ad.m1 / delta, fd, scale);
+                EXPECT_NEAR((ad.m2 - ad.m1) / (delta * delta), fdd, 1e3 * scale);
+                EXPECT_NEAR(ad.t1 / tau, ft, scale);
+                EXPECT_NEAR(ad.x / (tau * delta), ftd, 1e3 * scale);
+            }
 }
 
 TEST(Eos, SuperancillariesReproduceThePhaseEquilibrium) {
-  // At the superancillary's T, rho' and rho'' the equation of state gives equal pressure
-  // (= the superancillary pressure) and equal Gibbs energy in both phases.
-  for (const char* name : kFluids) {
-    const Fluid& f = lib().get(name);
-    if (f.pseudoPure) continue;
-    SCOPED_TRACE(name);
-    // from -70 degC (or the triple point) up to just below the critical point
-    const double Tlo = std::max(f.minTemperature(), 203.15), Tc = f.criticalTemperature();
-    double worstRho = 0, worstG = 0;
-    for (int i = 0; i <= 60; ++i) {
-      const double T = Tlo + (Tc - 0.5 - Tlo) * i / 60.0;
-      const double rl = f.saRhoL(T), rv = f.saRhoV(T), ps = f.saP(T);
-      const double tau = f.eos.Tr / T;
-      const ResidualDerivs L = f.eos.residual(tau, rl / f.eos.rhor), V = f.eos.residual(tau, rv / f.eos.rhor);
-      // pressure mismatch as the density change that would remove it (the liquid is stiff)
-      const double dl = (f.eos.pressure(T, rl, L) - ps) / (rl * f.eos.dpdrho(T, L));
-      const double dv = (f.eos.pressure(T, rv, V) - ps) / (rv * f.eos.dpdrho(T, V));
-      const double dg = f.eos.gibbsOverRT(tau, rl / f.eos.rhor, L) - f.eos.gibbsOverRT(tau, rv / f.eos.rhor, V);
-      worstRho = std::max({worstRho, std::abs(dl), std::abs(dv)});
-      worstG = std::max(worstG, std::abs(dg));
+    // At the superancillary's T, rho' and rho'' the equation of state gives equal pressure
+    // (= the superancillary pressure) and equal Gibbs energy in both phases.
+    for (const char* name : kFluids) {
+        const Fluid& f = lib().get(name);
+        if (f.pseudoPure)
+            continue;
+        SCOPED_TRACE(name);
+        // from -70 degC (or the triple point) up to just below the critical point
+        const double Tlo = std::max(f.minTemperature(), 203.15), Tc = f.criticalTemperature();
+        double worstRho = 0, worstG = 0;
+        for (int i = 0; i <= 60; ++i) {
+            const double T = Tlo + (Tc - 0.5 - Tlo) * i / 60.0;
+            const double rl = f.saRhoL(T), rv = f.saRhoV(T), ps = f.saP(T);
+            const double tau = f.eos.Tr / T;
+            const ResidualDerivs L = f.eos.residual(tau, rl / f.eos.rhor),
+                                 V = f.eos.residual(tau, rv / f.eos.rhor);
+            // pressure mismatch as the density change that would remove it (the liquid is stiff)
+            const double dl = (f.eos.pressure(T, rl, L) - ps) / (rl * f.eos.dpdrho(T, L));
+            const double dv = (f.eos.pressure(T, rv, V) - ps) / (rv * f.eos.dpdrho(T, V));
+            const double dg = f.eos.gibbsOverRT(tau, rl / f.eos.rhor, L) -
+                              f.eos.gibbsOverRT(tau, rv / f.eos.rhor, V);
+            worstRho = std::max({worstRho, std::abs(dl), std::abs(dv)});
+            worstG = std::max(worstG, std::abs(dg));
+        }
+        std::printf("%s superancillary vs EOS: density %.2e, g/RT %.2e\n", name, worstRho, worstG);
+        EXPECT_LE(worstRho, 1e-10);
+        EXPECT_LE(worstG, 1e-10);
     }
-    std::printf("%s superancillary vs EOS: density %.2e, g/RT %.2e\n", name, worstRho, worstG);
-    EXPECT_LE(worstRho, 1e-10);
-    EXPECT_LE(worstG, 1e-10);
-  }
 }
 
 TEST(Eos, SuperancillaryCheckPointsOfTheFluidFiles) {
-  for (const char* name : kFluids) {
-    const Fluid& f = lib().get(name);
-    if (f.pseudoPure) continue;
-    std::ifstream in(reflibsDir() + "/" + name + ".json");
-    const nlohmann::json j = nlohmann::json::parse(in);
-    const auto& cps = j.at("superancillary").at("checkPoints");
-    ASSERT_FALSE(cps.empty()) << name;
-    for (const auto& cp : cps) {
-      const double T = cp.at("T");
-      EXPECT_NEAR(f.saP(T) / cp.at("p").get<double>(), 1.0, 1e-10) << name;
-      EXPECT_NEAR(f.saRhoL(T) / cp.at("rhoL").get<double>(), 1.0, 1e-12) << name;
-      EXPECT_NEAR(f.saRhoV(T) / cp.at("rhoV").get<double>(), 1.0, 1e-12) << name;
+    for (const char* name : kFluids) {
+        const Fluid& f = lib().get(name);
+        if (f.pseudoPure)
+            continue;
+        std::ifstream in(reflibsDir() + "/" + name + ".json");
+        const nlohmann::json j = nlohmann::json::parse(in);
+        const auto& cps = j.at("superancillary").at("checkPoints");
+        ASSERT_FALSE(cps.empty()) << name;
+        for (const auto& cp : cps) {
+            const double T = cp.at("T");
+            EXPECT_NEAR(f.saP(T) / cp.at("p").get<double>(), 1.0, 1e-10) << name;
+            EXPECT_NEAR(f.saRhoL(T) / cp.at("rhoL").get<double>(), 1.0, 1e-12) << name;
+            EXPECT_NEAR(f.saRhoV(T) / cp.at("rhoV").get<double>(), 1.0, 1e-12) << name;
+        }
     }
-  }
 }
 
 TEST(Eos, CallsAreMutuallyConsistent) {
-  // The cycle calculation relies on H_TV at the volume from V_TP being H_TP; round trips of the
-  // saturation calls return their input.
-  for (const char* name : kFluids) {
-    const Fluid& f = lib().get(name);
-    SCOPED_TRACE(name);
-    for (double t0 = -40; t0 <= 40; t0 += 10) {
-      const double T = t0 + 273.15;
-      if (T > f.criticalTemperature() - 3) break;
-      const double pd = f.pDew(T), pb = f.pBubble(T);
-      EXPECT_NEAR(f.tDew(pd), T, 1e-9);
-      EXPECT_NEAR(f.tBubble(pb), T, 1e-9);
-      for (double sh : {0.0, 0.5, 10.0, 40.0}) {
-        const double v = f.vTP(T + sh, pd);
-        EXPECT_NEAR(f.hTV(T + sh, v), f.hTP(T + sh, pd), 1e-9 * std::abs(f.hTP(T + sh, pd)));
-        EXPECT_NEAR(f.tPH(pd, f.hTP(T + sh, pd)), T + sh, 1e-7);
-      }
-      // saturated vapour: V_TP at the dew point is the dew-point volume
-      EXPECT_NEAR(f.vTP(T, pd) / f.vSatVapour(T), 1.0, 1e-10);
-      EXPECT_NEAR(f.hTP(T, pd), f.hSatVapour(T), 1e-6);
-      // subcooled liquid lies below the bubble point enthalpy, converging to it
-      EXPECT_LT(f.hTP(T - 5, pb * 1.0000001), f.hSatLiquid(T));
+    // The cycle calculation relies on H_TV at the volume from V_TP being H_TP; round trips of the
+    // saturation calls return their input.
+    for (const char* name : kFluids) {
+        const Fluid& f = lib().get(name);
+        SCOPED_TRACE(name);
+        for (double t0 = -40; t0 <= 40; t0 += 10) {
+            const double T = t0 + 273.15;
+            if (T > f.criticalTemperature() - 3)
+                break;
+            const double pd = f.pDew(T), pb = f.pBubble(T);
+            EXPECT_NEAR(f.tDew(pd), T, 1e-9);
+            EXPECT_NEAR(f.tBubble(pb), T, 1e-9);
+            for (double sh : {0.0, 0.5, 10.0, 40.0}) {
+                const double v = f.vTP(T + sh, pd);
+                EXPECT_NEAR(f.hTV(T + sh, v), f.hTP(T + sh, pd),
+                            1e-9 * std::abs(f.hTP(T + sh, pd)));
+                EXPECT_NEAR(f.tPH(pd, f.hTP(T + sh, pd)), T + sh, 1e-7);
+            }
+            // saturated vapour: V_TP at the dew point is the dew-point volume
+            EXPECT_NEAR(f.vTP(T, pd) / f.vSatVapour(T), 1.0, 1e-10);
+            EXPECT_NEAR(f.hTP(T, pd), f.hSatVapour(T), 1e-6);
+            // subcooled liquid lies below the bubble point enthalpy, converging to it
+            EXPECT_LT(f.hTP(T - 5, pb * 1.0000001), f.hSatLiquid(T));
+        }
+        EXPECT_NEAR(f.hSatLiquid(273.15), 200000.0, 1e-8);
     }
-    EXPECT_NEAR(f.hSatLiquid(273.15), 200000.0, 1e-8);
-  }
 }
 
-}  // namespace
-}  // namespace kv::refprops::test
+} // namespace
+} // namespace kv::refprops::test
