@@ -71,7 +71,8 @@ void reciprocating(QPainter& p, const QRectF& area) {
     // Suction and discharge valves.
     part(p, QRectF(area.left() + 0.5 * u, base - 13 * u, 3.5 * u, 2.5 * u), 0.5 * u,
          QBrush(Outline));
-    part(p, QRectF(area.left() + 15 * u, base - 17 * u, 2.5 * u, 3 * u), 0.5 * u, QBrush(Outline));
+    part(p, QRectF(area.left() + 15.5 * u, base - 12.5 * u, 2.5 * u, 3.5 * u), 0.5 * u,
+         QBrush(Outline));
 }
 
 void screw(QPainter& p, const QRectF& area) {

@@ -152,8 +152,10 @@ void TMainForm::LoadDescriptionTexts() {
 
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // Queued: the first activation may open a modal dialog, which must not run inside the
+    // window system's activation event.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+        QTimer::singleShot(0, this, &TMainForm::FormActivate);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QPageSetupDialog>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTabWidget>
@@ -108,8 +109,15 @@ void TMainForm::PrinterSetup1Click() {
     // The printer is looked up only when it is first needed: that can take a while.
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPageSetupDialog dialog(m_printer.get(), this);
-    runDialog(dialog);
+    // The page set-up dialog works on system printers only; without one (no CUPS printer, so
+    // printing goes into PDF files) the print dialog sets up the file and the paper instead.
+    if (m_printer->outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dialog(m_printer.get(), this);
+        runDialog(dialog);
+    } else {
+        QPrintDialog dialog(m_printer.get(), this);
+        runDialog(dialog);
+    }
 }
 
 void TMainForm::Help2Click() {

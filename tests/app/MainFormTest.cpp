@@ -2,6 +2,7 @@
 #include "FakeSelectionWindow.h"
 #include "ProgramFolder.h"
 #include "app/HelpSystem.h"
+#include "app/TAboutBox.h"
 #include "app/TMainForm.h"
 #include "app/TOptionDlg.h"
 #include "platform/IniFile.h"
@@ -13,11 +14,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPageSetupDialog>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -448,6 +452,46 @@ TEST_F(MainFormTest, WebPagesAndTheUpdateProgram) {
     startResult = false;
     second->KRYONVELUpdate1->trigger();
     EXPECT_EQ(messages.texts().size(), 1);
+}
+
+TEST_F(MainFormTest, WindowMenuAndArrangement) {
+    auto frame = start();
+    frame->resize(1000, 800);
+    frame->show();
+    frame->Trennhaubenverdichter1->trigger();
+    frame->Verfluessigungssatz1->trigger();
+    emit frame->Window1->aboutToShow();
+    QStringList captions;
+    for (QAction* action : frame->Window1->actions())
+        captions.append(action->text());
+    EXPECT_TRUE(captions.contains(QStringLiteral("&1 Trennhaubenkompressor 1")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("&2 Verflüssigungssatz 1")));
+
+    frame->WindowTileItem2->trigger(); // side by side
+    const QList<QMdiSubWindow*> subs = frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    EXPECT_FALSE(subs[0]->isMaximized());
+    EXPECT_EQ(subs[0]->geometry().top(), subs[1]->geometry().top());
+    EXPECT_LT(subs[0]->geometry().right(), subs[1]->geometry().left());
+    frame->WindowMinimizeItem->trigger();
+    EXPECT_TRUE(subs[0]->isMinimized() && subs[1]->isMinimized());
+}
+
+TEST_F(MainFormTest, AboutBoxAndPrinterSetupAreModalDialogs) {
+    auto frame = start();
+    QStringList seen;
+    onDialog = [&](QDialog& dialog) {
+        if (auto* about = qobject_cast<TAboutBox*>(&dialog)) {
+            seen.append(about->Version->text());
+            EXPECT_TRUE(about->Copyright->text().contains(QStringLiteral("Demonstrationsdaten")));
+        }
+        // Page set-up on a system printer, the print dialog when printing goes into PDF files.
+        if (qobject_cast<QPageSetupDialog*>(&dialog) || qobject_cast<QPrintDialog*>(&dialog))
+            seen.append(QStringLiteral("printer"));
+        return int(QDialog::Rejected);
+    };
+    frame->HelpAboutItem->trigger();
+    frame->PrinterSetup1->trigger();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Version: 1.1.0"), QStringLiteral("printer")}));
 }
 
 TEST_F(MainFormTest, HelpShowsTheTopicOfTheLanguage) {
