@@ -124,14 +124,19 @@ TEST_P(Accuracy, SubcooledLiquid) {
     const auto rows = table("liquid.csv").rowsOf(GetParam());
     ASSERT_GT(rows.size(), 50u);
     const LatentHeat latent(GetParam());
-    double ev = 0, eh = 0;
+    double ev = 0, eh = 0, eself = 0;
     for (const auto& r : rows) {
         const double T = num(r, "T_K"), p = num(r, "p_Pa");
         const double lh = latent(num(r, "Tsat_K"));
         ev = std::max(ev, rel(f.vTP(T, p), num(r, "v_m3kg")));
         eh = std::max(eh, std::abs(f.hTP(T, p) - num(r, "h_TP_IIR_Jkg")) / lh);
+        // The reference's v is fully converged but its h_TP is not (one iterate early): at the
+        // reference's v our own enthalpy must agree with our H_TP to rounding.
+        eself = std::max(eself, std::abs(f.hTP(T, p) - f.hTV(T, num(r, "v_m3kg"))) / lh);
     }
-    std::printf("%s liquid: v %.2e  h_TP %.2e\n", GetParam().c_str(), ev, eh);
+    std::printf("%s liquid: v %.2e  h_TP %.2e (own h at the reference v %.2e)\n",
+                GetParam().c_str(), ev, eh, eself);
+    EXPECT_LE(eself, 1e-11);
     EXPECT_LE(ev, 1e-8);
     EXPECT_LE(eh, 1e-8);
 }

@@ -1,0 +1,56 @@
+// Every call on hostile inputs ends, quickly, in a number or a RefpropsError: the iterations are
+// bounded for any input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "refprops/FluidLibrary.h"
+#include "refprops/RefData.h"
+
+namespace kv::refprops::test {
+namespace {
+
+TEST(Robustness, AnyInputGivesANumberOrAnError) {
+    static FluidLibrary lib(reflibsDir());
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const double temps[] = {-1,      0,      1e-300, 50,       150,    199.99,   200,
+                            216.592, 250,    300,    304.1282, 345.27, 405.5599, 405.56,
+                            500,     724.99, 2000,   1e6,      inf,    nan};
+    const double pressures[] = {-1,    0,        1e-300,      1e-3, 5000, 1e5,  2e6, 3.7348e6,
+                                4.9e6, 7.3773e6, 1.1363391e7, 5e7,  1e9,  1e12, inf, nan};
+    const double volumes[] = {-1, 0, 1e-300, 1e-4, 1e-3, 2e-3, 0.01, 0.1, 1, 1e3, 1e300, inf, nan};
+    int numbers = 0, errors = 0;
+    auto probe = [&](auto call) {
+        try {
+            const double r = call();
+            EXPECT_TRUE(std::isfinite(r));
+            ++numbers;
+        } catch (const RefpropsError&) {
+            ++errors;
+        }
+    };
+    for (const std::string& name : lib.names()) {
+        const Fluid& f = lib.get(name);
+        for (double T : temps) {
+            probe([&] { return f.pDew(T); });
+            probe([&] { return f.pBubble(T); });
+            probe([&] { return f.hSatLiquid(T); });
+            for (double p : pressures) {
+                probe([&] { return f.vTP(T, p); });
+                probe([&] { return f.hTP(T, p); });
+            }
+            for (double v : volumes)
+                probe([&] { return f.hTV(T, v); });
+        }
+        for (double p : pressures) {
+            probe([&] { return f.tDew(p); });
+            probe([&] { return f.tBubble(p); });
+        }
+    }
+    EXPECT_GT(numbers, 1000);
+    EXPECT_GT(errors, 1000);
+}
+
+} // namespace
+} // namespace kv::refprops::test
