@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "refprops/RefpropsError.h"
 
@@ -299,17 +301,35 @@ void Fluid::prepare() {
             const double p = std::clamp(std::exp(y), lo, hi);
             return pseudoPure ? invertBlendPressure(*anc, *lnFit, p) : saP.inverse(p);
         };
-        return PiecewiseChebyshev::fit(inverse, std::log(lo), std::log(hi), 12, 1e-12, 128);
+        PiecewiseChebyshev fit =
+            PiecewiseChebyshev::fit(inverse, std::log(lo), std::log(hi), 12, 1e-15, 512);
+        // Where the expansion matches the inversion (to 4e-15, about 1e-12 K) between its nodes,
+        // the calls use it as it is; above the first interval that does not, they iterate.
+        double exactUpTo = std::log(lo);
+        for (std::size_t i = 0; i < fit.size(); ++i) {
+            const double a = fit.intervalStart(i), b = fit.intervalEnd(i);
+            bool ok = true;
+            for (double u : {-0.93, -0.61, -0.22, 0.17, 0.55, 0.88}) {
+                const double y = 0.5 * (a + b) + 0.5 * (b - a) * u;
+                const double exact = inverse(y);
+                ok = ok && std::abs(fit(y) - exact) <= 4e-15 * exact;
+            }
+            if (!ok)
+                break;
+            exactUpTo = b;
+        }
+        return std::make_pair(std::move(fit), exactUpTo);
     };
     if (pseudoPure) {
         pDewMin_ = ancPV(Tmin_);
         pBubbleMin_ = ancPL(Tmin_);
-        fitTDew_ = fitT(&ancPV, &fitLnPV_);
-        fitTBubble_ = fitT(&ancPL, &fitLnPL_);
+        std::tie(fitTDew_, yExactDew_) = fitT(&ancPV, &fitLnPV_);
+        std::tie(fitTBubble_, yExactBubble_) = fitT(&ancPL, &fitLnPL_);
     } else {
         pDewMin_ = pBubbleMin_ = saP(Tmin_);
-        fitTDew_ = fitT(nullptr, nullptr);
+        std::tie(fitTDew_, yExactDew_) = fitT(nullptr, nullptr);
         fitTBubble_ = fitTDew_;
+        yExactBubble_ = yExactDew_;
     }
 
     tableRhoV_.clear();
@@ -357,6 +377,8 @@ double Fluid::saturationTemperature(double p, bool dew) const {
     // careful iteration only where the start was not close enough.
     const double y = std::log(p);
     const double T0 = (dew ? fitTDew_ : fitTBubble_)(y);
+    if (y <= (dew ? yExactDew_ : yExactBubble_) && T0 >= Tmin_ && T0 <= satUpper())
+        return T0;
     if (T0 > Tmin_ && T0 < satUpper()) {
         double step;
         if (pseudoPure) {

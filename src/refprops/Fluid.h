@@ -87,6 +87,8 @@ private:
     // saturation temperature as a function of ln p (starting values of T_D and T_B)
     PiecewiseChebyshev fitTDew_, fitTBubble_;
     double pDewMin_ = 0, pBubbleMin_ = 0; // saturation pressures at Tmin_
+    // up to these ln p the fitted T(ln p) reproduces the inversion to rounding
+    double yExactDew_ = -1e300, yExactBubble_ = -1e300;
     // saturated densities every 0.1 K from Tmin_: a quick phase test that needs no expansion
     std::vector<double> tableRhoV_, tableRhoL_;
     double tableTmax_ = 0;

@@ -23,6 +23,8 @@ public:
     double xmin() const { return starts_.empty() ? 0.0 : starts_.front(); }
     double xmax() const { return xmax_; }
     std::size_t size() const { return starts_.size(); }
+    double intervalStart(std::size_t i) const { return starts_[i]; }
+    double intervalEnd(std::size_t i) const { return starts_[i] + widths_[i]; }
 
     // Value at x (clamped to the covered range); dfdx receives the derivative when given.
     double operator()(double x) const;
