@@ -195,7 +195,7 @@ double Fluid::invertBlendPressure(const SaturationAncillary& anc, const Piecewis
     const double pLow = anc(Tmin_);
     if (p < pLow)
         return Tmin_;
-    const double pHigh = anc.reducing; // value at Tr
+    const double pHigh = anc(anc.Tr);
     if (p > pHigh)
         throw RefpropsError(ErrorCode::OutOfRange, name + ": pressure " + num(p) +
                                                        " Pa above the critical pressure " +
@@ -296,7 +296,7 @@ void Fluid::prepare() {
     // starting values for the saturation temperature from ln p
     auto fitT = [&](const SaturationAncillary* anc, const PiecewiseChebyshev* lnFit) {
         const double lo = pseudoPure ? (*anc)(Tmin_) : saP(Tmin_);
-        const double hi = pseudoPure ? anc->reducing : pcTrue_;
+        const double hi = pseudoPure ? (*anc)(anc->Tr) : pcTrue_;
         auto inverse = [&](double y) {
             const double p = std::clamp(std::exp(y), lo, hi);
             return pseudoPure ? invertBlendPressure(*anc, *lnFit, p) : saP.inverse(p);
@@ -323,10 +323,13 @@ void Fluid::prepare() {
     if (pseudoPure) {
         pDewMin_ = ancPV(Tmin_);
         pBubbleMin_ = ancPL(Tmin_);
+        pDewMax_ = ancPV(ancPV.Tr);
+        pBubbleMax_ = ancPL(ancPL.Tr);
         std::tie(fitTDew_, yExactDew_) = fitT(&ancPV, &fitLnPV_);
         std::tie(fitTBubble_, yExactBubble_) = fitT(&ancPL, &fitLnPL_);
     } else {
         pDewMin_ = pBubbleMin_ = saP(Tmin_);
+        pDewMax_ = pBubbleMax_ = pcTrue_;
         std::tie(fitTDew_, yExactDew_) = fitT(nullptr, nullptr);
         fitTBubble_ = fitTDew_;
         yExactBubble_ = yExactDew_;
@@ -368,7 +371,7 @@ double Fluid::saturationTemperature(double p, bool dew) const {
     const double pLow = dew ? pDewMin_ : pBubbleMin_;
     if (p < pLow)
         return Tmin_;
-    const double pHigh = pseudoPure ? (dew ? ancPV : ancPL).reducing : pcTrue_;
+    const double pHigh = dew ? pDewMax_ : pBubbleMax_;
     if (p > pHigh)
         throw RefpropsError(ErrorCode::OutOfRange, name + ": pressure " + num(p) +
                                                        " Pa above the critical pressure " +
@@ -519,7 +522,7 @@ double Fluid::tPH(double p, double h) const {
         throw RefpropsError(ErrorCode::InvalidArgument, name + ": enthalpy is not a number");
     // h rises with T at constant p within one phase; bisection-safeguarded secant on [lo, hi].
     double lo = Tmin_, hi = Tmax;
-    if (pseudoPure ? p < ancPV.reducing : p < pcTrue_) {
+    if (pseudoPure ? p < ancPV(ancPV.Tr) : p < pcTrue_) {
         const double tb = std::max(Tmin_, tBubble(p)), td = std::max(Tmin_, tDew(p));
         const double hl = satLiquid(tb).hMolar / eos.M + hOffset_,
                      hv = satVapour(td).hMolar / eos.M + hOffset_;

@@ -87,6 +87,7 @@ private:
     // saturation temperature as a function of ln p (starting values of T_D and T_B)
     PiecewiseChebyshev fitTDew_, fitTBubble_;
     double pDewMin_ = 0, pBubbleMin_ = 0; // saturation pressures at Tmin_
+    double pDewMax_ = 0, pBubbleMax_ = 0; // and at the critical temperature
     // up to these ln p the fitted T(ln p) reproduces the inversion to rounding
     double yExactDew_ = -1e300, yExactBubble_ = -1e300;
     // saturated densities every 0.1 K from Tmin_: a quick phase test that needs no expansion
