@@ -112,6 +112,13 @@ bool Fluid::solveDensity(double T, double p, double guess, double lo, double hi,
         double next = rho + step;
         if (!(next > lo && next < hi))
             next = 0.5 * (lo + hi);
+        if (hi - lo <= 1e-15 * hi && std::abs(f) <= 1e-9 * p) {
+            // The bracket has closed on the root (where p hardly changes with rho, at the
+            // critical point, Newton steps stay large): rho is the root to rounding.
+            out.rho = rho;
+            out.hMolar = eos.R * T * (1.0 + eos.idealTauDeriv(tau) + r.t1 + r.m1);
+            return true;
+        }
         if (hi - lo <= 1e-15 * hi)
             break;
         rho = next;
