@@ -248,13 +248,17 @@ void TOptionDlg::setPromptMode(bool prompt) {
 void TOptionDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+        windowActivated();
 }
 
 void TOptionDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Labelled and filled before it is first seen, also where the window system does not
     // activate it.
+    windowActivated();
+}
+
+void TOptionDlg::windowActivated() {
     if (!Activated)
         FormActivate();
 }

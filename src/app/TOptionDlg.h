@@ -75,7 +75,11 @@ public:
     bool Activated = false;
 
 public slots:
+    // Labels and fills the dialog from the program's state, once per showing.
     void FormActivate();
+    // The dialog became active: the first time it is filled; later (back from the help window,
+    // a message box or another program) what the user has typed so far stays.
+    void windowActivated();
     void OKBtnClick();
     void HelpBtnClick();
     void Edit1Change();

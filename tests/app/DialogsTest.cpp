@@ -188,11 +188,22 @@ TEST_F(OptionsTest, UnitChoiceSwitchesTheBaseItem) {
     dialog->rgUniBaseButtons->button(0)->click();
     EXPECT_EQ(dialog->cbUni[6]->currentIndex(), 1);
     EXPECT_EQ(dialog->MatchingUnitSet(), 0);
-    // Becoming active again refills from the user's set: unconfirmed choices are gone.
+}
+
+// Regression: coming back to the dialog (from the help window, a message box or another
+// program) refilled it from the stored state, silently dropping what had been typed.
+TEST_F(OptionsTest, BecomingActiveAgainKeepsUnconfirmedEdits) {
+    auto dialog = open();
     choose(*dialog, 2, 3);
-    dialog->FormActivate();
-    EXPECT_EQ(dialog->cbUni[2]->currentIndex(), 1);
-    EXPECT_FALSE(dialog->UnitsChanged);
+    dialog->Edit1->setText(QStringLiteral("Ann"));
+    dialog->windowActivated();
+    EXPECT_EQ(dialog->cbUni[2]->currentIndex(), 3);
+    EXPECT_TRUE(dialog->UnitsChanged);
+    EXPECT_TRUE(dialog->PersonalDataChanged);
+    dialog->OKBtnClick();
+    EXPECT_EQ(IniFile(context.paths.settingsFile).readString("PersData", "Name"),
+              QStringLiteral("Ann"));
+    EXPECT_EQ(context.userUnits->ParamUnit(TUserParams::CapacityIndex), 3);
 }
 
 TEST_F(OptionsTest, EditingOnlyTheDeliveryAddressRewritesTheWholeSection) {
