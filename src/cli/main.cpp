@@ -1,6 +1,7 @@
 // kryonvel-cli: the selection programme's calculations without windows, for scripts and checks.
 #include "cli/CliCommand.h"
 #include "cli/ModelsCommand.h"
+#include "cli/SelectCommand.h"
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,10 @@ std::vector<CliCommand> commands() {
     return {
         {"models", "models <TC|SC|CU> <refrigerant> [--supply N] [--imperial]",
          "list the models of a data file as the selection windows load them", runModelsCommand},
+        {"select",
+         "select --family tc --refrigerant R134a --supply 0 --t0 -10 --tc 40 --superheat 10\n"
+         "        --useful-superheat 7 --subcooling 0 --capacity 10 [--format table|csv|json]",
+         "select a model as the selection windows do (see select --help)", runSelectCommand},
     };
 }
 

@@ -3,19 +3,15 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 QChar g_separatorOverride;
-
-QString stripTrailingZeros(QString digits) {
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    return digits;
-}
 
 } // namespace
 
@@ -24,8 +20,13 @@ namespace NumberFormat {
 QChar decimalSeparator() {
     if (!g_separatorOverride.isNull())
         return g_separatorOverride;
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+    // Asking the system locale is slow (it reads the environment); it does not change while the
+    // program runs.
+    static const QChar systemSeparator = [] {
+        const QString point = QLocale::system().decimalPoint();
+        return point.isEmpty() ? QChar(QLatin1Char('.')) : point.at(0);
+    }();
+    return systemSeparator;
 }
 
 void setDecimalSeparator(QChar separator) {
@@ -42,58 +43,86 @@ QString FormatGeneral(double value, int precision, int digits) {
     if (value == 0.0)
         return QStringLiteral("0");
 
-    // Round to `precision` significant digits, half away from zero on the 17 significant digits
-    // that identify the double (a C library's round-half-even would turn 12345 into 1234).
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.16e", std::fabs(value));
-    const QString text = QString::fromLatin1(buffer);
-    const qsizetype ePos = text.indexOf(QLatin1Char('e'));
-    QString mantissa = text.left(ePos);
-    mantissa.remove(QLatin1Char('.'));
-    int exponent = text.mid(ePos + 1).toInt(); // value = d.ddd * 10^exponent
-    QString kept = mantissa.left(precision);
-    if (mantissa.size() > precision && mantissa[precision] >= QLatin1Char('5')) {
+    // The 17 significant digits that identify the double, then rounded to `precision` digits
+    // half away from zero (a C library's round-half-even would turn 12345 into 1234). Result
+    // tables format thousands of numbers: this works on plain characters.
+    char buffer[40];
+    const auto res = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific, 16);
+    char mantissa[17];
+    mantissa[0] = buffer[0];
+    std::memcpy(mantissa + 1, buffer + 2, 16); // skip the point
+    int exponent = 0;                          // after "d.dddddddddddddddde"
+    const char* expStart = buffer + 19;
+    if (*expStart == '+')
+        ++expStart;
+    std::from_chars(expStart, res.ptr, exponent);
+    char kept[16];
+    std::memcpy(kept, mantissa, static_cast<size_t>(precision));
+    if (precision < 17 && mantissa[precision] >= '5') {
         int i = precision - 1;
         for (; i >= 0; --i) {
-            if (kept[i] == QLatin1Char('9')) {
-                kept[i] = QLatin1Char('0');
+            if (kept[i] == '9') {
+                kept[i] = '0';
             } else {
-                kept[i] = QChar(kept[i].unicode() + 1);
+                ++kept[i];
                 break;
             }
         }
-        if (i < 0) {
-            kept.prepend(QLatin1Char('1'));
-            kept.chop(1);
+        if (i < 0) { // 9.99… rounded up to 10.0…
+            std::memmove(kept + 1, kept, static_cast<size_t>(precision - 1));
+            kept[0] = '1';
             ++exponent;
         }
     }
-    const QString significant = stripTrailingZeros(kept);
-    const double rounded = (QStringLiteral("0.") + kept).toDouble() * std::pow(10.0, exponent + 1);
-    const QChar sep = decimalSeparator();
-    QString out = value < 0 ? QStringLiteral("-") : QString();
-
+    int significant = precision;
+    while (significant > 1 && kept[significant - 1] == '0')
+        --significant;
+    // |rounded value| >= 0.00001 exactly when its decimal exponent is -5 or more.
+    const bool atLeastSmallest = exponent >= -5;
+    const char sep =
+        static_cast<char>(decimalSeparator().unicode() < 128 ? decimalSeparator().unicode() : '.');
+    char out[64];
+    int n = 0;
+    if (value < 0)
+        out[n++] = '-';
     const int integerDigits = exponent + 1;
-    if (integerDigits <= precision && rounded >= 0.00001) {
+    if (integerDigits <= precision && atLeastSmallest) {
         if (exponent >= 0) {
-            QString intPart = significant.left(integerDigits);
-            intPart = intPart.leftJustified(integerDigits, QLatin1Char('0'));
-            out += intPart;
-            const QString frac = significant.mid(integerDigits);
-            if (!frac.isEmpty())
-                out += sep + frac;
+            for (int i = 0; i < integerDigits; ++i)
+                out[n++] = i < significant ? kept[i] : '0';
+            if (significant > integerDigits) {
+                out[n++] = sep;
+                for (int i = integerDigits; i < significant; ++i)
+                    out[n++] = kept[i];
+            }
         } else {
-            out += QLatin1Char('0') + QString(sep) + QString(-exponent - 1, QLatin1Char('0')) +
-                   significant;
+            out[n++] = '0';
+            out[n++] = sep;
+            for (int i = 0; i < -exponent - 1; ++i)
+                out[n++] = '0';
+            for (int i = 0; i < significant; ++i)
+                out[n++] = kept[i];
         }
-        return out;
+    } else {
+        out[n++] = kept[0];
+        if (significant > 1) {
+            out[n++] = sep;
+            for (int i = 1; i < significant; ++i)
+                out[n++] = kept[i];
+        }
+        out[n++] = 'E';
+        out[n++] = exponent < 0 ? '-' : '+';
+        char expDigits[8];
+        const int len =
+            std::snprintf(expDigits, sizeof expDigits, "%0*d", digits, std::abs(exponent));
+        for (int i = 0; i < len; ++i)
+            out[n++] = expDigits[i];
     }
-    out += significant.left(1);
-    if (significant.size() > 1)
-        out += sep + significant.mid(1);
-    out += exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-    out += QString::number(std::abs(exponent)).rightJustified(digits, QLatin1Char('0'));
-    return out;
+    QString text = QString::fromLatin1(out, n);
+    if (decimalSeparator().unicode() >= 128)
+        text.replace(QLatin1Char('.'), decimalSeparator());
+    return text;
 }
 
 QString formatFixed(double value, int decimals) {

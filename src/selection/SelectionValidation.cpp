@@ -156,8 +156,13 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
     };
     const bool rangeSteps = m_family != ProductFamily::Screw;
     if (rangeSteps) {
-        if (in.ModelIndex < 0 || in.ModelIndex >= modelCount())
-            return finish(); // no model chosen: no range check and no messages
+        // With models but none chosen there is no range to check and nothing to report yet;
+        // without any model the listing still says so.
+        const bool chosen = in.ModelIndex >= 0 && in.ModelIndex < modelCount();
+        if (!chosen && modelCount() > 0)
+            return finish();
+    }
+    if (rangeSteps && in.ModelIndex >= 0 && in.ModelIndex < modelCount()) {
         const CompressorRecord& r = compressor(in.ModelIndex);
         if (frequencyOk && frequency <= r.MinFrequencyItem.Value - 1) {
             fail(20);

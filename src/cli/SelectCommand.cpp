@@ -1,0 +1,375 @@
+#include "cli/SelectCommand.h"
+
+#include "platform/NumberFormat.h"
+#include "refprops/FluidLibrary.h"
+#include "selection/SelectionEngine.h"
+#include "selection/SupplyList.h"
+#include "texts/Language.h"
+#include "units/UnitSets.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const char* const kUsage =
+    "usage: kryonvel-cli select [--folder DIR] [--language de|en|fr] [--units si|imperial]\n"
+    "    --family tc|sc|cu --refrigerant R134a --supply N\n"
+    "    --t0 X --tc X (--suction-temp X | --superheat X) --useful-superheat X\n"
+    "    (--liquid-temp X | --subcooling X) [--frequency X] [--fixed-frequency]\n"
+    "    (--capacity X | --model NAME) [--format table|csv|json]\n"
+    "    [--medium air|water] [--economiser] [--no-compound] [--compound-count N]\n"
+    "Values are in the chosen unit set, written with '.' as decimal separator. For condensing\n"
+    "units (--family cu) --tc is the inlet temperature of the cooling medium.\n";
+
+struct Options {
+    QString folder;
+    int language = 1;
+    bool imperial = false;
+    ProductFamily family = ProductFamily::SeparatingHood;
+    QString format = QStringLiteral("table");
+    int medium = 0;
+    bool economiser = false;
+    QString model;
+    SelectionInputs inputs;
+    bool frequencyGiven = false;
+};
+
+// Value options and the flags that take none.
+const QStringList kValueOptions = {"--folder",
+                                   "--language",
+                                   "--units",
+                                   "--family",
+                                   "--refrigerant",
+                                   "--supply",
+                                   "--t0",
+                                   "--tc",
+                                   "--suction-temp",
+                                   "--superheat",
+                                   "--useful-superheat",
+                                   "--liquid-temp",
+                                   "--subcooling",
+                                   "--frequency",
+                                   "--capacity",
+                                   "--model",
+                                   "--format",
+                                   "--medium",
+                                   "--compound-count"};
+const QStringList kFlags = {"--fixed-frequency", "--economiser", "--no-compound"};
+
+bool parseOptions(const QStringList& args, Options& o, QString& error) {
+    QMap<QString, QString> values;
+    QStringList flags;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString a = args[i];
+        if (kFlags.contains(a)) {
+            flags << a;
+        } else if (kValueOptions.contains(a)) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            values[a] = args[++i];
+        } else {
+            error = "unknown argument " + a;
+            return false;
+        }
+    }
+    const auto has = [&](const char* k) { return values.contains(QLatin1String(k)); };
+    const auto get = [&](const char* k) { return values.value(QLatin1String(k)); };
+
+    o.folder = get("--folder");
+    const QString language = get("--language");
+    if (!language.isEmpty()) {
+        const QStringList languages{"de", "en", "fr"};
+        o.language = static_cast<int>(languages.indexOf(language.toLower())) + 1;
+        if (o.language == 0) {
+            error = "--language must be de, en or fr";
+            return false;
+        }
+    }
+    const QString units = get("--units").toLower();
+    if (!units.isEmpty() && units != "si" && units != "imperial") {
+        error = "--units must be si or imperial";
+        return false;
+    }
+    o.imperial = units == "imperial";
+    const QString family = get("--family").toLower();
+    if (family.isEmpty() || family == "tc")
+        o.family = ProductFamily::SeparatingHood;
+    else if (family == "sc")
+        o.family = ProductFamily::Screw;
+    else if (family == "cu")
+        o.family = ProductFamily::CondensingUnit;
+    else {
+        error = "--family must be tc, sc or cu";
+        return false;
+    }
+    o.format = has("--format") ? get("--format").toLower() : QStringLiteral("table");
+    if (o.format != "table" && o.format != "csv" && o.format != "json") {
+        error = "--format must be table, csv or json";
+        return false;
+    }
+    const QString medium = get("--medium").toLower();
+    if (!medium.isEmpty() && medium != "air" && medium != "water") {
+        error = "--medium must be air or water";
+        return false;
+    }
+    o.medium = medium == "water" ? 1 : 0;
+    o.economiser = flags.contains("--economiser");
+
+    SelectionInputs& in = o.inputs;
+    if (!has("--refrigerant")) {
+        error = "--refrigerant is required";
+        return false;
+    }
+    in.Refrigerant = get("--refrigerant");
+    in.SupplyIndex = 0;
+    if (has("--supply") && !NumberFormat::parseInt(get("--supply"), in.SupplyIndex)) {
+        error = "--supply needs the index of the supply list";
+        return false;
+    }
+    if (has("--suction-temp") == has("--superheat") ||
+        (o.family != ProductFamily::CondensingUnit &&
+         has("--liquid-temp") == has("--subcooling")) ||
+        has("--capacity") == has("--model")) {
+        error = "give exactly one of --suction-temp/--superheat, of --liquid-temp/--subcooling "
+                "and of --capacity/--model";
+        return false;
+    }
+    for (const char* required : {"--t0", "--tc", "--useful-superheat"}) {
+        if (!has(required)) {
+            error = QString::fromLatin1(required) + " is required";
+            return false;
+        }
+    }
+    in.EvaporatingTemperature = get("--t0");
+    in.CondensingTemperature = get("--tc");
+    in.SuctionMode = has("--superheat") ? 1 : 0;
+    in.Suction = in.SuctionMode == 1 ? get("--superheat") : get("--suction-temp");
+    in.UsefulSuperheat = get("--useful-superheat");
+    in.LiquidMode = has("--liquid-temp") ? 0 : 1;
+    in.Liquid = in.LiquidMode == 0 ? get("--liquid-temp")
+                                   : (has("--subcooling") ? get("--subcooling") : "0");
+    in.SelectionMode = has("--capacity") ? 0 : 1;
+    in.RequiredCapacity = has("--capacity") ? get("--capacity") : QString();
+    o.model = get("--model");
+    o.frequencyGiven = has("--frequency");
+    in.Frequency = get("--frequency");
+    in.FrequencyFixed = flags.contains("--fixed-frequency");
+    in.Compound = !flags.contains("--no-compound");
+    if (has("--compound-count") &&
+        !NumberFormat::parseInt(get("--compound-count"), in.CompoundCount)) {
+        error = "--compound-count needs a number";
+        return false;
+    }
+    return true;
+}
+
+// JSON keys of the value rows, by family.
+QStringList valueKeys(ProductFamily family) {
+    if (family == ProductFamily::CondensingUnit)
+        return {
+            "",          "capacity", "evaporator_capacity",   "power_input", "frequency", "current",
+            "mass_flow", "cop",      "condensing_temperature"};
+    return {"",
+            "capacity",
+            "capacity_20",
+            "evaporator_capacity",
+            "power_input",
+            "condenser_capacity",
+            "frequency",
+            "current",
+            "mass_flow",
+            "cop"};
+}
+
+QString csvField(QString s) {
+    if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')))
+        s = QLatin1Char('"') + s.replace(QLatin1String("\""), QLatin1String("\"\"")) +
+            QLatin1Char('"');
+    return s;
+}
+
+void printTable(const SelectionEngine& e, const SelectionView& view, const QStringList& lines,
+                std::ostream& out) {
+    const ResultTable& t = e.table();
+    QList<QStringList> columns;
+    QStringList labels = t.labels();
+    columns << labels;
+    for (int c = 1; c <= t.lastColumn(); ++c) {
+        QStringList col;
+        for (int r = 0; r < t.rowCount(); ++r)
+            col << (r == 0 && c == view.MarkedColumn ? QStringLiteral("*") + t.text(c, 0)
+                                                     : t.text(c, r));
+        columns << col;
+    }
+    QList<int> widths;
+    for (const auto& col : columns) {
+        int w = 0;
+        for (const auto& s : col)
+            w = std::max(w, static_cast<int>(s.size()));
+        widths << w;
+    }
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QString line;
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString& s = columns[c].value(r);
+            line += c == 0 ? s.leftJustified(widths[c])
+                           : QStringLiteral("  ") + s.rightJustified(widths[c]);
+        }
+        out << line.trimmed().toStdString() << "\n";
+    }
+    out << "\n";
+    for (const auto& l : lines)
+        out << l.toStdString() << "\n";
+}
+
+} // namespace
+
+int runSelectCommand(const QStringList& args, CliContext& ctx) {
+    if (args.contains(QLatin1String("--help"))) {
+        ctx.out << kUsage;
+        return 0;
+    }
+    Options o;
+    QString error;
+    if (!parseOptions(args, o, error)) {
+        ctx.err << error.toStdString() << "\n" << kUsage;
+        return 2;
+    }
+    // Scripts get the same text whatever the machine's locale.
+    NumberFormat::setDecimalSeparator(QLatin1Char('.'));
+    setLanguage(o.language);
+    QString folder = o.folder.isEmpty() ? ctx.programFolder : o.folder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString unitsFile = folder + QStringLiteral("UNITS31.xxx");
+    if (!QFileInfo::exists(unitsFile)) {
+        ctx.err << "units definition file not found: " << unitsFile.toStdString() << "\n";
+        return 1;
+    }
+    std::unique_ptr<TUserParams> units;
+    if (o.imperial)
+        SetImperialUnits(units, unitsFile);
+    else
+        SetSIUnits(units, unitsFile);
+    const kv::refprops::FluidLibrary fluids((folder + QStringLiteral("Reflibs")).toStdString());
+
+    SelectionEngine engine(o.family,
+                           SelectionContext{*units, fluids, folder + QStringLiteral("kvn")});
+    const QStringList supplies = SupplyList(o.family);
+    SelectionInputs& in = o.inputs;
+    if (in.SupplyIndex < 0 || in.SupplyIndex >= supplies.size() ||
+        supplies[in.SupplyIndex] == "-") {
+        ctx.err << "--supply must be one of:\n";
+        for (int i = 0; i < supplies.size(); ++i)
+            if (supplies[i] != "-")
+                ctx.err << "  " << i << "  " << supplies[i].toStdString() << "\n";
+        return 2;
+    }
+    if (!o.frequencyGiven) {
+        const double hz = SupplyFrequency(o.family, in.SupplyIndex);
+        if (std::isnan(hz))
+            in.Frequency.clear();
+        else
+            in.Frequency = NumberFormat::formatFixed(
+                units->Convert(8, 0, units->ParamUnit(TUserParams::FrequencyIndex),
+                               hz > 0 ? hz : 50),
+                0);
+    }
+    in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
+    double frequencyHz = 50;
+    NumberFormat::parse(in.Frequency, frequencyHz);
+
+    const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, o.medium,
+                                                 o.economiser, frequencyHz);
+    if (loaded.ReadFailed)
+        ctx.err << loaded.failureLine().toStdString() << "\n";
+    in.ModelIndex = engine.modelCount() > 0 ? 0 : -1;
+    if (!o.model.isEmpty()) {
+        in.ModelIndex = -1;
+        for (int i = 0; i < engine.modelCount() && in.ModelIndex < 0; ++i)
+            if (engine.modelName(i) == o.model)
+                in.ModelIndex = i;
+        for (int i = 0; i < engine.modelCount() && in.ModelIndex < 0; ++i)
+            if (engine.modelName(i).compare(o.model, Qt::CaseInsensitive) == 0)
+                in.ModelIndex = i;
+        if (in.ModelIndex < 0 && engine.modelCount() > 0) {
+            ctx.err << "no model " << o.model.toStdString() << " for "
+                    << in.Refrigerant.toStdString() << " and this supply\n";
+            return 2;
+        }
+    }
+    if (!engine.calculate(in)) {
+        for (const auto& line : engine.messageLines())
+            ctx.err << line.toStdString() << "\n";
+        return 2;
+    }
+    const SelectionView view = engine.showSelection(in);
+    const CompoundView compound = engine.compound(in, view);
+    const QStringList lines = engine.notes(in, view, compound.Visible);
+    const ResultTable& t = engine.table();
+
+    if (o.format == "json") {
+        QJsonObject root;
+        root["selected"] =
+            view.SelectedModelName.isEmpty() ? QJsonValue() : QJsonValue(view.SelectedModelName);
+        root["deviation"] = std::isnan(view.DeviationValue) || !view.ShowDeviation
+                                ? QJsonValue()
+                                : QJsonValue(view.DeviationValue);
+        root["messages"] = QJsonArray::fromStringList(lines);
+        root["labels"] = QJsonArray::fromStringList(t.labels());
+        const QStringList keys = valueKeys(o.family);
+        QJsonArray models;
+        for (int c = 1; c <= t.lastColumn(); ++c) {
+            QJsonObject m;
+            m["name"] = t.text(c, 0);
+            m["limits_ok"] = engine.limitsOk(c - 1);
+            m["supply_entry"] = engine.supplyEntryIndex(c - 1);
+            QJsonArray cells;
+            QJsonObject values;
+            for (int r = 0; r < t.rowCount(); ++r) {
+                cells.append(t.text(c, r));
+                if (r > 0 && r < keys.size()) {
+                    const double v = t.value(c, r);
+                    values[keys[r]] = std::isnan(v) ? QJsonValue() : QJsonValue(v);
+                }
+            }
+            m["cells"] = cells;
+            m["values"] = values;
+            models.append(m);
+        }
+        root["models"] = models;
+        if (compound.Visible) {
+            QJsonObject c;
+            c["count"] = compound.Count;
+            c["maximum"] = compound.Maximum;
+            c["values"] = QJsonArray::fromStringList(compound.Values);
+            root["compound"] = c;
+        }
+        ctx.out << QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+    } else if (o.format == "csv") {
+        for (int r = 0; r < t.rowCount(); ++r) {
+            QStringList fields{csvField(t.label(r))};
+            for (int c = 1; c <= t.lastColumn(); ++c)
+                fields << csvField(t.text(c, r));
+            ctx.out << fields.join(QLatin1Char(',')).toStdString() << "\n";
+        }
+    } else {
+        printTable(engine, view, lines, ctx.out);
+        if (!view.SelectedModelName.isEmpty())
+            ctx.out << "\n* " << view.SelectedModelName.toStdString()
+                    << (view.ShowDeviation ? "  " + view.Deviation.toStdString() : std::string())
+                    << "\n";
+    }
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "selection/SupplyList.h"
+
+#include "texts/Language.h"
+#include "texts/Texts.h"
+
+#include <cmath>
+
+QStringList SupplyList(ProductFamily family) {
+    if (family == ProductFamily::Screw)
+        return {QStringLiteral("380-420V /3/ 50Hz"), QStringLiteral("440-480V /3/ 60Hz")};
+    const QString allTypes = StripAmpersands(LoadText(413, TextOffset));
+    QStringList list{QStringLiteral("50Hz (") + allTypes + QLatin1Char(')'),
+                     QStringLiteral("60Hz (") + allTypes + QLatin1Char(')'),
+                     StripAmpersands(LoadText(414, TextOffset)), QStringLiteral("-")};
+    for (int text = 400; text <= 408; ++text) {
+        const QString entry = StripAmpersands(LoadText(text, TextOffset));
+        if (!entry.isEmpty())
+            list << entry;
+    }
+    return list;
+}
+
+double SupplyFrequency(ProductFamily family, int index) {
+    if (family == ProductFamily::Screw)
+        return index == 1 ? 60 : 50;
+    switch (index) {
+    case 1:
+    case 6:
+    case 7:
+    case 9:
+        return 60;
+    case 2:
+    case 11:
+        return 0;
+    case 10:
+        return NAN;
+    default:
+        return 50;
+    }
+}

@@ -1,0 +1,72 @@
+#include "cli/SelectCommand.h"
+#include "SelectionFixture.h"
+#include "support/QtPrinters.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using kvtest::flatModel;
+
+namespace {
+
+// A program folder with the real units and fluids and a small data file.
+class SelectCommand : public kvtest::SelectionFixture {
+protected:
+    void SetUp() override {
+        SelectionFixture::SetUp();
+        const auto root = dir.path();
+        std::filesystem::copy_file(KV_PROGRAM_DIR "/UNITS31.xxx", root / "UNITS31.xxx");
+        std::filesystem::create_directory_symlink(KV_PROGRAM_DIR "/Reflibs", root / "Reflibs");
+        writeModels("R134a", {flatModel("A", 10, 8000), flatModel("B", 20, 11500),
+                              flatModel("C", 30, 12000)});
+    }
+    int run(QStringList args) {
+        out.str({});
+        err.str({});
+        CliContext context{QString::fromStdString(dir.str()) + "/", out, err};
+        return runSelectCommand(args, context);
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+const QStringList kInputs = {
+    "--refrigerant",      "R134a", "--t0",         "-10", "--tc", "40", "--superheat", "10",
+    "--useful-superheat", "7",     "--subcooling", "0"};
+
+} // namespace
+
+TEST_F(SelectCommand, JsonCarriesCellsAndUnroundedValues) {
+    ASSERT_EQ(
+        run(kInputs + QStringList{"--capacity", "10", "--format", "json", "--language", "en"}), 0)
+        << err.str();
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+    EXPECT_EQ(root["selected"].toString(), "B");
+    EXPECT_NEAR(root["deviation"].toDouble(), 1.5, 1e-9);
+    const QJsonArray models = root["models"].toArray();
+    ASSERT_EQ(models.size(), 3);
+    const QJsonObject b = models[1].toObject();
+    EXPECT_EQ(b["name"].toString(), "B");
+    EXPECT_TRUE(b["limits_ok"].toBool());
+    EXPECT_EQ(b["supply_entry"].toInt(), 0);
+    EXPECT_EQ(b["cells"].toArray()[1].toString(), "11.5");
+    EXPECT_NEAR(b["values"].toObject()["capacity"].toDouble(), 11.5, 1e-9);
+    EXPECT_EQ(b["values"].toObject()["frequency"].toDouble(), 50);
+    EXPECT_TRUE(root["messages"].toArray()[0].toString().startsWith("*) "));
+}
+
+TEST_F(SelectCommand, SameNumbersAsTheEngineAndClearErrors) {
+    ASSERT_EQ(run(kInputs + QStringList{"--model", "c", "--format", "csv"}), 0) << err.str();
+    EXPECT_NE(out.str().find(",12\n"), std::string::npos) << out.str();
+    EXPECT_EQ(run(kInputs + QStringList{"--model", "nothing"}), 2);
+    QStringList invalid = kInputs;
+    invalid[3] = "50"; // t0 above tc
+    EXPECT_EQ(run(invalid + QStringList{"--capacity", "10"}), 2);
+    EXPECT_NE(err.str().find("Fehler! Verdampfungstemperatur >= "), std::string::npos) << err.str();
+    EXPECT_EQ(run({"--refrigerant", "R134a"}), 2);
+    EXPECT_EQ(run(kInputs + QStringList{"--capacity", "10", "--supply", "3"}), 2); // separator
+}
