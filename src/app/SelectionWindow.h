@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <memory>
+
+class QLabel;
 class QWidget;
+class TCustomerSettings;
 class TUserParams;
 
 // What a selection window (one per product family: 1 separating hood compressors, 2 screw
@@ -33,4 +37,21 @@ public:
 
     virtual void sbPrintClick() = 0;
     virtual void sbHelpClick() = 0;
+
+    // Project files. The window owns its project settings object, created when first needed;
+    // StoreProject fills it from the inputs and results, RestoreProject fills the inputs from it.
+    virtual TCustomerSettings& Project() = 0;
+    // Replaces the project settings object (opening a project file into a new window).
+    virtual void SetProject(std::unique_ptr<TCustomerSettings> project) = 0;
+    virtual void StoreProject() = 0;
+    virtual void RestoreProject() = 0;
+    // Recalculates with the current inputs (the calculate command).
+    virtual void Calculate() = 0;
+    // Locks or unlocks the inputs; the unlock button shows while they are locked.
+    virtual void ToggleInputLock() = 0;
+    virtual QString ProjectFileName() const = 0;
+    virtual void SetProjectFileName(const QString& fileName) = 0;
+    virtual QString BaseTitle() const = 0;
+    // The caption above the inputs, which shows the project file's name after opening.
+    virtual QLabel* InputCaptionLabel() = 0;
 };
