@@ -1,0 +1,156 @@
+#include "project/CustomerRegister.h"
+
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
+#include "platform/FileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString RegisterFileName = QStringLiteral("Resc.cfr");
+
+bool fail(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return false;
+}
+
+QChar foldAsciiCase(QChar c) {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c;
+}
+
+} // namespace
+
+QString CustomerRegister::fileIn(const QString& programFolder) {
+    return FileSystem::resolveInFolder(programFolder, RegisterFileName);
+}
+
+QList<CustomerRecord> CustomerRegister::parse(const QByteArray& bytes, bool* complete) {
+    QList<CustomerRecord> entries;
+    const qsizetype whole = bytes.size() / CustomerRecord::Size;
+    entries.reserve(whole);
+    for (qsizetype i = 0; i < whole; ++i) {
+        const QByteArray record = bytes.mid(i * CustomerRecord::Size, CustomerRecord::Size);
+        BinaryReader reader(record);
+        entries.append(CustomerRecord::read(reader, 0));
+    }
+    if (complete)
+        *complete = bytes.size() % CustomerRecord::Size == 0;
+    return entries;
+}
+
+QByteArray CustomerRegister::serialize(const QList<CustomerRecord>& entries) {
+    QByteArray bytes;
+    bytes.reserve(entries.size() * CustomerRecord::Size);
+    for (const CustomerRecord& entry : entries) {
+        BinaryWriter writer(CustomerRecord::Size);
+        entry.write(writer, 0);
+        bytes.append(writer.data());
+    }
+    return bytes;
+}
+
+bool CustomerRegister::load(QString* error) {
+    m_entries.clear();
+    if (m_fileName.isEmpty() || !FileSystem::exists(m_fileName))
+        return true;
+    const QString shown = QDir::toNativeSeparators(m_fileName);
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
+    // Record by record, so that a failure in the middle keeps what came before it.
+    for (;;) {
+        const QByteArray record = file.read(CustomerRecord::Size);
+        if (file.error() != QFileDevice::NoError)
+            return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
+        if (record.isEmpty())
+            return true;
+        if (record.size() < CustomerRecord::Size)
+            return fail(error, QStringLiteral("%1: the last record is incomplete (%2 of %3 "
+                                              "bytes); it was left out.")
+                                   .arg(shown)
+                                   .arg(record.size())
+                                   .arg(CustomerRecord::Size));
+        BinaryReader reader(record);
+        m_entries.append(CustomerRecord::read(reader, 0));
+    }
+}
+
+QStringList CustomerRegister::names() const {
+    QStringList result;
+    result.reserve(m_entries.size());
+    for (const CustomerRecord& entry : m_entries)
+        result.append(entry.name);
+    return result;
+}
+
+bool CustomerRegister::sameText(const QString& a, const QString& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (foldAsciiCase(a[i]) != foldAsciiCase(b[i]))
+            return false;
+    }
+    return true;
+}
+
+int CustomerRegister::find(const CustomerRecord& record) const {
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const CustomerRecord& entry = m_entries[i];
+        if (sameText(entry.name, record.name) && sameText(entry.phone, record.phone))
+            return int(i);
+    }
+    return -1;
+}
+
+int CustomerRegister::store(const CustomerRecord& record, bool* appended) {
+    const int index = find(record);
+    if (appended)
+        *appended = index < 0;
+    if (index >= 0) {
+        m_entries[index] = record;
+        return index;
+    }
+    m_entries.append(record);
+    return int(m_entries.size() - 1);
+}
+
+bool CustomerRegister::erase(int index) {
+    if (index < 0 || index >= m_entries.size())
+        return false;
+    m_entries.removeAt(index);
+    return true;
+}
+
+bool CustomerRegister::save(QString* error) const {
+    if (m_fileName.isEmpty())
+        return fail(error, QStringLiteral("No file name given for the customer register."));
+    const QString shown = QDir::toNativeSeparators(m_fileName);
+    const bool exists = FileSystem::exists(m_fileName);
+    // Replacing or deleting would get round a write protection the user has set.
+    if (exists && FileSystem::isReadOnly(m_fileName))
+        return fail(error, QStringLiteral("%1: the file is write-protected.").arg(shown));
+
+    if (m_entries.isEmpty()) {
+        QFile file(m_fileName);
+        if (exists && !file.remove())
+            return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
+        return true;
+    }
+
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
+    const QByteArray bytes = serialize(m_entries);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(error, QStringLiteral("%1: %2").arg(shown, reason));
+    }
+    if (!file.commit())
+        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "project/CustomerRecord.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The customer register: the customers the user keeps, in the order of the register file. The
+// file is a plain sequence of 2048-byte customer records; an empty register has no file.
+class CustomerRegister {
+public:
+    // The register file of a program folder, found there without regard to case.
+    static QString fileIn(const QString& programFolder);
+
+    explicit CustomerRegister(QString fileName = {}) : m_fileName(std::move(fileName)) {}
+
+    const QString& fileName() const { return m_fileName; }
+
+    // Reads the register file; no file is an empty register. A file that cannot be read to the
+    // end keeps the whole records before the failure (a partly written last record is dropped)
+    // and returns false with a description in `error`.
+    bool load(QString* error = nullptr);
+
+    // The whole records of `bytes`; `complete` tells whether nothing was left over.
+    static QList<CustomerRecord> parse(const QByteArray& bytes, bool* complete = nullptr);
+    static QByteArray serialize(const QList<CustomerRecord>& entries);
+
+    const QList<CustomerRecord>& entries() const { return m_entries; }
+    qsizetype count() const { return m_entries.size(); }
+    QStringList names() const;
+
+    // Names and phone numbers are matched ignoring the case of the letters a to z only; other
+    // letters (umlauts, accents) must match exactly.
+    static bool sameText(const QString& a, const QString& b);
+    // The first entry with the record's name and phone, or -1.
+    int find(const CustomerRecord& record) const;
+    // Replaces the first entry with the record's name and phone, or appends the record. Returns
+    // the entry's index; `appended` tells which of the two happened.
+    int store(const CustomerRecord& record, bool* appended = nullptr);
+    // Removes an entry; the following ones move up. False for an index outside the register.
+    bool erase(int index);
+
+    // Writes every entry to the register file, replacing it atomically, or deletes the file
+    // when the register is empty. A write-protected file is neither replaced nor deleted. On
+    // failure the file is as it was and `error` says why.
+    bool save(QString* error = nullptr) const;
+
+private:
+    QString m_fileName;
+    QList<CustomerRecord> m_entries;
+};
