@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <tuple>
@@ -23,6 +24,32 @@ std::string num(double x) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.10g", x);
     return buf;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Load-time expansions
+
+namespace {
+
+// Fits f over [a, b] and marks the intervals where the expansion reproduces f within tol
+// (relative to max(|f|, scale)) at test points between its nodes: there the calls use it as it
+// is; elsewhere they compute f itself.
+PiecewiseChebyshev fitChecked(const std::function<double(double)>& f, double a, double b,
+                              double scale, double tol) {
+    PiecewiseChebyshev fit = PiecewiseChebyshev::fit(f, a, b, 12, 0.25 * tol, 512);
+    for (std::size_t i = 0; i < fit.size(); ++i) {
+        const double lo = fit.intervalStart(i), hi = fit.intervalEnd(i);
+        bool ok = true;
+        for (double u : {-0.93, -0.61, -0.22, 0.17, 0.55, 0.88}) {
+            const double x = 0.5 * (lo + hi) + 0.5 * (hi - lo) * u;
+            const double exact = f(x);
+            ok = ok && std::abs(fit(x) - exact) <= tol * std::max(std::abs(exact), scale);
+        }
+        fit.setTrusted(i, ok);
+    }
+    return fit;
 }
 
 } // namespace
@@ -202,13 +229,13 @@ double Fluid::invertBlendPressure(const SaturationAncillary& anc, const Piecewis
     const double pLow = anc(Tmin_);
     if (p < pLow)
         return Tmin_;
-    const double pHigh = anc(anc.Tr);
+    const double pHigh = &anc == &ancPV ? pDewMax_ : pBubbleMax_;
     if (p > pHigh)
         throw RefpropsError(ErrorCode::OutOfRange, name + ": pressure " + num(p) +
                                                        " Pa above the critical pressure " +
                                                        num(pHigh) + " Pa");
     const double y = std::log(p);
-    double lo = Tmin_, hi = anc.Tr;
+    double lo = Tmin_, hi = &anc == &ancPV ? TDewMax_ : TBubbleMax_;
     double T = fitLnP.inverse(y);
     if (!(T > lo && T < hi))
         T = 0.5 * (lo + hi);
@@ -300,46 +327,42 @@ void Fluid::prepare() {
     if (!(satUpper() - Tmin_ <= 2000.0) || !(Tmax <= 1e5) || !(Tmax > Tmin_))
         throw std::runtime_error("temperature range of the equation is not plausible");
 
-    // starting values for the saturation temperature from ln p
+    // saturation temperature as a function of ln p
     auto fitT = [&](const SaturationAncillary* anc, const PiecewiseChebyshev* lnFit) {
         const double lo = pseudoPure ? (*anc)(Tmin_) : saP(Tmin_);
-        const double hi = pseudoPure ? (*anc)(anc->Tr) : pcTrue_;
+        const double hi = pseudoPure ? (anc == &ancPV ? pDewMax_ : pBubbleMax_) : pcTrue_;
         auto inverse = [&](double y) {
             const double p = std::clamp(std::exp(y), lo, hi);
             return pseudoPure ? invertBlendPressure(*anc, *lnFit, p) : saP.inverse(p);
         };
-        PiecewiseChebyshev fit =
-            PiecewiseChebyshev::fit(inverse, std::log(lo), std::log(hi), 12, 1e-15, 512);
-        // Where the expansion matches the inversion (to 4e-15, about 1e-12 K) between its nodes,
-        // the calls use it as it is; above the first interval that does not, they iterate.
-        double exactUpTo = std::log(lo);
-        for (std::size_t i = 0; i < fit.size(); ++i) {
-            const double a = fit.intervalStart(i), b = fit.intervalEnd(i);
-            bool ok = true;
-            for (double u : {-0.93, -0.61, -0.22, 0.17, 0.55, 0.88}) {
-                const double y = 0.5 * (a + b) + 0.5 * (b - a) * u;
-                const double exact = inverse(y);
-                ok = ok && std::abs(fit(y) - exact) <= 4e-15 * exact;
-            }
-            if (!ok)
-                break;
-            exactUpTo = b;
-        }
-        return std::make_pair(std::move(fit), exactUpTo);
+        // within 4e-15, about 1e-12 K
+        return fitChecked(inverse, std::log(lo), std::log(hi), 0.0, 4e-15);
     };
     if (pseudoPure) {
         pDewMin_ = ancPV(Tmin_);
         pBubbleMin_ = ancPL(Tmin_);
+        // The equations need not rise all the way to Tr: the highest pressure they reach.
         pDewMax_ = ancPV(ancPV.Tr);
         pBubbleMax_ = ancPL(ancPL.Tr);
-        std::tie(fitTDew_, yExactDew_) = fitT(&ancPV, &fitLnPV_);
-        std::tie(fitTBubble_, yExactBubble_) = fitT(&ancPL, &fitLnPL_);
+        TDewMax_ = TBubbleMax_ = TcBlend;
+        for (int k = 1; k <= 400; ++k) {
+            const double T = TcBlend - (TcBlend - Tmin_) * 0.05 * k / 400.0;
+            if (ancPV(T) > pDewMax_) {
+                pDewMax_ = ancPV(T);
+                TDewMax_ = T;
+            }
+            if (ancPL(T) > pBubbleMax_) {
+                pBubbleMax_ = ancPL(T);
+                TBubbleMax_ = T;
+            }
+        }
+        fitTDew_ = fitT(&ancPV, &fitLnPV_);
+        fitTBubble_ = fitT(&ancPL, &fitLnPL_);
     } else {
         pDewMin_ = pBubbleMin_ = saP(Tmin_);
         pDewMax_ = pBubbleMax_ = pcTrue_;
-        std::tie(fitTDew_, yExactDew_) = fitT(nullptr, nullptr);
+        fitTDew_ = fitT(nullptr, nullptr);
         fitTBubble_ = fitTDew_;
-        yExactBubble_ = yExactDew_;
     }
 
     tableRhoV_.clear();
@@ -352,6 +375,16 @@ void Fluid::prepare() {
         tableRhoL_.push_back(pseudoPure ? fitBubbleRho_(T) : saRhoL(T));
     }
     tableTmax_ = Tmin_ + 0.1 * static_cast<double>(cells);
+
+    // enthalpy of saturated liquid as a function of T
+    fitHL_ = PiecewiseChebyshev();
+    try {
+        const double top = pseudoPure ? std::min(fitTmax_, satUpper()) : satUpper();
+        fitHL_ = fitChecked([&](double T) { return satLiquid(T).hMolar; }, Tmin_, top,
+                            10.0 * eos.R * eos.Tr, 1e-13);
+    } catch (const std::exception&) {
+        fitHL_ = PiecewiseChebyshev(); // the calls compute every value
+    }
 
     hOffset_ = 0;
     if (kIirT > Tmin_ && kIirT < satUpper())
@@ -386,8 +419,9 @@ double Fluid::saturationTemperature(double p, bool dew) const {
     // A fitted starting value, then one Newton step on the saturation equation itself; the
     // careful iteration only where the start was not close enough.
     const double y = std::log(p);
-    const double T0 = (dew ? fitTDew_ : fitTBubble_)(y);
-    if (y <= (dew ? yExactDew_ : yExactBubble_) && T0 >= Tmin_ && T0 <= satUpper())
+    bool trusted = false;
+    const double T0 = (dew ? fitTDew_ : fitTBubble_).evalTrusted(y, trusted);
+    if (trusted && T0 >= Tmin_ && T0 <= satUpper())
         return T0;
     if (T0 > Tmin_ && T0 < satUpper()) {
         double step;
@@ -420,6 +454,12 @@ double Fluid::tBubble(double p) const {
 
 double Fluid::hSatLiquid(double T) const {
     checkSaturationTemperature(T);
+    if (!fitHL_.empty() && T <= fitHL_.xmax()) {
+        bool trusted = false;
+        const double h = fitHL_.evalTrusted(T, trusted);
+        if (trusted)
+            return h / eos.M + hOffset_;
+    }
     return satLiquid(T).hMolar / eos.M + hOffset_;
 }
 
@@ -529,7 +569,7 @@ double Fluid::tPH(double p, double h) const {
         throw RefpropsError(ErrorCode::InvalidArgument, name + ": enthalpy is not a number");
     // h rises with T at constant p within one phase; bisection-safeguarded secant on [lo, hi].
     double lo = Tmin_, hi = Tmax;
-    if (pseudoPure ? p < ancPV(ancPV.Tr) : p < pcTrue_) {
+    if (p < pDewMax_) {
         const double tb = std::max(Tmin_, tBubble(p)), td = std::max(Tmin_, tDew(p));
         const double hl = satLiquid(tb).hMolar / eos.M + hOffset_,
                      hv = satVapour(td).hMolar / eos.M + hOffset_;

@@ -87,9 +87,10 @@ private:
     // saturation temperature as a function of ln p (starting values of T_D and T_B)
     PiecewiseChebyshev fitTDew_, fitTBubble_;
     double pDewMin_ = 0, pBubbleMin_ = 0; // saturation pressures at Tmin_
-    double pDewMax_ = 0, pBubbleMax_ = 0; // and at the critical temperature
-    // up to these ln p the fitted T(ln p) reproduces the inversion to rounding
-    double yExactDew_ = -1e300, yExactBubble_ = -1e300;
+    double pDewMax_ = 0, pBubbleMax_ = 0; // highest saturation pressures (at the critical point)
+    double TDewMax_ = 0, TBubbleMax_ = 0; // and their temperatures
+    // molar enthalpy of saturated liquid over T (trusted intervals reproduce it to 1e-13)
+    PiecewiseChebyshev fitHL_;
     // saturated densities every 0.1 K from Tmin_: a quick phase test that needs no expansion
     std::vector<double> tableRhoV_, tableRhoL_;
     double tableTmax_ = 0;

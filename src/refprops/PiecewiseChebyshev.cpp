@@ -33,6 +33,7 @@ PiecewiseChebyshev::PiecewiseChebyshev(std::vector<Interval> intervals) {
         offsets_.push_back(static_cast<int>(coefs_.size()));
     }
     xmax_ = intervals.back().xmax;
+    trusted_.assign(starts_.size(), 0);
     constexpr std::size_t kCells = 512;
     cells_.assign(kCells, 0);
     cellScale_ = kCells / (xmax_ - starts_.front());

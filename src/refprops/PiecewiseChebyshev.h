@@ -30,6 +30,15 @@ public:
     double operator()(double x) const;
     double eval(double x, double* dfdx) const;
 
+    // Marks interval i as reproducing its function to the caller's tolerance (see evalTrusted).
+    void setTrusted(std::size_t i, bool trusted) { trusted_.at(i) = trusted ? 1 : 0; }
+    // Value at x, and whether x lies in a trusted interval.
+    double evalTrusted(double x, bool& trusted) const {
+        const std::size_t i = find(x);
+        trusted = trusted_[i] != 0;
+        return evalIn(i, x, nullptr);
+    }
+
     // For a function increasing over its whole range: the x with f(x) = y, or NaN when y is
     // outside [f(xmin), f(xmax)]. Newton iteration inside one interval, bisection-safeguarded.
     double inverse(double y) const;
@@ -47,9 +56,10 @@ private:
     std::vector<double> widths_; // xmax - xmin
     std::vector<int> offsets_; // into coefs_; offsets_[i+1] - offsets_[i] = number of coefficients
     std::vector<double> coefs_;
-    std::vector<double> yAtStart_;     // f at each interval start (for inverse)
-    std::vector<std::uint32_t> cells_; // first interval of each grid cell
-    double cellScale_ = 0;             // cells per unit of x
+    std::vector<double> yAtStart_;      // f at each interval start (for inverse)
+    std::vector<std::uint8_t> trusted_; // per interval
+    std::vector<std::uint32_t> cells_;  // first interval of each grid cell
+    double cellScale_ = 0;              // cells per unit of x
     double xmax_ = 0;
     double yMax_ = 0;
 };

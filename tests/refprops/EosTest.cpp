@@ -163,3 +163,36 @@ TEST(Eos, CallsAreMutuallyConsistent) {
 
 } // namespace
 } // namespace kv::refprops::test
+
+namespace kv::refprops::test {
+namespace {
+
+TEST(Eos, LoadTimeExpansionsReproduceTheDirectValues) {
+    // H_L and T_D use expansions fitted when the file is loaded where they were checked to
+    // reproduce the direct computation; on a dense grid they must agree with it.
+    static FluidLibrary l(reflibsDir());
+    for (const std::string& name : l.names()) {
+        const Fluid& f = l.get(name);
+        SCOPED_TRACE(name);
+        const double lo = f.minTemperature(), hi = f.criticalTemperature();
+        double worstH = 0, worstT = 0;
+        for (int i = 0; i <= 997; ++i) {
+            const double T = lo + (hi - 0.01 - lo) * i / 997.0;
+            const double hl = f.hSatLiquid(T);
+            // at the saturated liquid volume H_TV evaluates the equation directly
+            const double direct = f.hTV(T, f.vSatLiquid(T));
+            worstH = std::max(worstH, std::abs(hl - direct) / (std::abs(direct) + 1e4));
+            // (a blend's saturation equations may turn down again just below Tc)
+            if (T > hi - 3)
+                continue;
+            worstT = std::max(worstT, std::abs(f.tDew(f.pDew(T)) - T) / T);
+            worstT = std::max(worstT, std::abs(f.tBubble(f.pBubble(T)) - T) / T);
+        }
+        // R22's equation sums large terms of opposite sign: its own evaluations scatter by 1e-11
+        EXPECT_LE(worstH, 1e-10);
+        EXPECT_LE(worstT, 1e-12);
+    }
+}
+
+} // namespace
+} // namespace kv::refprops::test
