@@ -38,7 +38,7 @@ namespace {
 // is; elsewhere they compute f itself.
 PiecewiseChebyshev fitChecked(const std::function<double(double)>& f, double a, double b,
                               double scale, double tol) {
-    PiecewiseChebyshev fit = PiecewiseChebyshev::fit(f, a, b, 12, 0.25 * tol, 512);
+    PiecewiseChebyshev fit = PiecewiseChebyshev::fit(f, a, b, 12, 0.25 * tol, 128);
     for (std::size_t i = 0; i < fit.size(); ++i) {
         const double lo = fit.intervalStart(i), hi = fit.intervalEnd(i);
         bool ok = true;
@@ -379,7 +379,8 @@ void Fluid::prepare() {
     // enthalpy of saturated liquid as a function of T
     fitHL_ = PiecewiseChebyshev();
     try {
-        const double top = pseudoPure ? std::min(fitTmax_, satUpper()) : satUpper();
+        // (not the last half kelvin, where h_L turns steep and the direct value is quick enough)
+        const double top = std::min(pseudoPure ? fitTmax_ : satUpper(), satUpper() - 0.5);
         fitHL_ = fitChecked([&](double T) { return satLiquid(T).hMolar; }, Tmin_, top,
                             10.0 * eos.R * eos.Tr, 1e-13);
     } catch (const std::exception&) {
