@@ -56,6 +56,7 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     createActions();
     createMenus();
     createToolBars();
+    connectProjectCommands();
     statusBar();
 
     // A first argument that names a file is a project to open; anything else is a language.

@@ -117,6 +117,13 @@ public slots:
     void Spareparts1Click();
     void KRYONVELUpdate1Click();
 
+    // Project files (TMainFormProject.cpp).
+    void FileOpen1Execute();
+    void FileSaveItemClick();
+    void FileSaveAsItemClick();
+    void SaveProject(const QString& fileName);
+    void OpenProject(const QString& fileName);
+
     void tileHorizontally();
     void tileVertically();
     void minimizeAll();
@@ -137,7 +144,7 @@ private:
     QRect screenGeometry() const;
     StoredGeometry currentGeometry() const;
 
-    void openFamily(int family);
+    SelectionWindow* openFamily(int family);
     void frontOrOpenFamily(int family);
     SelectionWindow* OpenChildWindow(int family, const QString& title);
     void runOptions(bool unitsPage);
@@ -147,6 +154,11 @@ private:
     void clipboardCommand(int command);
     void tile(bool horizontal);
     void FormDestroy();
+    void connectProjectCommands();
+    // Runs a project file dialog starting in `folder`; the chosen name, or empty on Cancel.
+    QString runProjectFileDialog(bool save, const QString& folder);
+    // Projects/ of the program folder, or the program folder when it has none.
+    QString defaultProjectFolder() const;
 
     MainFormOptions m_options;
     ProgramContext m_context;
@@ -162,6 +174,8 @@ private:
 
     StoredGeometry m_storedGeometry;
     QString m_projectArgument;
+    // The name last chosen in the open dialog; the next one starts in its folder.
+    QString m_openDialogFileName;
     int m_startAction = 0;
     bool m_saveForm = false;
     bool m_activated = false;

@@ -57,13 +57,14 @@ void TMainForm::UpdateSaveItems() {
     FileSaveAsItem->setEnabled(anyChild);
 }
 
-void TMainForm::openFamily(int family) {
+SelectionWindow* TMainForm::openFamily(int family) {
     QString title = StripAmpersands(LoadText(9 + family, TextOffset));
     if (title.isEmpty())
         title = builtInFamilyName(family);
     title += QLatin1Char(' ') + QString::number(m_context.openWindows[family] + 1);
-    OpenChildWindow(family, title);
+    SelectionWindow* window = OpenChildWindow(family, title);
     UpdateSaveItems();
+    return window;
 }
 
 SelectionWindow* TMainForm::OpenChildWindow(int family, const QString& title) {

@@ -2,13 +2,17 @@
 
 #include "app/ProgramContext.h"
 #include "app/SelectionWindow.h"
+#include "platform/DelphiDateTime.h"
+#include "project/TCustomerSettings.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace kvtest {
 
 // Stands in for the selection windows: counts itself in and out like they do and records what
-// the main window asks of it.
+// the main window asks of it. Its "inputs" are a model, an evaporating temperature and a
+// capacity in the user's units; its "result" is computed from them by Calculate.
 class FakeSelectionWindow : public QWidget, public SelectionWindow {
 public:
     FakeSelectionWindow(int family, ProgramContext& context)
@@ -34,6 +38,39 @@ public:
     void sbPrintClick() override { ++printed; }
     void sbHelpClick() override { ++helpShown; }
 
+    TCustomerSettings& Project() override {
+        if (!m_project)
+            m_project = std::make_unique<TCustomerSettings>(m_context.userUnits.get());
+        return *m_project;
+    }
+    void SetProject(std::unique_ptr<TCustomerSettings> project) override {
+        m_project = std::move(project);
+    }
+    void StoreProject() override {
+        TCustomerSettings& p = Project();
+        p.SetUnits(m_context.userUnits.get());
+        p.Record().Created = DelphiDateTime::now();
+        p.Record().ProductFamily = m_family;
+        p.Record().Model = model;
+        p.SetEvapTemp(evapTemp);
+        p.SetDesignCapacity(capacity);
+    }
+    void RestoreProject() override {
+        TCustomerSettings& p = Project();
+        model = p.Record().Model;
+        evapTemp = p.EvapTemp();
+        capacity = p.DesignCapacity();
+    }
+    void Calculate() override {
+        ++calculated;
+        result = capacity * 1.5 - evapTemp;
+    }
+    void ToggleInputLock() override { inputsLocked = !inputsLocked; }
+    QString ProjectFileName() const override { return projectFileName; }
+    void SetProjectFileName(const QString& fileName) override { projectFileName = fileName; }
+    QString BaseTitle() const override { return title; }
+    QLabel* InputCaptionLabel() override { return &inputCaption; }
+
     QString title;
     int windowNumber = 0;
     int textsApplied = 0;
@@ -44,9 +81,19 @@ public:
     int printed = 0;
     int helpShown = 0;
 
+    QString model;
+    double evapTemp = -10.0;
+    double capacity = 10.0;
+    double result = -1.0;
+    int calculated = 0;
+    bool inputsLocked = false;
+    QString projectFileName;
+    QLabel inputCaption{this};
+
 private:
     int m_family;
     ProgramContext& m_context;
+    std::unique_ptr<TCustomerSettings> m_project;
 };
 
 } // namespace kvtest

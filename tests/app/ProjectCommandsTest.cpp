@@ -1,0 +1,306 @@
+// The project file commands of the main window with stand-in selection windows: Save, Save as,
+// Open, and the open of a project named on the command line.
+#include "FakeSelectionWindow.h"
+#include "ProgramFolder.h"
+#include "app/TMainForm.h"
+#include "inquiry/TCustDlg.h"
+#include "platform/FileSystem.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectRecord.h"
+#include "support/MessageRecorder.h"
+#include "support/QtPrinters.h"
+#include "support/TempDir.h"
+#include "texts/Language.h"
+#include "units/UnitSets.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QtEndian>
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using kvtest::FakeSelectionWindow;
+
+double doubleAt(const QByteArray& bytes, int offset) {
+    double value = 0;
+    const quint64 raw = qFromLittleEndian<quint64>(bytes.constData() + offset);
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
+}
+
+class ProjectCommandsTest : public ::testing::Test {
+protected:
+    ProjectCommandsTest() { setLanguage(1); }
+
+    std::unique_ptr<TMainForm> start(QStringList arguments = {}) {
+        MainFormOptions o;
+        o.programFolder = folder.folder();
+        o.arguments = std::move(arguments);
+        o.messages = &messages;
+        o.screen = QRect(0, 0, 1280, 1024);
+        o.createSelectionWindow = [](int family, ProgramContext& context) -> SelectionWindow* {
+            return new FakeSelectionWindow(family, context);
+        };
+        o.runDialog = [this](QDialog& dialog) { return answer(dialog); };
+        auto frame = std::make_unique<TMainForm>(std::move(o));
+        frame->FormActivate();
+        return frame;
+    }
+
+    // File dialogs get the next name of `fileAnswers` (Cancel when there is none); the project
+    // dialog is answered with `projectDialogAnswer`; anything else is cancelled.
+    int answer(QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            fileDialogs.append({files->acceptMode(), files->directory().absolutePath(),
+                                files->nameFilters(),
+                                files->testOption(QFileDialog::DontConfirmOverwrite)});
+            if (fileAnswers.isEmpty())
+                return QDialog::Rejected;
+            files->selectFile(fileAnswers.takeFirst());
+            return QDialog::Accepted;
+        }
+        if (auto* project = qobject_cast<TCustDlg*>(&dialog)) {
+            projectDialogs.append({project->lbFile->text(), project->btnSave->isHidden()});
+            return projectDialogAnswer;
+        }
+        return QDialog::Rejected;
+    }
+
+    QString path(const std::string& name) const {
+        return QString::fromStdString(dir.file(name).string());
+    }
+    static FakeSelectionWindow* fake(SelectionWindow* window) {
+        return static_cast<FakeSelectionWindow*>(window);
+    }
+    static QByteArray bytesOf(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeProject(const QString& file, int family, const QString& model,
+                      int extraRecords = 0) const {
+        ProjectRecord record;
+        record.ProductFamily = family;
+        record.Model = model;
+        record.EvapTemp = -25.0;
+        QByteArray bytes = record.toBytes();
+        ProjectRecord other;
+        other.ProductFamily = 2;
+        other.Model = QStringLiteral("second record");
+        for (int i = 0; i < extraRecords; ++i)
+            bytes += other.toBytes();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    struct FileDialogSeen {
+        QFileDialog::AcceptMode mode;
+        QString folder;
+        QStringList filters;
+        bool noOverwriteQuestion;
+    };
+    struct ProjectDialogSeen {
+        QString file;
+        bool saveHidden;
+    };
+
+    kvtest::ProgramFolder folder;
+    kvtest::TempDir dir;
+    kvtest::MessageRecorder messages;
+    QStringList fileAnswers;
+    int projectDialogAnswer = QDialog::Accepted;
+    QList<FileDialogSeen> fileDialogs;
+    QList<ProjectDialogSeen> projectDialogs;
+};
+
+} // namespace
+
+// The main road: degrees Fahrenheit entered, stored in degrees Celsius, shown again in
+// Fahrenheit in a new, locked window that has recalculated.
+TEST_F(ProjectCommandsTest, SavedProjectReopensIntoANewLockedWindowWithTheSameInputs) {
+    auto frame = start();
+    SetImperialUnits(frame->context().userUnits, folder.path("UNITS31.xxx"));
+    frame->Trennhaubenverdichter1Click();
+    auto* first = fake(frame->activeSelectionWindow());
+    first->model = QStringLiteral("KH-12");
+    first->evapTemp = 14.0; // °F
+    first->capacity = 2.0;  // in the imperial capacity unit
+    first->Calculate();
+
+    fileAnswers = {path("Test")};
+    frame->FileSaveAsItem->trigger();
+    const QString saved = path("Test.pfr");
+    EXPECT_EQ(first->ProjectFileName(), saved);
+    const QByteArray bytes = bytesOf(saved);
+    ASSERT_EQ(bytes.size(), ProjectRecord::Size);
+    EXPECT_NEAR(doubleAt(bytes, 2712), -10.0, 1e-9); // evaporating temperature in °C
+
+    fileAnswers = {saved};
+    frame->FileOpenItem->trigger();
+    ASSERT_EQ(projectDialogs.size(), 1);
+    EXPECT_TRUE(projectDialogs[0].saveHidden);
+    EXPECT_EQ(projectDialogs[0].file, QDir::toNativeSeparators(saved));
+
+    const QList<SelectionWindow*> windows = frame->selectionWindows();
+    ASSERT_EQ(windows.size(), 2);
+    auto* reopened = fake(windows[1]);
+    EXPECT_EQ(frame->activeSelectionWindow(), reopened);
+    EXPECT_EQ(reopened->model, QStringLiteral("KH-12"));
+    EXPECT_NEAR(reopened->evapTemp, 14.0, 1e-9);
+    EXPECT_NEAR(reopened->capacity, 2.0, 1e-9);
+    EXPECT_EQ(reopened->calculated, 1);
+    EXPECT_DOUBLE_EQ(reopened->result, first->result);
+    EXPECT_TRUE(reopened->inputsLocked);
+    EXPECT_EQ(reopened->ProjectFileName(), saved);
+    EXPECT_EQ(reopened->windowTitle(), QStringLiteral("Trennhaubenkompressor 2 / Test.pfr"));
+    EXPECT_EQ(reopened->inputCaption.text(), QStringLiteral("Test.pfr"));
+    EXPECT_EQ(reopened->inputCaption.palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_FALSE(first->inputsLocked);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(ProjectCommandsTest, SaveAsAppendsPfrUnlessTheNameContainsItAndOverwritesWithoutAsking) {
+    auto frame = start();
+    frame->Schraubenverdichter1Click();
+    auto* window = fake(frame->activeSelectionWindow());
+    for (const auto& [typed, written] :
+         {std::pair{"Test", "Test.pfr"}, {"A.PFR.bak", "A.PFR.bak"}, {"Test", "Test.pfr"}}) {
+        fileAnswers = {path(typed)};
+        frame->FileSaveAsItemClick();
+        EXPECT_EQ(window->ProjectFileName(), path(written));
+        EXPECT_EQ(QFile(path(written)).size(), ProjectRecord::Size) << written;
+    }
+    EXPECT_FALSE(QFile::exists(path("A.PFR.bak.pfr")));
+    ASSERT_EQ(fileDialogs.size(), 3);
+    EXPECT_EQ(fileDialogs[0].mode, QFileDialog::AcceptSave);
+    EXPECT_EQ(fileDialogs[0].filters, QStringList{QStringLiteral("Kryonvel project (*.pfr)")});
+    EXPECT_TRUE(fileDialogs[0].noOverwriteQuestion);
+    // The next dialog starts in the folder of the window's project file.
+    EXPECT_EQ(fileDialogs[1].folder, QString::fromStdString(dir.str()));
+    EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+TEST_F(ProjectCommandsTest, SaveWritesBackToTheProjectFileWithoutADialog) {
+    auto frame = start();
+    // Nothing open: nothing to save, no dialog.
+    frame->FileSaveItemClick();
+    frame->FileSaveAsItemClick();
+    EXPECT_TRUE(fileDialogs.isEmpty());
+
+    frame->Trennhaubenverdichter1Click();
+    auto* window = fake(frame->activeSelectionWindow());
+    fileAnswers = {path("Kunde")};
+    frame->FileSaveItem->trigger(); // no file yet: asks like Save as
+    ASSERT_EQ(fileDialogs.size(), 1);
+    window->model = QStringLiteral("changed");
+    frame->FileSaveItem->trigger();
+    EXPECT_EQ(fileDialogs.size(), 1);
+    TCustomerSettings read;
+    ASSERT_TRUE(ReadProjectFile(path("Kunde.pfr"), read));
+    EXPECT_EQ(read.Record().Model, QStringLiteral("changed"));
+    EXPECT_EQ(read.Record().ProductFamily, 1);
+}
+
+TEST_F(ProjectCommandsTest, WriteFailureShowsTheReasonAndKeepsTheNewName) {
+    auto frame = start();
+    frame->Trennhaubenverdichter1Click();
+    auto* window = fake(frame->activeSelectionWindow());
+    const QString target = path("missing-folder/P");
+    frame->SaveProject(target);
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.entries()[0].kind, MessageService::Kind::Error);
+    const QString text = messages.entries()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("IO-Fehler! "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(target + QStringLiteral(".pfr"))));
+    EXPECT_EQ(window->ProjectFileName(), target + QStringLiteral(".pfr"));
+
+    // A write-protected project is not replaced.
+    messages.clear();
+    const QString locked = path("locked.pfr");
+    writeProject(locked, 1, QStringLiteral("kept"));
+    ASSERT_TRUE(FileSystem::setReadOnly(locked, true));
+    frame->SaveProject(locked);
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_TRUE(messages.entries()[0].text.contains(QStringLiteral("write-protected")));
+    TCustomerSettings read;
+    ASSERT_TRUE(ReadProjectFile(locked, read));
+    EXPECT_EQ(read.Record().Model, QStringLiteral("kept"));
+}
+
+// A file of two records opens its first; a condensing unit project opens a new condensing unit
+// window even when one is open already.
+TEST_F(ProjectCommandsTest, OpenTakesTheFirstRecordIntoANewWindowOfItsFamily) {
+    auto frame = start();
+    frame->Verfluessigungssatz1Click();
+    const QString file = path("two.pfr");
+    writeProject(file, 3, QStringLiteral("VS-4"), 1);
+    ASSERT_EQ(QFile(file).size(), 8704);
+
+    frame->OpenProject(file);
+    const QList<SelectionWindow*> windows = frame->selectionWindows();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[1]->family(), 3);
+    EXPECT_EQ(frame->activeSelectionWindow(), windows[1]);
+    EXPECT_EQ(fake(windows[1])->model, QStringLiteral("VS-4"));
+    EXPECT_NEAR(fake(windows[1])->evapTemp, -25.0, 1e-12);
+    EXPECT_EQ(frame->context().openWindows[3], 2);
+}
+
+TEST_F(ProjectCommandsTest, UnreadableFilesCancelAndUnknownFamiliesOpenNothing) {
+    auto frame = start();
+    writeProject(path("short.pfr"), 1, QStringLiteral("x"));
+    QFile::resize(path("short.pfr"), ProjectRecord::Size - 1);
+    writeProject(path("family7.pfr"), 7, QStringLiteral("x"));
+    writeProject(path("ok.pfr"), 2, QStringLiteral("x"));
+
+    frame->OpenProject(path("none.pfr"));
+    frame->OpenProject(path("short.pfr"));
+    EXPECT_TRUE(projectDialogs.isEmpty()); // nothing shown at all
+    frame->OpenProject(path("family7.pfr"));
+    EXPECT_EQ(projectDialogs.size(), 1);
+    projectDialogAnswer = QDialog::Rejected;
+    frame->OpenProject(path("ok.pfr"));
+    EXPECT_EQ(projectDialogs.size(), 2);
+    EXPECT_TRUE(frame->selectionWindows().isEmpty());
+    EXPECT_TRUE(messages.entries().isEmpty());
+
+    // Cancel in the open dialog opens nothing either.
+    frame->FileOpen1Execute();
+    EXPECT_EQ(projectDialogs.size(), 2);
+}
+
+TEST_F(ProjectCommandsTest, OpenDialogStartsInTheFolderOfTheLastChosenFile) {
+    ASSERT_TRUE(QDir().mkpath(folder.path("Projects")));
+    auto frame = start();
+    writeProject(path("a.pfr"), 2, QStringLiteral("x"));
+    projectDialogAnswer = QDialog::Rejected;
+    fileAnswers = {path("a.pfr")};
+    frame->FileOpen1Execute();
+    frame->FileOpen1Execute();
+    ASSERT_EQ(fileDialogs.size(), 2);
+    EXPECT_EQ(fileDialogs[0].mode, QFileDialog::AcceptOpen);
+    EXPECT_EQ(fileDialogs[0].folder, QDir(folder.path("Projects")).absolutePath());
+    EXPECT_EQ(fileDialogs[1].folder, QString::fromStdString(dir.str()));
+    EXPECT_EQ(projectDialogs.size(), 1);
+}
+
+TEST_F(ProjectCommandsTest, ProjectNamedOnTheCommandLineOpensAtTheFirstActivation) {
+    const QString file = path("start.pfr");
+    writeProject(file, 2, QStringLiteral("SV-1"));
+    auto frame = start({file});
+    ASSERT_EQ(frame->selectionWindows().size(), 1);
+    auto* window = fake(frame->selectionWindows()[0]);
+    EXPECT_EQ(window->family(), 2);
+    EXPECT_EQ(window->model, QStringLiteral("SV-1"));
+    EXPECT_TRUE(window->inputsLocked);
+    EXPECT_TRUE(frame->FileSaveItem->isEnabled());
+}
