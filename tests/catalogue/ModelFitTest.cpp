@@ -48,10 +48,10 @@ TEST(ModelFitTest, PolynomialsStayWithinOnePercentOfTheModelInsideTheEnvelope) {
     const auto files = CatalogueFiles::compressorFiles(fluids());
     ASSERT_FALSE(files.isEmpty());
     for (const auto& file : files) {
-        const CycleThermo thermo(fluids().get(file.spec.name.toStdString()), file.spec.rating);
+        const CycleThermo thermo(fluids().get(file.setup.name.toStdString()), file.setup.rating);
         const auto grid =
-            ThermoGrid::build(thermo, file.spec.envelope, file.prefix == QLatin1String("SCE"), 3.3);
-        ASSERT_GT(grid.size(), 50u) << qPrintable(file.prefix + file.spec.name);
+            ThermoGrid::build(thermo, file.setup.envelope, file.prefix == QLatin1String("SCE"), 3.3);
+        ASSERT_GT(grid.size(), 50u) << qPrintable(file.prefix + file.setup.name);
         for (qsizetype i = 0; i < file.models.size(); ++i) {
             const auto& design = file.models[i].design;
             const auto& record = file.records[i];
@@ -65,7 +65,7 @@ TEST(ModelFitTest, PolynomialsStayWithinOnePercentOfTheModelInsideTheEnvelope) {
                                      std::abs(EvaluatePolynomial(*poly, g.tc, g.t0) / value - 1));
             }
             EXPECT_LT(worst, 0.01)
-                << qPrintable(file.prefix + file.spec.name + " " + record.ModelName);
+                << qPrintable(file.prefix + file.setup.name + " " + record.ModelName);
         }
     }
 }

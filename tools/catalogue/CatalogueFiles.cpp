@@ -26,36 +26,36 @@ QString dimensionPicture(const QString& series) {
 
 namespace {
 
-CompressorFile makeFile(const QString& prefix, const RefrigerantSpec& spec,
+CompressorFile makeFile(const QString& prefix, const RefrigerantSpec& setup,
                         std::vector<CatalogueModel> models, const std::vector<GridPoint>& grid) {
-    CompressorFile file{prefix, spec, {}, {}, 0};
+    CompressorFile file{prefix, setup, {}, {}, 0};
     for (CatalogueModel& m : models) {
         ModelFitter::sizeMotor(m.design, grid);
         const ModelFit fit = ModelFitter::fit(m.design, grid);
         file.worstFitError = std::max(file.worstFitError, fit.worstError);
         file.records.append(CompressorRecordBuilder::build(
-            m, fit, spec, limitsPicture(prefix, spec.name), dimensionPicture(m.series)));
+            m, fit, setup, limitsPicture(prefix, setup.name), dimensionPicture(m.series)));
         file.models.append(m);
     }
     return file;
 }
 
-QList<CompressorFile> reciprocatingFiles(const RefrigerantSpec& spec,
+QList<CompressorFile> reciprocatingFiles(const RefrigerantSpec& setup,
                                          const kv::refprops::FluidLibrary& fluids) {
-    const CycleThermo thermo(fluids.get(spec.name.toStdString()), spec.rating);
-    const auto grid = ThermoGrid::build(thermo, spec.envelope, false);
-    return {makeFile(QStringLiteral("TC"), spec, CatalogueModels::reciprocating(spec.polytropic),
+    const CycleThermo thermo(fluids.get(setup.name.toStdString()), setup.rating);
+    const auto grid = ThermoGrid::build(thermo, setup.envelope, false);
+    return {makeFile(QStringLiteral("TC"), setup, CatalogueModels::reciprocating(setup.polytropic),
                      grid)};
 }
 
-QList<CompressorFile> screwFiles(const RefrigerantSpec& spec,
+QList<CompressorFile> screwFiles(const RefrigerantSpec& setup,
                                  const kv::refprops::FluidLibrary& fluids) {
     // One grid serves both: the economiser states are computed alongside.
-    const CycleThermo thermo(fluids.get(spec.name.toStdString()), spec.rating);
-    const auto grid = ThermoGrid::build(thermo, spec.envelope, true);
+    const CycleThermo thermo(fluids.get(setup.name.toStdString()), setup.rating);
+    const auto grid = ThermoGrid::build(thermo, setup.envelope, true);
     return {
-        makeFile(QStringLiteral("SC"), spec, CatalogueModels::screw(spec.polytropic, false), grid),
-        makeFile(QStringLiteral("SCE"), spec, CatalogueModels::screw(spec.polytropic, true), grid)};
+        makeFile(QStringLiteral("SC"), setup, CatalogueModels::screw(setup.polytropic, false), grid),
+        makeFile(QStringLiteral("SCE"), setup, CatalogueModels::screw(setup.polytropic, true), grid)};
 }
 
 } // namespace
@@ -63,10 +63,10 @@ QList<CompressorFile> screwFiles(const RefrigerantSpec& spec,
 QList<CompressorFile> compressorFiles(const kv::refprops::FluidLibrary& fluids) {
     // Every refrigerant is independent: compute them side by side, collect in a fixed order.
     std::vector<std::future<QList<CompressorFile>>> jobs;
-    for (const RefrigerantSpec& spec : RefrigerantSpecs::reciprocating())
-        jobs.push_back(std::async(std::launch::async, reciprocatingFiles, spec, std::cref(fluids)));
-    for (const RefrigerantSpec& spec : RefrigerantSpecs::screw())
-        jobs.push_back(std::async(std::launch::async, screwFiles, spec, std::cref(fluids)));
+    for (const RefrigerantSpec& setup : RefrigerantSpecs::reciprocating())
+        jobs.push_back(std::async(std::launch::async, reciprocatingFiles, setup, std::cref(fluids)));
+    for (const RefrigerantSpec& setup : RefrigerantSpecs::screw())
+        jobs.push_back(std::async(std::launch::async, screwFiles, setup, std::cref(fluids)));
     QList<CompressorFile> files;
     QList<CompressorFile> screws;
     for (auto& job : jobs)
@@ -81,8 +81,8 @@ QList<CompressorFile> compressorFiles(const kv::refprops::FluidLibrary& fluids) 
 
 QList<CondensingUnitRecord> unitRecords(const CompressorFile& tcFile,
                                         const kv::refprops::FluidLibrary& fluids) {
-    const auto& fluid = fluids.get(tcFile.spec.name.toStdString());
-    const QString limits = limitsPicture(QStringLiteral("CU"), tcFile.spec.name);
+    const auto& fluid = fluids.get(tcFile.setup.name.toStdString());
+    const QString limits = limitsPicture(QStringLiteral("CU"), tcFile.setup.name);
     QList<UnitPlan> plans;
     int single = 0;
     for (qsizetype i = 0; i < tcFile.models.size(); ++i) {

@@ -61,16 +61,16 @@ bool CatalogueGenerator::run(const QString& programFolder) {
         return false;
     };
     for (const auto& file : files) {
-        const QString name = file.prefix + CatalogueFiles::suffix(file.spec.name) + ".kvn";
+        const QString name = file.prefix + CatalogueFiles::suffix(file.setup.name) + ".kvn";
         if (!WriteCompressorFile(kvn + name, file.records))
             return fail(kvn + name);
         m_summary << QStringLiteral("%1 %2 models (largest fit deviation %3 %)")
                          .arg(name)
                          .arg(file.records.size())
                          .arg(file.worstFitError * 100, 0, 'f', 2);
-        const QString limits = CatalogueFiles::limitsPicture(file.prefix, file.spec.name);
+        const QString limits = CatalogueFiles::limitsPicture(file.prefix, file.setup.name);
         const QImage diagram = LimitsDiagram::draw(
-            file.spec.envelope, familyTitle(file.prefix) + QStringLiteral("  ") + file.spec.name);
+            file.setup.envelope, familyTitle(file.prefix) + QStringLiteral("  ") + file.setup.name);
         if (!writeFile(images + limits, JpegWriter::encode(diagram)))
             return fail(images + limits);
         for (const auto& m : file.models) {
@@ -81,19 +81,19 @@ bool CatalogueGenerator::run(const QString& programFolder) {
         }
 
         if (file.prefix != QLatin1String("TC") ||
-            !RefrigerantSpecs::condensingUnits().contains(file.spec.name))
+            !RefrigerantSpecs::condensingUnits().contains(file.setup.name))
             continue;
         const auto units = CatalogueFiles::unitRecords(file, fluids);
         const QString unitName =
-            QStringLiteral("CU") + CatalogueFiles::suffix(file.spec.name) + ".kvn";
+            QStringLiteral("CU") + CatalogueFiles::suffix(file.setup.name) + ".kvn";
         if (!WriteUnitFile(kvn + unitName, units))
             return fail(kvn + unitName);
         m_summary << QStringLiteral("%1 %2 units").arg(unitName).arg(units.size());
         const QString unitLimits =
-            CatalogueFiles::limitsPicture(QStringLiteral("CU"), file.spec.name);
+            CatalogueFiles::limitsPicture(QStringLiteral("CU"), file.setup.name);
         if (!writeFile(images + unitLimits,
                        JpegWriter::encode(LimitsDiagram::draw(
-                           file.spec.envelope, familyTitle(QString()) + "  " + file.spec.name))))
+                           file.setup.envelope, familyTitle(QString()) + "  " + file.setup.name))))
             return fail(images + unitLimits);
     }
 

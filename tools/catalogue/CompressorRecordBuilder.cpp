@@ -220,7 +220,7 @@ void fillElectrical(CompressorRecord& r, const CatalogueModel& m, const ModelFit
         r.Supplies[static_cast<std::size_t>(i)] = supplyEntry(m, m.supplies[i]);
 }
 
-void fillMechanical(CompressorRecord& r, const CatalogueModel& m, const RefrigerantSpec& spec) {
+void fillMechanical(CompressorRecord& r, const CatalogueModel& m, const RefrigerantSpec& setup) {
     const CompressorDesign& d = m.design;
     const bool screw = isScrew(m);
     const auto dim = CompressorRecordBuilder::dimensionsOf(m);
@@ -245,7 +245,7 @@ void fillMechanical(CompressorRecord& r, const CatalogueModel& m, const Refriger
     r.Displacement60Item =
         parameter(Desc::Displacement60, m.displacement60Empty ? 0.0 : d.displacement * 1.2,
                   CubicMetresPerHour);
-    const bool r410 = spec.name == QLatin1String("R410A");
+    const bool r410 = setup.name == QLatin1String("R410A");
     r.PressureItem1 = parameter(Desc::MaxPressureLow, r410 ? 32 : 19, Bar);
     r.PressureItem2 = parameter(Desc::MaxPressureHigh, r410 ? 45 : 28, Bar);
     r.MechanicalTextItem = text(
@@ -314,7 +314,7 @@ Dimensions dimensionsOf(const CatalogueModel& m) {
     return d;
 }
 
-CompressorRecord build(const CatalogueModel& m, const ModelFit& fit, const RefrigerantSpec& spec,
+CompressorRecord build(const CatalogueModel& m, const ModelFit& fit, const RefrigerantSpec& setup,
                        const QString& limitsPicture, const QString& dimensionPicture) {
     CompressorRecord r;
     r.ModelName = m.name;
@@ -323,25 +323,25 @@ CompressorRecord build(const CatalogueModel& m, const ModelFit& fit, const Refri
     r.Hidden = m.hidden;
     r.MaxCompoundCount = m.maxCompound;
     r.NoteItem = text(Desc::Note, isScrew(m) ? Comment::NoteScrew : Comment::NoteDemo);
-    fillMechanical(r, m, spec);
+    fillMechanical(r, m, setup);
     fillAccessories(r, m);
     fillElectrical(r, m, fit);
     r.DimensionPicture = dimensionPicture;
     r.LimitsPicture = limitsPicture;
 
-    r.OilTypeItem = text(Desc::OilType, spec.oilComment);
+    r.OilTypeItem = text(Desc::OilType, setup.oilComment);
     r.OilDetail1 = plainText(0, QStringLiteral("KRYOLUB"));
     if (!isScrew(m))
         r.OilDetail2 = plainText(0, QStringLiteral("ISO 6743-3"));
     r.OilRemark = text(0, Comment::OilRemark);
 
-    const OperatingEnvelope& e = spec.envelope;
+    const OperatingEnvelope& e = setup.envelope;
     r.EvapTempMinItem = parameter(Desc::EvapMin, e.t0Min(), Celsius);
     r.EvapTempMaxItem = parameter(Desc::EvapMax, e.t0Max(), Celsius);
     r.CondTempMinItem = parameter(Desc::CondMin, e.tcMin(), Celsius);
     r.CondTempMaxItem = parameter(Desc::CondMax, e.tcMax(), Celsius);
 
-    const RatingConditions& rating = spec.rating;
+    const RatingConditions& rating = setup.rating;
     r.SuctionRefKind = rating.suctionIsSuperheat ? -1 : 0;
     r.SuctionRefItem = rating.suctionIsSuperheat
                            ? parameter(Desc::SuctionSuperheat, rating.suction, Kelvin)

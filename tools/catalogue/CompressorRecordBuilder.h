@@ -11,7 +11,7 @@ namespace CompressorRecordBuilder {
 
 // `limitsPicture` and `dimensionPicture` are file names in the picture folder.
 CompressorRecord build(const CatalogueModel& model, const ModelFit& fit,
-                       const RefrigerantSpec& spec, const QString& limitsPicture,
+                       const RefrigerantSpec& setup, const QString& limitsPicture,
                        const QString& dimensionPicture);
 
 // Outer dimensions (mm) and weight (kg) of a model, shared by the records and the sketches.
