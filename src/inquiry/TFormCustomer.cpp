@@ -43,7 +43,7 @@ TFormCustomer::TFormCustomer(const QString& registerFile, const QString& setting
     for (QLineEdit** edit :
          {&edCustomer2, &edAddr1, &edAddr2, &edAddr3, &edCustomer3, &edCustomer4, &edCustomer5})
         *edit = new QLineEdit(this);
-    for (QLineEdit* edit : fieldEdits() << edCustomer)
+    for (QLineEdit* edit : allEdits())
         edit->setMaxLength(CustomerRecord::FieldCapacity);
 
     lbName = new QLabel(LoadText(240, TextOffset), this);
@@ -100,7 +100,7 @@ TFormCustomer::TFormCustomer(const QString& registerFile, const QString& setting
 
     connect(cbCustomer, &QComboBox::currentIndexChanged, this, &TFormCustomer::cbCustomerChange);
     connect(cbCustomer, &QComboBox::editTextChanged, this, &TFormCustomer::EditChange);
-    for (QLineEdit* edit : fieldEdits() << edCustomer)
+    for (QLineEdit* edit : allEdits())
         connect(edit, &QLineEdit::textChanged, this, &TFormCustomer::EditChange);
     connect(btnNewCustomer, &QPushButton::clicked, this, &TFormCustomer::btnNewCustomerClick);
     connect(sBSave, &QPushButton::clicked, this, &TFormCustomer::sBSaveClick);
@@ -123,6 +123,10 @@ TFormCustomer::TFormCustomer(const QString& registerFile, const QString& setting
 QList<QLineEdit*> TFormCustomer::fieldEdits() const {
     // Company, address lines, phone, fax and e-mail: record fields 1 to 7.
     return {edCustomer2, edAddr1, edAddr2, edAddr3, edCustomer3, edCustomer4, edCustomer5};
+}
+
+QList<QLineEdit*> TFormCustomer::allEdits() const {
+    return fieldEdits() << edCustomer;
 }
 
 QStringList TFormCustomer::NameList() const {
@@ -159,7 +163,7 @@ void TFormCustomer::FormActivate() {
 }
 
 void TFormCustomer::clearFields() {
-    for (QLineEdit* edit : fieldEdits() << edCustomer)
+    for (QLineEdit* edit : allEdits())
         edit->clear();
 }
 
@@ -190,7 +194,8 @@ void TFormCustomer::cbCustomerChange() {
 
 void TFormCustomer::EditChange() {
     sBSave->setEnabled(!m_readOnly && !currentName().isEmpty());
-    btnErase->setEnabled(cbCustomer->count() > 0 && choosingExisting());
+    // Erasing writes the register as well, so it needs a writable register like saving does.
+    btnErase->setEnabled(!m_readOnly && cbCustomer->count() > 0 && choosingExisting());
 }
 
 void TFormCustomer::btnNewCustomerClick() {
@@ -261,7 +266,7 @@ void TFormCustomer::btnOKClick() {
 void TFormCustomer::btnEraseClick() {
     const QString question =
         btnErase->text() + QStringLiteral(": ") + cbCustomer->currentText() + QLatin1Char('?');
-    if (!m_messages.confirm(question))
+    if (m_readOnly || !m_messages.confirm(question))
         return;
     if (!m_register.erase(cbCustomer->currentIndex()))
         return;

@@ -74,6 +74,8 @@ protected:
 
 private:
     QList<QLineEdit*> fieldEdits() const;
+    // The field edits and the name field of a new customer.
+    QList<QLineEdit*> allEdits() const;
     bool choosingExisting() const;
     QString currentName() const;
     void clearFields();
