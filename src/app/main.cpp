@@ -1,6 +1,7 @@
 // The KRYONVEL Selection Programme: the frame window runs the start-up and holds everything else.
 #include "app/ProductPictures.h"
 #include "app/TMainForm.h"
+#include "selection/TFormTHV.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,11 @@ int main(int argc, char** argv) {
 
     MainFormOptions options;
     options.arguments = QApplication::arguments().mid(1);
+    options.createSelectionWindow = [](int family, ProgramContext& context) -> SelectionWindow* {
+        if (family == 1 && context.properties)
+            return new TFormTHV(context);
+        return nullptr;
+    };
     TMainForm frame(std::move(options));
     frame.show();
     return QApplication::exec();

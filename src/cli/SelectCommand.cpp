@@ -1,7 +1,10 @@
 #include "cli/SelectCommand.h"
 
 #include "platform/NumberFormat.h"
+#include "project/ProjectFile.h"
+#include "project/TCustomerSettings.h"
 #include "refprops/FluidLibrary.h"
+#include "selection/ProjectMapping.h"
 #include "selection/SelectionEngine.h"
 #include "selection/SupplyList.h"
 #include "texts/Language.h"
@@ -27,8 +30,11 @@ const char* const kUsage =
     "    (--liquid-temp X | --subcooling X) [--frequency X] [--fixed-frequency]\n"
     "    (--capacity X | --model NAME) [--format table|csv|json]\n"
     "    [--medium air|water] [--economiser] [--no-compound] [--compound-count N]\n"
+    "    [--project FILE] [--project-out FILE]\n"
     "Values are in the chosen unit set, written with '.' as decimal separator. For condensing\n"
-    "units (--family cu) --tc is the inlet temperature of the cooling medium.\n";
+    "units (--family cu) --tc is the inlet temperature of the cooling medium.\n"
+    "--project takes the inputs from a project file (options given as well replace its\n"
+    "values); --project-out writes the selection as the window's Save writes it.\n";
 
 struct Options {
     QString folder;
@@ -41,6 +47,7 @@ struct Options {
     QString model;
     SelectionInputs inputs;
     bool frequencyGiven = false;
+    QString projectOut;
 };
 
 // Value options and the flags that take none.
@@ -62,7 +69,9 @@ const QStringList kValueOptions = {"--folder",
                                    "--model",
                                    "--format",
                                    "--medium",
-                                   "--compound-count"};
+                                   "--compound-count",
+                                   "--project",
+                                   "--project-out"};
 const QStringList kFlags = {"--fixed-frequency", "--economiser", "--no-compound"};
 
 bool parseOptions(const QStringList& args, Options& o, QString& error) {
@@ -87,6 +96,7 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
     const auto get = [&](const char* k) { return values.value(QLatin1String(k)); };
 
     o.folder = get("--folder");
+    o.projectOut = get("--project-out");
     const QString language = get("--language");
     if (!language.isEmpty()) {
         const QStringList languages{"de", "en", "fr"};
@@ -233,6 +243,111 @@ void printTable(const SelectionEngine& e, const SelectionView& view, const QStri
         out << l.toStdString() << "\n";
 }
 
+// The value of an option as given on the command line, empty when it is not.
+QString optionValue(const QStringList& args, const QString& name) {
+    const qsizetype i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+}
+
+// The supply list entry of a project's supply text, in whichever language it was saved.
+int supplyIndexOf(ProductFamily family, const QString& supply) {
+    const int language = LanguageIndex;
+    int index = -1;
+    for (const int l : {language, 1, 2, 3}) {
+        setLanguage(l);
+        index = static_cast<int>(SupplyList(family).indexOf(supply));
+        if (index >= 0)
+            break;
+    }
+    setLanguage(language);
+    return index;
+}
+
+// The arguments a project stands for, followed by those given (which win: for an input given
+// both ways the project's pair of options is left out).
+bool projectArguments(const QStringList& args, const QString& folder, QStringList& result,
+                      QString& error) {
+    const QString file = optionValue(args, QStringLiteral("--project"));
+    std::unique_ptr<TUserParams> units;
+    const QString unitsFile = folder + QStringLiteral("UNITS31.xxx");
+    if (optionValue(args, QStringLiteral("--units")).toLower() == QLatin1String("imperial"))
+        SetImperialUnits(units, unitsFile);
+    else
+        SetSIUnits(units, unitsFile);
+    TCustomerSettings project(units.get());
+    QString readError;
+    if (!ReadProjectFile(file, project, &readError)) {
+        error = readError.isEmpty() ? QStringLiteral("cannot read ") + file : readError;
+        return false;
+    }
+    const int family = project.Record().ProductFamily;
+    if (family < 1 || family > 3) {
+        error = file + QStringLiteral(": no product family of this program");
+        return false;
+    }
+    const ProjectSelection s = RestoreSelection(project, SelectionInputs());
+    const SelectionInputs& in = s.Inputs;
+    const auto dot = [](QString text) {
+        return text.replace(NumberFormat::decimalSeparator(), '.');
+    };
+    const int supply = supplyIndexOf(s.Family, s.Supply);
+    const bool cu = s.Family == ProductFamily::CondensingUnit;
+    struct Pair {
+        QString option;
+        QString value;
+        QString partner;
+    };
+    const QList<Pair> pairs = {
+        {"--family", QStringList{"tc", "sc", "cu"}[family - 1], {}},
+        {"--refrigerant", in.Refrigerant, {}},
+        {"--supply", QString::number(std::max(0, supply)), {}},
+        {"--t0", dot(in.EvaporatingTemperature), {}},
+        {"--tc", dot(in.CondensingTemperature), {}},
+        {in.SuctionMode == 1 ? "--superheat" : "--suction-temp", dot(in.Suction),
+         in.SuctionMode == 1 ? "--suction-temp" : "--superheat"},
+        {"--useful-superheat", dot(in.UsefulSuperheat), {}},
+        {cu ? QString() : (in.LiquidMode == 1 ? "--subcooling" : "--liquid-temp"), dot(in.Liquid),
+         in.LiquidMode == 1 ? "--liquid-temp" : "--subcooling"},
+        {"--frequency", dot(in.Frequency), {}},
+        {"--capacity", dot(in.RequiredCapacity), "--model"},
+    };
+    result.clear();
+    for (const Pair& p : pairs) {
+        if (p.option.isEmpty() || args.contains(p.option) ||
+            (!p.partner.isEmpty() && args.contains(p.partner)))
+            continue;
+        result << p.option << p.value;
+    }
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--project")) {
+            ++i;
+            continue;
+        }
+        result << args[i];
+    }
+    return true;
+}
+
+// Writes the selection as the project record the window's Save writes.
+bool writeProject(const QString& file, const SelectionEngine& engine, const SelectionInputs& in,
+                  const SelectionView& view, const QStringList& supplies, TUserParams& units,
+                  QString& error) {
+    TCustomerSettings project(&units);
+    ProjectSelection s;
+    s.Family = engine.family();
+    s.Inputs = in;
+    s.Model = view.Column > 0 ? view.SelectedModelName
+                              : (in.ModelIndex >= 0 ? engine.modelName(in.ModelIndex) : QString());
+    s.Supply = supplies.value(in.SupplyIndex);
+    if (view.Column > 0) {
+        s.Capacity = engine.table().text(view.Column, 1);
+        s.Frequency = engine.table().text(view.Column,
+                                          engine.family() == ProductFamily::CondensingUnit ? 4 : 6);
+    }
+    StoreSelection(project, s);
+    return WriteProjectFile(file, project.Record(), &error);
+}
+
 } // namespace
 
 int runSelectCommand(const QStringList& args, CliContext& ctx) {
@@ -242,12 +357,24 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
     }
     Options o;
     QString error;
-    if (!parseOptions(args, o, error)) {
+    // Scripts get the same text whatever the machine's locale.
+    NumberFormat::setDecimalSeparator(QLatin1Char('.'));
+    QStringList arguments = args;
+    if (args.contains(QLatin1String("--project"))) {
+        QString folder = optionValue(args, QStringLiteral("--folder"));
+        if (folder.isEmpty())
+            folder = ctx.programFolder;
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        if (!projectArguments(args, folder, arguments, error)) {
+            ctx.err << error.toStdString() << "\n";
+            return 1;
+        }
+    }
+    if (!parseOptions(arguments, o, error)) {
         ctx.err << error.toStdString() << "\n" << kUsage;
         return 2;
     }
-    // Scripts get the same text whatever the machine's locale.
-    NumberFormat::setDecimalSeparator(QLatin1Char('.'));
     setLanguage(o.language);
     QString folder = o.folder.isEmpty() ? ctx.programFolder : o.folder;
     if (!folder.endsWith(QLatin1Char('/')))
@@ -318,6 +445,11 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
     const CompoundView compound = engine.compound(in, view);
     const QStringList lines = engine.notes(in, view, compound.Visible);
     const ResultTable& t = engine.table();
+    if (!o.projectOut.isEmpty() &&
+        !writeProject(o.projectOut, engine, in, view, supplies, *units, error)) {
+        ctx.err << error.toStdString() << "\n";
+        return 1;
+    }
 
     if (o.format == "json") {
         QJsonObject root;

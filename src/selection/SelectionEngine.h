@@ -107,6 +107,8 @@ public:
     QStringList rowLabels() const;
     void applyTexts() { m_table.setLabels(rowLabels()); }
     const ResultTable& table() const { return m_table; }
+    // Empties the value cells: an input changed, the shown results no longer hold.
+    void clearValues() { m_table.clearValues(); }
 
     ValidationResult validate(const SelectionInputs& inputs);
     bool checkLimits(int index, const SelectionInputs& inputs);

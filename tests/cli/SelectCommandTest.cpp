@@ -1,5 +1,7 @@
 #include "cli/SelectCommand.h"
 #include "SelectionFixture.h"
+#include "project/ProjectFile.h"
+#include "project/TCustomerSettings.h"
 #include "support/QtPrinters.h"
 
 #include <QJsonArray>
@@ -7,6 +9,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 using kvtest::flatModel;
@@ -69,4 +72,49 @@ TEST_F(SelectCommand, SameNumbersAsTheEngineAndClearErrors) {
     EXPECT_NE(err.str().find("Fehler! Verdampfungstemperatur >= "), std::string::npos) << err.str();
     EXPECT_EQ(run({"--refrigerant", "R134a"}), 2);
     EXPECT_EQ(run(kInputs + QStringList{"--capacity", "10", "--supply", "3"}), 2); // separator
+}
+
+TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
+    const QString file = QString::fromStdString(dir.file("sel.pfr").string());
+    const QStringList json{"--format", "json", "--language", "en"};
+    ASSERT_EQ(run(kInputs + QStringList{"--capacity", "10", "--project-out", file} + json), 0)
+        << err.str();
+    const std::string direct = out.str();
+
+    TCustomerSettings project;
+    ASSERT_TRUE(ReadProjectFile(file, project));
+    const ProjectRecord& r = project.Record();
+    EXPECT_EQ(r.ProductFamily, 1);
+    EXPECT_EQ(r.Refrigerant, "R134a");
+    EXPECT_EQ(r.Model, "B");
+    EXPECT_EQ(r.Supply, "50Hz (all types)");
+    EXPECT_DOUBLE_EQ(r.DesignCapacity, 11.5);
+    EXPECT_DOUBLE_EQ(r.EvapTemp, -10);
+    EXPECT_DOUBLE_EQ(r.SuctionGasTemp, 0);
+    EXPECT_EQ(r.SuctionInputMode, 1);
+    EXPECT_DOUBLE_EQ(r.LiquidTemp, 40);
+
+    // The project stands for its inputs: it selects by the stored capacity, which is B's own.
+    ASSERT_EQ(run(QStringList{"--project", file} + json), 0) << err.str();
+    const QJsonObject fromProject =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+    const QJsonObject fromOptions =
+        QJsonDocument::fromJson(QByteArray::fromStdString(direct)).object();
+    EXPECT_EQ(fromProject["models"], fromOptions["models"]);
+    EXPECT_EQ(fromProject["selected"].toString(), "B");
+    EXPECT_DOUBLE_EQ(fromProject["deviation"].toDouble(), 0);
+
+    // Options given as well replace the project's values.
+    ASSERT_EQ(run(QStringList{"--project", file, "--capacity", "8"} + json), 0) << err.str();
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object()["selected"],
+              "A");
+    ASSERT_EQ(run(QStringList{"--project", file, "--suction-temp", "-2"} + json), 0) << err.str();
+
+    std::ofstream(dir.file("short.pfr")) << "too short";
+    EXPECT_EQ(run(QStringList{"--project", QString::fromStdString(dir.file("short.pfr").string())}),
+              1);
+    EXPECT_FALSE(err.str().empty());
+    EXPECT_EQ(run(kInputs + QStringList{"--capacity", "10", "--project-out",
+                                        QString::fromStdString(dir.str()) + "/no/such/x.pfr"}),
+              1);
 }

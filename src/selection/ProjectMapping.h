@@ -1,0 +1,33 @@
+#pragma once
+
+#include "selection/SelectionEngine.h"
+#include "selection/SelectionInputs.h"
+
+#include <QString>
+
+class TCustomerSettings;
+
+// A selection as a project keeps it: the inputs as the window shows them and the texts of the
+// chosen entries and of the selected model's results.
+struct ProjectSelection {
+    ProductFamily Family = ProductFamily::SeparatingHood;
+    SelectionInputs Inputs;
+    QString Model;     // the model list's entry
+    QString Supply;    // the supply list's entry
+    QString Capacity;  // row 1 of the selected model ("" or "-" when there is none)
+    QString Frequency; // the frequency row of the selected model
+};
+
+// Fills the project from a selection (values in the user's units, the project's unit set
+// attached). Values that cannot be read fall back to the input or a default; where even that
+// fails the project keeps its previous value.
+void StoreSelection(TCustomerSettings& project, const ProjectSelection& selection);
+
+// The texts a window writes into its inputs when a project is opened: selection by capacity,
+// the project's suction and liquid modes and values in the user's units. The refrigerant,
+// supply and model texts are to be chosen in their lists. A stored value that is no finite
+// number leaves the field of `current` as it was.
+ProjectSelection RestoreSelection(const TCustomerSettings& project, const SelectionInputs& current);
+
+// The family's product caption stored in a project ("Trennhaubenkompressor:").
+QString ProductCaption(ProductFamily family);

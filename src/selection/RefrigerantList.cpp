@@ -1,0 +1,20 @@
+#include "selection/RefrigerantList.h"
+
+#include "platform/IniFile.h"
+
+QStringList BuiltInRefrigerants() {
+    return {QStringLiteral("R717"),  QStringLiteral("R134a"), QStringLiteral("R22"),
+            QStringLiteral("R404A"), QStringLiteral("R407C"), QStringLiteral("R410A"),
+            QStringLiteral("R507"),  QStringLiteral("R12"),   QStringLiteral("R502")};
+}
+
+QStringList RefrigerantList(const IniFile& settings) {
+    const QString section = QStringLiteral("Refrigerants");
+    const QStringList keys = settings.readSection(section);
+    if (keys.size() <= 2)
+        return BuiltInRefrigerants();
+    QStringList list;
+    for (const QString& key : keys)
+        list << settings.readString(section, key);
+    return list;
+}

@@ -1,0 +1,270 @@
+// How the separating hood window reacts to its inputs.
+#include "app/ProgramContext.h"
+#include "platform/NumberFormat.h"
+#include "selection/CompoundSetPanel.h"
+#include "selection/RadioGroup.h"
+#include "selection/SpinButton.h"
+#include "selection/SupplyList.h"
+#include "selection/TFormTHV.h"
+#include "units/UnitSets.h"
+#include "widgets/TImageGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The hourglass for the time of a reload, restored however the reload ends.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+SelectionInputs TFormTHV::CurrentInputs() const {
+    SelectionInputs in;
+    in.Refrigerant = cbRefrigerant->currentText();
+    in.SelectionMode = rgSelect->ItemIndex() == 0 ? 0 : 1;
+    in.RequiredCapacity = edRefCap->text();
+    in.ModelIndex = cbCompressor->currentIndex();
+    in.SupplyIndex = std::max(0, cbNet->currentIndex());
+    in.Frequency = edFrequency->text();
+    in.FrequencyFixed = chbFrequency->isChecked();
+    in.FrequencyCheckVisible = !chbFrequency->isHidden();
+    in.EvaporatingTemperature = edt0->text();
+    in.SuctionMode = rgtV1Select->ItemIndex() == 1 ? 1 : 0;
+    in.Suction = edtV1->text();
+    in.UsefulSuperheat = edDt0->text();
+    in.CondensingTemperature = edtC->text();
+    in.LiquidMode = rgtEx1Select->ItemIndex() == 0 ? 0 : 1;
+    in.Liquid = edtEx1->text();
+    in.Compound = m_context.switches.compound;
+    in.CompoundCount = VPanel->seVNumber->value();
+    return in;
+}
+
+void TFormTHV::writeEdit(QLineEdit* edit, const QString& text) {
+    const bool active = m_inputActive;
+    m_inputActive = false;
+    edit->setText(text);
+    m_inputActive = active;
+}
+
+void TFormTHV::recalculate() {
+    if (m_context.switches.autoCalc)
+        Calculate();
+    else
+        ShowSelection();
+}
+
+void TFormTHV::buildSupplyList() {
+    const int index = cbNet->currentIndex();
+    m_supplyList = SupplyList(ProductFamily::SeparatingHood);
+    const QSignalBlocker block(cbNet);
+    cbNet->clear();
+    cbNet->addItems(m_supplyList);
+    cbNet->setCurrentIndex(index >= 0 && index < cbNet->count() ? index : 0);
+    cbNet->setToolTip(cbNet->currentText());
+}
+
+void TFormTHV::updateFrequencyControls() {
+    const int supply = cbNet->currentIndex();
+    const bool speed = isSpeedControlled(supply);
+    const bool byModel = rgSelect->ItemIndex() == 1;
+    const bool netShown = supply == 0 || supply == 1;
+    lbNet->setVisible(netShown);
+    lbNetCapt2->setVisible(netShown);
+    lbFrequencyCapt->setVisible(!netShown);
+    edFrequency->setVisible(!netShown);
+    lbFrequencyUnit->setVisible(!netShown);
+    chbFrequency->setVisible(speed && !byModel && !netShown);
+    const bool editable = speed && (byModel || chbFrequency->isChecked());
+    edFrequency->setEnabled(editable);
+    setFrequency->setVisible(editable && !netShown);
+}
+
+int TFormTHV::ValidateAndEnable() {
+    const ValidationResult v = m_engine.validate(CurrentInputs());
+    showValidation(v);
+    sbCalculate->setEnabled(v.valid() && m_engine.modelCount() > 0);
+    return v.Result;
+}
+
+void TFormTHV::refrigerantChange(bool loadFollows) {
+    const WaitCursor wait;
+    m_view = SelectionView();
+    updateFrequencyControls();
+    lbSelectVal->clear();
+    lbDevVal->clear();
+    for (QLabel* l : {lbLimitCheck, lbtoCheck, lbtcCheck})
+        l->hide();
+    if (loadFollows)
+        LoadModels();
+    recalculate();
+    RefreshCompoundPanel();
+    // Without models the user would be offered the inquiry to the maker here; the inquiry
+    // window comes with its own work.
+}
+
+void TFormTHV::cbRefrigerantChange() {
+    refrigerantChange(true);
+}
+
+void TFormTHV::cbNetChange() {
+    const int supply = cbNet->currentIndex();
+    if (supply == 3 || supply < 0) {
+        // The separator line is no supply: the previous choice stays.
+        const QSignalBlocker block(cbNet);
+        cbNet->setCurrentIndex(m_previousSupply);
+        return;
+    }
+    cbNet->setToolTip(cbNet->currentText());
+    updateFrequencyControls();
+    const double hz = SupplyFrequency(ProductFamily::SeparatingHood, supply);
+    TUserParams& u = *m_context.userUnits;
+    const auto userFrequency = [&u](double value) {
+        return NumberFormat::formatFixed(u.Convert(u.ParamKind(TUserParams::FrequencyIndex), 0,
+                                                   u.ParamUnit(TUserParams::FrequencyIndex), value),
+                                         0);
+    };
+    if (std::isnan(hz))
+        writeEdit(edFrequency, QString());
+    else if (hz > 0)
+        writeEdit(edFrequency, userFrequency(hz));
+    else if (edFrequency->text().trimmed().isEmpty())
+        writeEdit(edFrequency, userFrequency(50));
+    m_previousSupply = supply;
+    refrigerantChange(true);
+}
+
+void TFormTHV::rgSelectClick() {
+    const WaitCursor wait;
+    const int remembered = cbCompressor->currentIndex();
+    const int mode = rgSelect->ItemIndex() == 0 ? 0 : 1;
+    edRefCap->setEnabled(mode == 0 && !m_inputLocked);
+    cbCompressor->setEnabled(mode == 1 && !m_inputLocked);
+    updateFrequencyControls();
+    LoadModels();
+    if (mode == 0)
+        edRefCapChange();
+    else if (m_context.switches.autoCalc)
+        Calculate();
+    else
+        cbCompressorChange();
+    updateImageButtons();
+    if (mode == 1) {
+        if (remembered >= 0 && remembered < cbCompressor->count()) {
+            const QSignalBlocker block(cbCompressor);
+            cbCompressor->setCurrentIndex(remembered);
+        }
+        ShowSelection();
+    }
+}
+
+void TFormTHV::edRefCapChange() {
+    double value = 0;
+    if (rgSelect->ItemIndex() == 0 && NumberFormat::parse(edRefCap->text(), value))
+        recalculate();
+}
+
+void TFormTHV::InputChange() {
+    if (!m_inputActive)
+        return;
+    m_engine.clearValues();
+    showTable();
+    if (ValidateAndEnable() == -1)
+        recalculate();
+}
+
+void TFormTHV::rgtV1SelectClick() {
+    TUserParams& u = *m_context.userUnits;
+    const bool temperature = rgtV1Select->ItemIndex() == 0;
+    const int parameter =
+        temperature ? TUserParams::TemperatureIndex : TUserParams::TempDifferenceIndex;
+    // 20 °C or 10 K, in the user's unit.
+    const double value = temperature
+                             ? u.Convert(u.ParamKind(parameter), 1, u.ParamUnit(parameter), 20)
+                             : u.Convert(u.ParamKind(parameter), 0, u.ParamUnit(parameter), 10);
+    writeEdit(edtV1, NumberFormat::FormatGeneral(value, temperature ? 4 : 3, 1));
+    lbtV1Unit->setText(ParamUnitName(&u, parameter));
+    if (m_context.switches.autoCalc)
+        Calculate();
+    else
+        ValidateAndEnable();
+}
+
+void TFormTHV::rgtEx1SelectClick() {
+    TUserParams& u = *m_context.userUnits;
+    double tc = 0;
+    if (!NumberFormat::parse(edtC->text(), tc)) {
+        tc = u.Convert(u.ParamKind(TUserParams::TemperatureIndex), 1,
+                       u.ParamUnit(TUserParams::TemperatureIndex), 40);
+        writeEdit(edtC, NumberFormat::FormatGeneral(tc, 4, 1));
+    }
+    const bool temperature = rgtEx1Select->ItemIndex() == 0;
+    writeEdit(edtEx1, temperature ? NumberFormat::FormatGeneral(tc, 4, 1) : QStringLiteral("0"));
+    lbtEx1Unit->setText(ParamUnitName(&u, temperature ? TUserParams::TemperatureIndex
+                                                      : TUserParams::TempDifferenceIndex));
+    if (m_context.switches.autoCalc)
+        Calculate();
+    else
+        ValidateAndEnable();
+}
+
+void TFormTHV::chbFrequencyClick() {
+    updateFrequencyControls();
+    recalculate();
+}
+
+void TFormTHV::cbCompressorChange() {
+    cbCompressor->setToolTip(cbCompressor->currentText());
+    ShowSelection();
+}
+
+void TFormTHV::UpDown1Click() {
+    ShowSelection(true);
+}
+
+void TFormTHV::btnImagePlusClick() {
+    if (grid->LastColumn() >= grid->ColCount()) {
+        grid->SetColCount(grid->ColCount() + 1);
+        m_byTypeColumns = grid->ColCount();
+    }
+    grid->Repaint();
+    updateImageButtons();
+}
+
+void TFormTHV::btnImageMinusClick() {
+    if (grid->ColCount() > 2) {
+        grid->SetColCount(grid->ColCount() - 1);
+        m_byTypeColumns = grid->ColCount();
+    }
+    grid->Repaint();
+    updateImageButtons();
+}
+
+void TFormTHV::updateImageButtons() {
+    const bool shown = m_engine.modelCount() >= 2 && rgSelect->ItemIndex() == 1;
+    btnImagePlus->setVisible(shown);
+    btnImageMinus->setVisible(shown);
+    btnImagePlus->setEnabled(grid->LastColumn() >= grid->ColCount());
+    btnImageMinus->setEnabled(grid->ColCount() > 2);
+}
+
+void TFormTHV::seVNumberChange() {
+    RefreshCompoundPanel();
+}

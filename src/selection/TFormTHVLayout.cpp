@@ -1,0 +1,337 @@
+// The controls of the separating hood window and where they sit: commands on the left, inputs in
+// the middle, the result on the right, separated by movable splitters.
+#include "app/ProgramContext.h"
+#include "app/TFormDeclare.h"
+#include "platform/NumberFormat.h"
+#include "selection/CompoundSetPanel.h"
+#include "selection/RadioGroup.h"
+#include "selection/SpinButton.h"
+#include "selection/TFormTHV.h"
+#include "widgets/TImageGrid.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kEditWidth = 72;
+
+QFont boldFont(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+void TFormTHV::createControls() {
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(createCommandColumn());
+    splitter->addWidget(createInputColumn());
+    splitter->addWidget(createResultColumn());
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 0);
+    splitter->setStretchFactor(2, 1);
+    splitter->setChildrenCollapsible(false);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+}
+
+QWidget* TFormTHV::createCommandColumn() {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    sbCalculate = new QPushButton(column);
+    sbData = new QPushButton(column);
+    sbQuery = new QPushButton(column);
+    sbTender = new QPushButton(column);
+    sbPrint = new QPushButton(column);
+    sbSaveFile = new QPushButton(column);
+    sbExport = new QPushButton(column);
+    sbClose = new QPushButton(column);
+    for (QPushButton* b :
+         {sbCalculate, sbData, sbQuery, sbTender, sbPrint, sbSaveFile, sbExport, sbClose})
+        layout->addWidget(b);
+    sbSaveFile->hide();
+    sbExport->hide();
+    // Built by later work: present, but not yet offered.
+    for (QPushButton* b : {sbData, sbQuery, sbTender, sbPrint})
+        b->setEnabled(false);
+    layout->addStretch(1);
+    imProduct = new QToolButton(column);
+    imProduct->setAutoRaise(true);
+    imProduct->setCursor(Qt::WhatsThisCursor);
+    if (m_context.pictures) {
+        const QPixmap& picture = m_context.pictures->familyPicture(1);
+        imProduct->setIcon(QIcon(picture));
+        imProduct->setIconSize(picture.size().scaled(96, 96, Qt::KeepAspectRatio));
+    }
+    layout->addWidget(imProduct, 0, Qt::AlignHCenter);
+    return column;
+}
+
+void TFormTHV::addSpin(SpinButton* spin, QLineEdit* edit) {
+    const auto stepBy = [this, edit](double delta) {
+        edit->setFocus();
+        double value = 0;
+        if (!NumberFormat::parse(edit->text(), value))
+            return;
+        edit->setText(NumberFormat::FormatGeneral(value + delta, 15, 1));
+        InputChange();
+    };
+    connect(spin, &SpinButton::up, this, [stepBy] { stepBy(1); });
+    connect(spin, &SpinButton::down, this, [stepBy] { stepBy(-1); });
+}
+
+QWidget* TFormTHV::createInputColumn() {
+    auto* column = new QWidget;
+    auto* grid = new QGridLayout(column);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(5);
+    grid->setColumnStretch(5, 1);
+
+    const auto label = [column] { return new QLabel(column); };
+    const auto edit = [column] {
+        auto* e = new QLineEdit(column);
+        e->setFixedWidth(kEditWidth);
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    };
+    const auto spin = [column] { return new SpinButton(Qt::Vertical, column); };
+
+    lbInputCapt = label();
+    lbInputCapt->setFont(boldFont(font()));
+    sbEnableInput = new QPushButton(column);
+    sbEnableInput->hide();
+    int row = 0;
+    grid->addWidget(lbInputCapt, row, 0);
+    grid->addWidget(sbEnableInput, row, 1, 1, 4, Qt::AlignLeft);
+    ++row;
+
+    lbRefrigerantCapt = label();
+    cbRefrigerant = new QComboBox(column);
+    lbRefrigerantCapt->setBuddy(cbRefrigerant);
+    grid->addWidget(lbRefrigerantCapt, row, 0);
+    grid->addWidget(cbRefrigerant, row, 1, 1, 4);
+    ++row;
+
+    rgSelect = new RadioGroup(column);
+    edRefCap = edit();
+    lbRefCapUnit = label();
+    cbCompressor = new QComboBox(column);
+    cbCompressor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    grid->addWidget(rgSelect, row, 0, 2, 1);
+    grid->addWidget(edRefCap, row, 1, Qt::AlignBottom);
+    grid->addWidget(lbRefCapUnit, row, 3, Qt::AlignBottom);
+    grid->addWidget(cbCompressor, row + 1, 1, 1, 4, Qt::AlignTop);
+    row += 2;
+
+    lbNetCapt = label();
+    cbNet = new QComboBox(column);
+    lbNetCapt->setBuddy(cbNet);
+    grid->addWidget(lbNetCapt, row, 0);
+    grid->addWidget(cbNet, row, 1, 1, 5, Qt::AlignLeft);
+    ++row;
+
+    lbFrequencyCapt = label();
+    edFrequency = edit();
+    setFrequency = spin();
+    lbFrequencyUnit = label();
+    chbFrequency = new QCheckBox(column);
+    lbFrequencyCapt->setBuddy(edFrequency);
+    grid->addWidget(lbFrequencyCapt, row, 0);
+    grid->addWidget(edFrequency, row, 1);
+    grid->addWidget(setFrequency, row, 2);
+    grid->addWidget(lbFrequencyUnit, row, 3);
+    grid->addWidget(chbFrequency, row, 4);
+    ++row;
+    grid->setRowMinimumHeight(row++, 8);
+
+    const auto temperatureRow = [&](QLabel*& caption, QLineEdit*& e, SpinButton*& s,
+                                    QLabel*& unit) {
+        caption = label();
+        e = edit();
+        s = spin();
+        unit = label();
+        caption->setBuddy(e);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(e, row, 1);
+        grid->addWidget(s, row, 2);
+        grid->addWidget(unit, row, 3);
+        ++row;
+    };
+    temperatureRow(lbt0Capt, edt0, set0, lbt0Unit);
+
+    rgtV1Select = new RadioGroup(column);
+    edtV1 = edit();
+    setV1 = spin();
+    lbtV1Unit = label();
+    grid->addWidget(rgtV1Select, row, 0);
+    grid->addWidget(edtV1, row, 1);
+    grid->addWidget(setV1, row, 2);
+    grid->addWidget(lbtV1Unit, row, 3);
+    ++row;
+
+    temperatureRow(lbDt0Capt, edDt0, seDt0, lbDt0Unit);
+    lbDt0ProcCapt = label();
+    lbDt0Proc = label();
+    lbDt0Proc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbDt0Proc->setFixedWidth(kEditWidth);
+    lbDt0ProcUnit = label();
+    lbDt0ProcUnit->setText(QStringLiteral("%"));
+    grid->addWidget(lbDt0ProcCapt, row, 0);
+    grid->addWidget(lbDt0Proc, row, 1);
+    grid->addWidget(lbDt0ProcUnit, row, 3);
+    ++row;
+    grid->setRowMinimumHeight(row++, 8);
+    temperatureRow(lbtCCapt, edtC, setC, lbtCUnit);
+
+    rgtEx1Select = new RadioGroup(column);
+    edtEx1 = edit();
+    setEx1 = spin();
+    lbtEx1Unit = label();
+    grid->addWidget(rgtEx1Select, row, 0);
+    grid->addWidget(edtEx1, row, 1);
+    grid->addWidget(setEx1, row, 2);
+    grid->addWidget(lbtEx1Unit, row, 3);
+    ++row;
+    grid->setRowStretch(row, 1);
+
+    for (auto [s, e] : {std::pair{set0, edt0},
+                        {setV1, edtV1},
+                        {seDt0, edDt0},
+                        {setC, edtC},
+                        {setEx1, edtEx1},
+                        {setFrequency, edFrequency}})
+        addSpin(s, e);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(column);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(column->sizeHint().width());
+    return scroll;
+}
+
+QWidget* TFormTHV::createResultColumn() {
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(6);
+
+    auto* header = new QHBoxLayout;
+    lbResultCapt = new QLabel(area);
+    lbResultCapt->setFont(boldFont(font()));
+    btnImageMinus = new QToolButton(area);
+    btnImageMinus->setText(QStringLiteral("-"));
+    btnImagePlus = new QToolButton(area);
+    btnImagePlus->setText(QStringLiteral("+"));
+    UpDown1 = new SpinButton(Qt::Horizontal, area);
+    header->addWidget(lbResultCapt);
+    header->addStretch(1);
+    header->addWidget(btnImageMinus);
+    header->addWidget(btnImagePlus);
+    header->addSpacing(8);
+    header->addWidget(UpDown1);
+    layout->addLayout(header);
+
+    grid = new TImageGrid(area);
+    grid->SetRowCount(10);
+    grid->SetColCount(3);
+    grid->SetGridFontName(font().family());
+    grid->SetGridFontSize(10);
+    grid->SetTextColor(Qt::black);
+    grid->SetMarkColor(TImageGrid::colorFromBgr(0x008000));
+    grid->SetHeaderRowColor(TImageGrid::colorFromBgr(0xDEBAB1));
+    grid->SetLabelColumnColor(TImageGrid::colorFromBgr(0xDEBAB1));
+    layout->addWidget(grid, 0, Qt::AlignLeft | Qt::AlignTop);
+
+    auto* labels = new QGridLayout;
+    m_selectionLabels = labels;
+    labels->setHorizontalSpacing(8);
+    labels->setVerticalSpacing(2);
+    QFont tableFont(font().family(), 10);
+    lbSelectCap = new QLabel(area);
+    lbSelectVal = new QLabel(area);
+    lbSelectCap->setFont(boldFont(tableFont));
+    lbSelectVal->setFont(boldFont(tableFont));
+    lbDevCap = new QLabel(area);
+    lbDevVal = new QLabel(area);
+    lbNetCapt2 = new QLabel(area);
+    lbNet = new QLabel(area);
+    lbLimitCheck = new QLabel(area);
+    lbtoCheck = new QLabel(area);
+    lbtcCheck = new QLabel(area);
+    labels->addWidget(lbSelectCap, 0, 0);
+    labels->addWidget(lbSelectVal, 0, 1);
+    labels->addWidget(lbDevCap, 1, 0);
+    labels->addWidget(lbDevVal, 1, 1);
+    labels->addWidget(lbNetCapt2, 2, 0);
+    labels->addWidget(lbNet, 2, 1);
+    labels->addWidget(lbLimitCheck, 3, 0, 1, 2);
+    labels->addWidget(lbtoCheck, 4, 0, 1, 2);
+    labels->addWidget(lbtcCheck, 5, 0, 1, 2);
+    labels->setColumnStretch(2, 1);
+    layout->addSpacing(2);
+    layout->addLayout(labels);
+    for (QLabel* l : {lbLimitCheck, lbtoCheck, lbtcCheck})
+        l->hide();
+
+    VPanel = new CompoundSetPanel(area);
+    layout->addWidget(VPanel, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(area);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+
+    moMessage = new QPlainTextEdit;
+    moMessage->setReadOnly(true);
+    moMessage->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    resultSplitter = new QSplitter(Qt::Vertical);
+    resultSplitter->addWidget(scroll);
+    resultSplitter->addWidget(moMessage);
+    resultSplitter->setStretchFactor(0, 3);
+    resultSplitter->setStretchFactor(1, 1);
+    resultSplitter->setChildrenCollapsible(false);
+    return resultSplitter;
+}
+
+void TFormTHV::connectControls() {
+    connect(sbCalculate, &QPushButton::clicked, this, &TFormTHV::sbCalculateClick);
+    connect(sbClose, &QPushButton::clicked, this, &TFormTHV::sbCloseClick);
+    connect(sbSaveFile, &QPushButton::clicked, this, &TFormTHV::sbSaveFileClick);
+    connect(sbExport, &QPushButton::clicked, this, &TFormTHV::sbExportClick);
+    connect(sbPrint, &QPushButton::clicked, this, &TFormTHV::sbPrintClick);
+    connect(imProduct, &QToolButton::clicked, this, &TFormTHV::sbHelpClick);
+    connect(sbEnableInput, &QPushButton::clicked, this, &TFormTHV::sbEnableInputClick);
+    connect(cbRefrigerant, &QComboBox::activated, this, &TFormTHV::cbRefrigerantChange);
+    connect(cbNet, &QComboBox::activated, this, &TFormTHV::cbNetChange);
+    connect(cbCompressor, &QComboBox::activated, this, &TFormTHV::cbCompressorChange);
+    connect(rgSelect, &RadioGroup::itemClicked, this, &TFormTHV::rgSelectClick);
+    connect(rgtV1Select, &RadioGroup::itemClicked, this, &TFormTHV::rgtV1SelectClick);
+    connect(rgtEx1Select, &RadioGroup::itemClicked, this, &TFormTHV::rgtEx1SelectClick);
+    connect(chbFrequency, &QCheckBox::clicked, this, &TFormTHV::chbFrequencyClick);
+    connect(edRefCap, &QLineEdit::textEdited, this, &TFormTHV::edRefCapChange);
+    for (QLineEdit* e : {edt0, edtV1, edDt0, edtC, edtEx1, edFrequency})
+        connect(e, &QLineEdit::textEdited, this, &TFormTHV::InputChange);
+    connect(UpDown1, &SpinButton::positionChanged, this, &TFormTHV::UpDown1Click);
+    connect(btnImagePlus, &QToolButton::clicked, this, &TFormTHV::btnImagePlusClick);
+    connect(btnImageMinus, &QToolButton::clicked, this, &TFormTHV::btnImageMinusClick);
+    connect(VPanel, &CompoundSetPanel::countChanged, this, &TFormTHV::seVNumberChange);
+}

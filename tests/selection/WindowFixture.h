@@ -1,0 +1,66 @@
+#pragma once
+
+#include "SelectionFixture.h"
+#include "app/ProgramContext.h"
+#include "selection/CompoundSetPanel.h"
+#include "selection/RadioGroup.h"
+#include "selection/TFormTHV.h"
+#include "support/MessageRecorder.h"
+#include "texts/Language.h"
+#include "widgets/TImageGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <fstream>
+#include <memory>
+
+namespace kvtest {
+
+// A separating hood window on a data folder of test models, German, SI units, automatic
+// calculation on.
+class WindowFixture : public SelectionFixture {
+protected:
+    void SetUp() override {
+        SelectionFixture::SetUp();
+        setLanguage(1);
+        context.paths.programFolder = QString::fromStdString(dir.str()) + "/";
+        context.paths.settingsFile = context.paths.programFolder + "Kryonvel.ini";
+        context.paths.unitsFile = QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx");
+        context.paths.dataFolder = kvn();
+        SetSIUnits(context.userUnits, context.paths.unitsFile);
+        context.properties = const_cast<kv::refprops::FluidLibrary*>(&fluids());
+        context.messages = &messages;
+        context.switches = {true, false, true};
+    }
+    void TearDown() override {
+        window.reset();
+        SelectionFixture::TearDown();
+    }
+    void writeSettings(const std::string& text) { std::ofstream(dir.file("Kryonvel.ini")) << text; }
+    TFormTHV& open() {
+        window = std::make_unique<TFormTHV>(context);
+        return *window;
+    }
+    // What the user's typing does to an edit.
+    static void type(QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+    static void choose(QComboBox* combo, int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    QString cell(int column, int row) const { return window->grid->GetCell(column, row); }
+    QStringList messageLines() const { return window->MessageLines(); }
+
+    ProgramContext context;
+    MessageRecorder messages;
+    std::unique_ptr<TFormTHV> window;
+};
+
+} // namespace kvtest
