@@ -1,6 +1,7 @@
 // kryonvel-cli: the selection programme's calculations without windows, for scripts and checks.
 #include "cli/CliCommand.h"
 #include "cli/ModelsCommand.h"
+#include "cli/PropsCommand.h"
 #include "cli/SelectCommand.h"
 #include "platform/FileSystem.h"
 
@@ -15,6 +16,16 @@ std::vector<CliCommand> commands() {
     return {
         {"models", "models <TC|SC|CU> <refrigerant> [--supply N] [--imperial]",
          "list the models of a data file as the selection windows load them", runModelsCommand},
+        {"props", "props <refrigerant> <call> <arguments...>  (e.g. props R134a P_D 273.15)",
+         "one call of the refrigerant property library at full precision (props --help)",
+         [](const QStringList& args, CliContext& context) {
+             std::vector<std::string> list;
+             for (const QString& a : args)
+                 list.push_back(a.toStdString());
+             return runPropsCommand(
+                 list, context.out, context.err,
+                 (context.programFolder + QStringLiteral("Reflibs")).toStdString());
+         }},
         {"select",
          "select --family tc --refrigerant R134a --supply 0 --t0 -10 --tc 40 --superheat 10\n"
          "        --useful-superheat 7 --subcooling 0 --capacity 10 [--format table|csv|json]",
