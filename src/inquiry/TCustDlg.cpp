@@ -121,6 +121,8 @@ void TCustDlg::btnSaveClick() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ProjectFilter);
+    // So that the overwrite question is asked for the name the file will really get.
+    dialog.setDefaultSuffix(QStringLiteral("pfr"));
     if (!m_fileName.isEmpty())
         dialog.setDirectory(QFileInfo(m_fileName).absolutePath());
     const int result = m_runDialog ? m_runDialog(dialog) : dialog.exec();

@@ -159,6 +159,7 @@ void TFormCustomer::FormActivate() {
     edCustomer->hide();
     cbCustomer->show();
     btnNewCustomer->show();
+    m_newCustomerSaved = true;
     cbCustomerChange();
 }
 
