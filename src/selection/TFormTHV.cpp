@@ -156,6 +156,7 @@ void TFormTHV::ApplyTexts() {
     else if (m_engine.modelCount() > 0)
         ValidateAndEnable();
     RefreshTitle();
+    fitInputColumn();
 }
 
 void TFormTHV::convertEdit(QLineEdit* edit, TUserParams& newUnits, TUserParams& oldUnits,

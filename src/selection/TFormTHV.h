@@ -161,6 +161,7 @@ private:
     QWidget* createResultColumn();
     void connectControls();
     void addSpin(SpinButton* spin, QLineEdit* edit);
+    void fitInputColumn();
 
     // Reactions to input (TFormTHVInputs.cpp).
     void recalculate();
@@ -203,4 +204,6 @@ private:
     // The message box shows the notes of a result (not the messages of a failed validation).
     bool m_notesShown = false;
     QGridLayout* m_selectionLabels = nullptr;
+    QWidget* m_inputColumn = nullptr;
+    QScrollArea* m_inputScroll = nullptr;
 };

@@ -18,9 +18,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -222,8 +225,23 @@ QWidget* TFormTHV::createInputColumn() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(column->sizeHint().width());
+    m_inputColumn = column;
+    m_inputScroll = scroll;
     return scroll;
+}
+
+void TFormTHV::fitInputColumn() {
+    // The captions of the language decide how wide the inputs are; they are never clipped.
+    m_inputColumn->adjustSize();
+    const int width =
+        m_inputColumn->sizeHint().width() + m_inputScroll->verticalScrollBar()->sizeHint().width();
+    m_inputScroll->setMinimumWidth(width);
+    QList<int> sizes = splitter->sizes();
+    if (splitter->isVisible() && sizes.size() == 3 && sizes[1] < width) {
+        sizes[2] = std::max(0, sizes[2] - (width - sizes[1]));
+        sizes[1] = width;
+        splitter->setSizes(sizes);
+    }
 }
 
 QWidget* TFormTHV::createResultColumn() {
