@@ -259,11 +259,12 @@ QWidget* TFormTHV::createResultColumn() {
     btnImagePlus->setText(QStringLiteral("+"));
     UpDown1 = new SpinButton(Qt::Horizontal, area);
     header->addWidget(lbResultCapt);
-    header->addStretch(1);
+    header->addSpacing(24);
     header->addWidget(btnImageMinus);
     header->addWidget(btnImagePlus);
     header->addSpacing(8);
     header->addWidget(UpDown1);
+    header->addStretch(1);
     layout->addLayout(header);
 
     grid = new TImageGrid(area);

@@ -1,10 +1,12 @@
 #include "WindowFixture.h"
 #include "platform/NumberFormat.h"
 #include "selection/RefrigerantList.h"
+#include "selection/SpinButton.h"
 #include "support/QtPrinters.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using kvtest::flatModel;
@@ -352,4 +354,70 @@ TEST_F(HoodWindow, UnitChangeOfAnOpenWindow) {
         EXPECT_TRUE(NumberFormat::parse(cell(2, row), value)) << row;
         EXPECT_NEAR(value, converted[row - 1], std::fabs(value) * 1e-3) << row;
     }
+}
+
+TEST_F(HoodWindow, ScrollingColumnsAndSpinButtons) {
+    open();
+    choose(window->cbRefrigerant, 1);
+    designConditions();
+    // By model: three columns, one more or one less with the image buttons.
+    EXPECT_EQ(window->grid->ColCount(), 3);
+    EXPECT_FALSE(window->btnImagePlus->isHidden());
+    window->btnImagePlusClick();
+    EXPECT_EQ(window->grid->ColCount(), 4);
+    EXPECT_FALSE(window->btnImagePlus->isEnabled());
+    window->btnImageMinusClick();
+    window->btnImageMinusClick();
+    EXPECT_EQ(window->grid->ColCount(), 2);
+    EXPECT_FALSE(window->btnImageMinus->isEnabled());
+    choose(window->cbCompressor, 2);
+    EXPECT_EQ(window->grid->ColCount(), 2);
+
+    // By capacity, scrolling shows another model while the selected one stays marked.
+    byCapacity("10");
+    ASSERT_EQ(window->grid->MarkedColumn(), 2);
+    window->UpDown1->clickUp();
+    EXPECT_EQ(window->grid->FirstColumn(), 3);
+    EXPECT_EQ(window->grid->MarkedColumn(), 2);
+    EXPECT_EQ(window->lbSelectVal->text(), "C");
+    EXPECT_EQ(colorOf(window->lbSelectVal), window->grid->TextColor());
+
+    window->set0->clickUp();
+    EXPECT_EQ(window->edt0->text(), "-9");
+    window->setC->clickDown();
+    EXPECT_EQ(window->edtC->text(), "39");
+    EXPECT_NE(cell(1, 1), "");
+    type(window->edDt0, "x");
+    window->seDt0->clickUp();
+    EXPECT_EQ(window->edDt0->text(), "x");
+}
+
+TEST_F(HoodWindow, WithoutAutomaticCalculationInputsOnlyEmptyTheValues) {
+    context.switches.autoCalc = false;
+    open();
+    choose(window->cbRefrigerant, 1);
+    window->Calculate();
+    ASSERT_NE(cell(1, 1), "");
+    type(window->edt0, "-12");
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_TRUE(window->sbCalculate->isEnabled());
+    window->sbCalculate->click();
+    EXPECT_NE(cell(1, 1), "");
+}
+
+TEST_F(HoodWindow, LanguageChangeOfAnOpenWindow) {
+    open();
+    choose(window->cbRefrigerant, 1);
+    choose(window->cbNet, 5);
+    setLanguage(2);
+    window->ApplyTexts();
+    EXPECT_EQ(window->lbt0Capt->text(), LoadText(1114, 0));
+    EXPECT_EQ(window->grid->GetCell(0, 1), StripAmpersands(LoadText(1201, 0)) + " [kW]");
+    EXPECT_EQ(window->cbNet->currentIndex(), 5);
+    EXPECT_EQ(window->cbNet->itemText(0), "50Hz (" + StripAmpersands(LoadText(1413, 0)) + ")");
+    EXPECT_EQ(messageLines().value(0), LoadText(1500, 0));
+    window->SetTitle("x", 2);
+    window->RefreshTitle();
+    EXPECT_TRUE(window->windowTitle().startsWith(RemoveChars(LoadText(1010, 0), "&:") + " 2"));
+    setLanguage(1);
 }
