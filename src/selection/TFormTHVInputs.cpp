@@ -186,8 +186,16 @@ void TFormTHV::InputChange() {
         return;
     m_engine.clearValues();
     showTable();
-    if (ValidateAndEnable() == -1)
+    if (ValidateAndEnable() == -1) {
         recalculate();
+        return;
+    }
+    // The emptied table selects nothing: no selection, deviation or compound set stays shown
+    // from inputs that no longer hold.
+    m_view = SelectionView();
+    showSelectionLabels();
+    RefreshCompoundPanel();
+    RefreshTitle();
 }
 
 void TFormTHV::rgtV1SelectClick() {

@@ -87,6 +87,9 @@ TEST_F(HoodWindow, ValidationMessagesAndTheSuperheatShare) {
                                   "Fehler! Verdampfungstemperatur >= Verflüssigungstemperatur")});
     EXPECT_FALSE(window->sbCalculate->isEnabled());
     EXPECT_EQ(cell(1, 1), "");
+    // Nothing of the last result stays shown.
+    EXPECT_EQ(window->lbSelectVal->text(), "");
+    EXPECT_TRUE(window->VPanel->isHidden());
 
     type(window->edt0, "-10");
     type(window->edtC, "40");
