@@ -60,6 +60,12 @@ QString SelectionEngine::formatFixed(double value, int decimals) {
     return NumberFormat::formatFixed(value, decimals);
 }
 
+int SelectionEngine::capacityDigits(int parameter) const {
+    // Capacities in kW read well with 4 significant digits; in a small unit such as Btu/h they
+    // need 6, or the table shows exponents ("4.907E+4").
+    return m_context.Units.ParamUnit(parameter) == 1 ? 4 : 6;
+}
+
 QStringList SelectionEngine::rowLabels() const {
     TUserParams& u = m_context.Units;
     const auto unit = [&](int parameter) {
@@ -289,10 +295,11 @@ void SelectionEngine::calculateModel(int column, const SelectionInputs& in,
     const auto cell = [&](int row, double value, int digits) {
         m_table.setCell(column, row, formatSignificant(value, digits), value > 0 ? value : NAN);
     };
-    cell(1, q, 4);
-    cell(3, evaporator, 4);
-    cell(4, power, 4);
-    cell(5, condenser, 4);
+    const int qDigits = capacityDigits(TUserParams::CapacityIndex);
+    cell(1, q, qDigits);
+    cell(3, evaporator, qDigits);
+    cell(4, power, capacityDigits(TUserParams::PowerInputIndex));
+    cell(5, condenser, qDigits);
     m_table.setCell(column, 6, formatFixed(f, 0), f > 0 ? f : NAN);
     cell(7, p.Current, 3);
     cell(8, massFlow, 4);
@@ -308,7 +315,7 @@ void SelectionEngine::calculateModel(int column, const SelectionInputs& in,
                                 false, m_context.Properties, p20);
         q20 = capacity(p20.Capacity);
     }
-    cell(2, q20, 4);
+    cell(2, q20, qDigits);
 }
 
 void SelectionEngine::calculateUnit(int column, const SelectionInputs& in,
@@ -347,9 +354,10 @@ void SelectionEngine::calculateUnit(int column, const SelectionInputs& in,
     const auto cell = [&](int row, double value, int digits) {
         m_table.setCell(column, row, formatSignificant(value, digits), value > 0 ? value : NAN);
     };
-    cell(1, capacity(p.Capacity), 4);
-    cell(2, capacity(p.EvaporatorCapacity), 4);
-    cell(3, power, 4);
+    const int qDigits = capacityDigits(TUserParams::CapacityIndex);
+    cell(1, capacity(p.Capacity), qDigits);
+    cell(2, capacity(p.EvaporatorCapacity), qDigits);
+    cell(3, power, capacityDigits(TUserParams::PowerInputIndex));
     m_table.setCell(column, 4, formatFixed(f, 0), f > 0 ? f : NAN);
     cell(5, p.Current, 3);
     cell(6, massFlow, 4);
@@ -400,7 +408,7 @@ void SelectionEngine::convertUnits(TUserParams& oldUnits) {
             else if (r.parameter == TUserParams::MassFlowIndex)
                 text = formatSignificant(value, 4);
             else
-                text = formatSignificant(value, u.ParamUnit(r.parameter) == 1 ? 4 : 6);
+                text = formatSignificant(value, capacityDigits(r.parameter));
             m_table.setCell(column, r.row, text, value);
         }
     }

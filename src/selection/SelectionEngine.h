@@ -140,6 +140,7 @@ private:
     void calculateUnit(int column, const SelectionInputs& inputs, const ValidationResult& v,
                        double requiredW, double frequency, bool speedAdjust);
     QString caption(int text) const;
+    int capacityDigits(int parameter) const;
     double toUser(int parameter, int baseUnit, double value) const;
     double fromUser(int parameter, int baseUnit, double value) const;
 

@@ -256,3 +256,19 @@ TEST_F(Selection, NotesAndCompoundSet) {
     in.Compound = false;
     EXPECT_FALSE(engine().compound(in, v2).Visible);
 }
+
+// Guards against exponents in the table when the capacity unit is a small one.
+TEST_F(Selection, ImperialCapacitiesShowSixDigits) {
+    SetImperialUnits(units, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx"));
+    writeModels("R134a", {flatModel("A", 10, 8000)});
+    SelectionInputs in = inputs();
+    in.EvaporatingTemperature = "14"; // °F
+    in.CondensingTemperature = "104"; // °F
+    in.Suction = "18";                // °F difference: 10 K
+    in.UsefulSuperheat = "12,6";
+    in.RequiredCapacity = "27000";
+    run(in);
+    EXPECT_EQ(engine().table().text(1, 1), "27297,1");
+    EXPECT_EQ(engine().table().label(1), QString::fromUtf8("Kälteleistung [Btu/h]"));
+    EXPECT_EQ(engine().table().text(1, 4), "2,667"); // power input stays in kW
+}
