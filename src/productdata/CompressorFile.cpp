@@ -139,14 +139,9 @@ CompressorLoadResult LoadCompressorFile(const QString& path, int supplySelection
             continue;
         result.Models.append(LoadedModel{std::move(record), match, true});
     }
-    // Stable, by the displacement as stored; a value that is no number sorts last instead of
-    // breaking the ordering.
-    const auto key = [](const LoadedModel& m) {
-        const double v = m.Record.Displacement50Item.Value;
-        return std::isnan(v) ? std::numeric_limits<double>::infinity() : v;
-    };
-    std::stable_sort(result.Models.begin(), result.Models.end(),
-                     [&](const LoadedModel& a, const LoadedModel& b) { return key(a) < key(b); });
+    // By the displacement as stored in the file.
+    RecordFile::stableSortBy(
+        result.Models, [](const LoadedModel& m) { return m.Record.Displacement50Item.Value; });
     for (auto& model : result.Models) {
         ApplySeriesDefaults(model.Record);
         if (units)

@@ -99,13 +99,9 @@ UnitLoadResult LoadUnitFile(const QString& dataFolder, const QString& refrigeran
         if (AttachCompressor(bundle, compressors, supplySelection, supplyListTexts))
             result.Units.append(std::move(bundle));
     }
-    const auto key = [](const TVC1& b) {
-        const double v =
-            std::max(1, b.Unit.CompressorCount) * b.Compressor.Displacement50Item.Value;
-        return std::isnan(v) ? std::numeric_limits<double>::infinity() : v;
-    };
-    std::stable_sort(result.Units.begin(), result.Units.end(),
-                     [&](const TVC1& a, const TVC1& b) { return key(a) < key(b); });
+    RecordFile::stableSortBy(result.Units, [](const TVC1& b) {
+        return std::max(1, b.Unit.CompressorCount) * b.Compressor.Displacement50Item.Value;
+    });
     if (units) {
         for (auto& bundle : result.Units)
             ConvertUnitUnits(bundle, *units);

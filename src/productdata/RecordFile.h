@@ -6,6 +6,10 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 // Headerless files of fixed-size records, as the maker's data files are.
 namespace RecordFile {
 
@@ -38,6 +42,17 @@ template <typename Record> bool write(const QString& path, const QList<Record>& 
             return false;
     }
     return file.commit();
+}
+
+// Sorts the loaded records by a number, keeping the file order of equal ones. A key that is no
+// number (a damaged record) sorts last instead of breaking the ordering.
+template <typename List, typename Key> void stableSortBy(List& list, Key key) {
+    const auto number = [&](const auto& item) {
+        const double v = key(item);
+        return std::isnan(v) ? std::numeric_limits<double>::infinity() : v;
+    };
+    std::stable_sort(list.begin(), list.end(),
+                     [&](const auto& a, const auto& b) { return number(a) < number(b); });
 }
 
 } // namespace RecordFile

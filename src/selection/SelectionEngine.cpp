@@ -3,6 +3,7 @@
 #include "platform/NumberFormat.h"
 #include "productdata/CompressorFile.h"
 #include "productdata/CycleCalculation.h"
+#include "productdata/RecordFile.h"
 #include "texts/Language.h"
 #include "texts/Messages.h"
 #include "texts/Texts.h"
@@ -160,10 +161,8 @@ LoadOutcome SelectionEngine::loadModels(const QString& refrigerant, int supplyIn
             if (entry >= 0)
                 m_models.append(LoadedModel{std::move(r), {QLatin1Char(' '), 0, entry}, true});
         }
-        std::stable_sort(
-            m_models.begin(), m_models.end(), [](const LoadedModel& a, const LoadedModel& b) {
-                return a.Record.Displacement50Item.Value < b.Record.Displacement50Item.Value;
-            });
+        RecordFile::stableSortBy(
+            m_models, [](const LoadedModel& m) { return m.Record.Displacement50Item.Value; });
         for (auto& m : m_models)
             ConvertModelUnits(m.Record, m_context.Units);
         break;

@@ -49,8 +49,8 @@ TEST(ModelFitTest, PolynomialsStayWithinOnePercentOfTheModelInsideTheEnvelope) {
     ASSERT_FALSE(files.isEmpty());
     for (const auto& file : files) {
         const CycleThermo thermo(fluids().get(file.setup.name.toStdString()), file.setup.rating);
-        const auto grid =
-            ThermoGrid::build(thermo, file.setup.envelope, file.prefix == QLatin1String("SCE"), 3.3);
+        const auto grid = ThermoGrid::build(thermo, file.setup.envelope,
+                                            file.prefix == QLatin1String("SCE"), 3.3);
         ASSERT_GT(grid.size(), 50u) << qPrintable(file.prefix + file.setup.name);
         for (qsizetype i = 0; i < file.models.size(); ++i) {
             const auto& design = file.models[i].design;

@@ -53,9 +53,10 @@ QList<CompressorFile> screwFiles(const RefrigerantSpec& setup,
     // One grid serves both: the economiser states are computed alongside.
     const CycleThermo thermo(fluids.get(setup.name.toStdString()), setup.rating);
     const auto grid = ThermoGrid::build(thermo, setup.envelope, true);
-    return {
-        makeFile(QStringLiteral("SC"), setup, CatalogueModels::screw(setup.polytropic, false), grid),
-        makeFile(QStringLiteral("SCE"), setup, CatalogueModels::screw(setup.polytropic, true), grid)};
+    return {makeFile(QStringLiteral("SC"), setup, CatalogueModels::screw(setup.polytropic, false),
+                     grid),
+            makeFile(QStringLiteral("SCE"), setup, CatalogueModels::screw(setup.polytropic, true),
+                     grid)};
 }
 
 } // namespace
@@ -64,7 +65,8 @@ QList<CompressorFile> compressorFiles(const kv::refprops::FluidLibrary& fluids) 
     // Every refrigerant is independent: compute them side by side, collect in a fixed order.
     std::vector<std::future<QList<CompressorFile>>> jobs;
     for (const RefrigerantSpec& setup : RefrigerantSpecs::reciprocating())
-        jobs.push_back(std::async(std::launch::async, reciprocatingFiles, setup, std::cref(fluids)));
+        jobs.push_back(
+            std::async(std::launch::async, reciprocatingFiles, setup, std::cref(fluids)));
     for (const RefrigerantSpec& setup : RefrigerantSpecs::screw())
         jobs.push_back(std::async(std::launch::async, screwFiles, setup, std::cref(fluids)));
     QList<CompressorFile> files;
