@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <iostream>
 #include <vector>
@@ -44,7 +45,11 @@ void printHelp(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Printouts and pictures need fonts and paint devices, never a display: the offscreen
+    // platform serves every command on machines with and without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") ||

@@ -1,5 +1,7 @@
 #include "texts/Language.h"
 
+#include "texts/Texts.h"
+
 int LanguageIndex = 1;
 int TextOffset = 0;
 
@@ -12,6 +14,10 @@ int LanguageOffset(int language) {
     default:
         return 1000;
     }
+}
+
+QString Language::text(int number) const {
+    return LoadText(number, textOffset());
 }
 
 void setLanguage(int language) {
