@@ -1,0 +1,83 @@
+#include "cli/PictureCommand.h"
+
+#include "pictures/PictureFiles.h"
+#include "platform/NumberFormat.h"
+
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int MaxSide = 16000;
+
+const char* usage() {
+    return "usage: kryonvel-cli picture FILE --png OUT [--width W]\n"
+           "  renders FILE (JPEG or Windows metafile) as the program draws it into the PNG file\n"
+           "  OUT, W pixels wide (default: the picture's size on a 96 dpi screen)\n";
+}
+
+} // namespace
+
+int runPictureCommand(const QStringList& args, CliContext& ctx) {
+    QString input, output;
+    int width = 0;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            ctx.out << usage();
+            return 0;
+        }
+        if (a == QLatin1String("--png") && i + 1 < args.size()) {
+            output = args[++i];
+        } else if (a == QLatin1String("--width") && i + 1 < args.size()) {
+            if (!NumberFormat::parseInt(args[++i], width) || width < 1 || width > MaxSide) {
+                ctx.err << "--width needs a whole number of pixels from 1 to " << MaxSide << "\n";
+                return 2;
+            }
+        } else if (a.startsWith(QLatin1String("--"))) {
+            ctx.err << "unknown option or missing value: " << a.toStdString() << "\n" << usage();
+            return 2;
+        } else if (input.isEmpty()) {
+            input = a;
+        } else {
+            ctx.err << "more than one picture file given\n" << usage();
+            return 2;
+        }
+    }
+    if (input.isEmpty() || output.isEmpty()) {
+        ctx.err << usage();
+        return 2;
+    }
+
+    const PictureFiles::Loaded loaded = PictureFiles::loadFile(input);
+    if (loaded.picture.isNull()) {
+        ctx.err << "cannot read the picture " << input.toStdString() << ": "
+                << loaded.error.toStdString() << "\n";
+        return 1;
+    }
+    if (loaded.damaged)
+        ctx.err << "warning: " << input.toStdString()
+                << " is damaged; it is drawn as far as it can be read\n";
+
+    const QSize natural = loaded.picture.naturalSize();
+    if (width == 0)
+        width = std::min(natural.width(), MaxSide);
+    const double height =
+        std::round(static_cast<double>(width) * natural.height() / natural.width());
+    if (height > MaxSide) {
+        ctx.err << "the picture would be " << height << " pixels high; choose a smaller --width\n";
+        return 1;
+    }
+    const QImage image = loaded.picture.render(QSize(width, std::max(1, static_cast<int>(height))));
+    QSaveFile file(output);
+    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") ||
+        !file.commit()) {
+        ctx.err << "cannot write " << output.toStdString() << ": "
+                << (image.isNull() ? std::string("no memory for the image")
+                                   : file.errorString().toStdString())
+                << "\n";
+        return 1;
+    }
+    return 0;
+}
