@@ -1,6 +1,7 @@
 // kryonvel-cli: the selection programme's calculations without windows, for scripts and checks.
 #include "cli/CliCommand.h"
 #include "cli/ModelsCommand.h"
+#include "cli/PictureCommand.h"
 #include "cli/PropsCommand.h"
 #include "cli/SelectCommand.h"
 #include "platform/FileSystem.h"
@@ -17,6 +18,8 @@ std::vector<CliCommand> commands() {
     return {
         {"models", "models <TC|SC|CU> <refrigerant> [--supply N] [--imperial]",
          "list the models of a data file as the selection windows load them", runModelsCommand},
+        {"picture", "picture FILE --png OUT [--width W]",
+         "render a JPEG picture or Windows metafile as the program draws it", runPictureCommand},
         {"props", "props <refrigerant> <call> <arguments...>  (e.g. props R134a P_D 273.15)",
          "one call of the refrigerant property library at full precision (props --help)",
          [](const QStringList& args, CliContext& context) {
