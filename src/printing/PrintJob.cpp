@@ -1,0 +1,185 @@
+#include "printing/PrintJob.h"
+
+#include "printing/PrintFonts.h"
+#include "printing/PrintMessages.h"
+
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+// Fonts exist before any output is open, so that measuring never needs a check.
+PrintJob::PrintJob(Language language)
+    : m_language(language), m_fonts(std::make_unique<PrintFonts>(nullptr)) {}
+
+PrintJob::~PrintJob() {
+    if (m_begun && !m_ended)
+        end();
+}
+
+QPageLayout PrintJob::defaultLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
+void PrintJob::fail(const QString& text) {
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_error = text;
+}
+
+bool PrintJob::openPainter(QPaintDevice& device, const QPageLayout& layout, double dpiX,
+                           double dpiY, bool fullPage, std::function<bool()> newPage) {
+    m_device = &device;
+    m_newPage = std::move(newPage);
+    if (!m_painter.begin(&device))
+        return false;
+    m_begun = true;
+    m_mapping = PageMapping(layout, dpiX, dpiY, fullPage);
+    m_fonts = std::make_unique<PrintFonts>(&device);
+    m_page = 1;
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setRenderHint(QPainter::TextAntialiasing);
+    return true;
+}
+
+bool PrintJob::beginPdfWriter(QIODevice& output, const QPageLayout& layout, int resolution) {
+    m_pdf = std::make_unique<QPdfWriter>(&output);
+    m_pdf->setResolution(resolution > 0 ? resolution : 1200);
+    m_pdf->setPageLayout(layout);
+    m_pdf->setCreator(m_language.text(999));
+    if (!m_documentName.isEmpty())
+        m_pdf->setTitle(m_documentName);
+    QPdfWriter* pdf = m_pdf.get();
+    return openPainter(*pdf, pdf->pageLayout(), pdf->logicalDpiX(), pdf->logicalDpiY(), false,
+                       [pdf] { return pdf->newPage(); });
+}
+
+bool PrintJob::beginPdfFile(const QString& fileName, const QPageLayout& layout, int resolution) {
+    if (m_begun)
+        return false;
+    m_fileName = fileName;
+    const QString shown = QFileInfo(fileName).absoluteFilePath();
+    if (fileName.isEmpty() || QFileInfo(fileName).isDir()) {
+        fail(PrintMessages::fileNotWritten(m_language, shown, QString()));
+        return false;
+    }
+    m_saveFile = std::make_unique<QSaveFile>(fileName);
+    if (!m_saveFile->open(QIODevice::WriteOnly)) {
+        fail(PrintMessages::fileNotWritten(m_language, shown, m_saveFile->errorString()));
+        m_saveFile.reset();
+        return false;
+    }
+    if (!beginPdfWriter(*m_saveFile, layout, resolution)) {
+        m_saveFile->cancelWriting();
+        fail(PrintMessages::fileNotWritten(m_language, shown, QString()));
+        return false;
+    }
+    return true;
+}
+
+bool PrintJob::beginPdf(QIODevice& output, const QPageLayout& layout, int resolution) {
+    if (m_begun)
+        return false;
+    if (!output.isOpen() || !output.isWritable() || !beginPdfWriter(output, layout, resolution)) {
+        fail(PrintMessages::outputNotOpened(m_language));
+        return false;
+    }
+    return true;
+}
+
+bool PrintJob::begin(QPagedPaintDevice& device) {
+    if (m_begun)
+        return false;
+    if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
+        if (printer->outputFormat() == QPrinter::PdfFormat) {
+            // Qt falls back to PDF output when the system has no printer at all.
+            if (printer->outputFileName().isEmpty()) {
+                fail(PrintMessages::noPrinter(m_language));
+                return false;
+            }
+            QPageLayout layout = printer->pageLayout();
+            if (printer->fullPage())
+                layout.setMargins(QMarginsF(0, 0, 0, 0));
+            if (m_documentName.isEmpty())
+                m_documentName = printer->docName();
+            return beginPdfFile(printer->outputFileName(), layout, printer->resolution());
+        }
+        if (printer->printerName().isEmpty() || !printer->isValid()) {
+            fail(PrintMessages::noPrinter(m_language));
+            return false;
+        }
+        if (!m_documentName.isEmpty())
+            printer->setDocName(m_documentName);
+        m_printer = printer;
+        if (!openPainter(*printer, printer->pageLayout(), printer->logicalDpiX(),
+                         printer->logicalDpiY(), printer->fullPage(),
+                         [printer] { return printer->newPage(); })) {
+            m_printer = nullptr;
+            fail(PrintMessages::printerNotOpened(m_language, printer->printerName()));
+            return false;
+        }
+        return true;
+    }
+    QPagedPaintDevice* paged = &device;
+    if (!openPainter(device, device.pageLayout(), device.logicalDpiX(), device.logicalDpiY(), false,
+                     [paged] { return paged->newPage(); })) {
+        fail(PrintMessages::outputNotOpened(m_language));
+        return false;
+    }
+    return true;
+}
+
+bool PrintJob::begin(QPaintDevice& device, const QPageLayout& layout,
+                     std::function<bool()> newPage) {
+    if (m_begun)
+        return false;
+    if (!openPainter(device, layout, device.logicalDpiX(), device.logicalDpiY(), false,
+                     std::move(newPage))) {
+        fail(PrintMessages::outputNotOpened(m_language));
+        return false;
+    }
+    return true;
+}
+
+bool PrintJob::newPage() {
+    if (!isActive())
+        return false;
+    if (!m_newPage || !m_newPage()) {
+        fail(PrintMessages::pageNotStarted(m_language));
+        return false;
+    }
+    ++m_page;
+    return true;
+}
+
+void PrintJob::beginSection() {
+    if (m_sections++ > 0)
+        newPage();
+}
+
+bool PrintJob::end() {
+    if (!m_begun || m_ended)
+        return !m_failed && m_ended;
+    m_ended = true;
+    if (m_failed && m_printer)
+        m_printer->abort();
+    if (m_painter.isActive() && !m_painter.end() && !m_failed)
+        fail(m_saveFile ? PrintMessages::fileNotWritten(
+                              m_language, QFileInfo(m_fileName).absoluteFilePath(), QString())
+                        : PrintMessages::outputNotOpened(m_language));
+    m_pdf.reset();
+    if (m_saveFile) {
+        if (m_failed) {
+            m_saveFile->cancelWriting();
+        } else if (!m_saveFile->commit()) {
+            fail(PrintMessages::fileNotWritten(m_language, QFileInfo(m_fileName).absoluteFilePath(),
+                                               m_saveFile->errorString()));
+        }
+        m_saveFile.reset();
+    }
+    return !m_failed;
+}
