@@ -1,0 +1,129 @@
+// Write -> read -> write: the document survives with its look, and the second write gives the
+// same bytes as the first.
+#include "richtext/PlainText.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+#include "richtext/SampleDocument.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <gtest/gtest.h>
+
+using richtexttest::CompareDocuments;
+using richtexttest::FillSampleDocument;
+
+namespace {
+
+QTextDocument* readBack(const QByteArray& rtf, QTextDocument& into) {
+    const RtfReadResult result = RtfReader::read(rtf, into);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(result.warnings.isEmpty()) << result.warnings.join(u'\n').toStdString();
+    return &into;
+}
+
+} // namespace
+
+TEST(RtfRoundTrip, EveryFeatureSurvivesAndTheSecondWriteIsIdentical) {
+    QTextDocument original;
+    FillSampleDocument(original);
+    const QByteArray first = RtfWriter::write(original);
+
+    QTextDocument read;
+    readBack(first, read);
+    EXPECT_EQ(CompareDocuments(original, read).toStdString(), "");
+    EXPECT_EQ(DocumentPlainText(read), DocumentPlainText(original));
+
+    const QByteArray second = RtfWriter::write(read);
+    EXPECT_EQ(second.toStdString(), first.toStdString());
+}
+
+TEST(RtfRoundTrip, OutputIsSevenBitWithShortCrlfLines) {
+    QTextDocument document;
+    FillSampleDocument(document);
+    // A long paragraph without any formatting change must still be broken into lines.
+    QTextCursor(&document).insertText(QString(3000, u'x') + QStringLiteral(" ") +
+                                      QString(500, u'ä'));
+    const QByteArray rtf = RtfWriter::write(document);
+    ASSERT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0"));
+    for (const char c : rtf)
+        ASSERT_TRUE(static_cast<unsigned char>(c) < 0x80) << "byte " << int(c);
+    for (const QByteArray& line : rtf.split('\n')) {
+        EXPECT_LE(line.size(), 230);
+        // Every line end is CRLF; a backslash before it would be a paragraph mark.
+        if (!line.isEmpty()) {
+            EXPECT_TRUE(line.endsWith('\r') || &line == &rtf.split('\n').back());
+        }
+        EXPECT_FALSE(line.endsWith("\\\r") && !line.endsWith("\\\\\r"));
+    }
+    QTextDocument read;
+    readBack(rtf, read);
+    EXPECT_EQ(DocumentPlainText(read), DocumentPlainText(document));
+}
+
+TEST(RtfRoundTrip, TextEscapes) {
+    struct Case {
+        QString text;
+        const char* rtf;
+    };
+    const Case cases[] = {
+        {QStringLiteral("a{b}c\\d"), "a\\{b\\}c\\\\d"},
+        {QStringLiteral("Müller €"), "M\\'fcller \\'80"},
+        {QStringLiteral("Ω"), "\\u937?"},
+        {QStringLiteral("中"), "\\u20013?"},
+        {QStringLiteral("\uF0B7"), "\\u-3913?"},
+        {QStringLiteral("😀"), "\\u-10179?\\u-8704?"},
+        {QStringLiteral("a\tb"), "a\\tab b"},
+        {QStringLiteral("x\u00A0y\u00ADz\u2011w"), "x\\~y\\-z\\_w"},
+        {QStringLiteral("line\u2028two"), "line\\line two"},
+    };
+    for (const Case& c : cases) {
+        QTextDocument document;
+        QTextCursor(&document).insertText(c.text);
+        const QByteArray rtf = RtfWriter::write(document);
+        EXPECT_TRUE(rtf.contains(c.rtf)) << c.rtf << "\n" << rtf.toStdString();
+        QTextDocument read;
+        readBack(rtf, read);
+        EXPECT_EQ(read.toPlainText().replace(u'\u2028', u'\n').toStdString(),
+                  document.toPlainText().replace(u'\u2028', u'\n').toStdString());
+        EXPECT_EQ(read.begin().text(), document.begin().text());
+    }
+}
+
+TEST(RtfRoundTrip, EmptyDocumentAndEmptyParagraphsKeepTheirCount) {
+    for (int paragraphs : {1, 2, 5}) {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        for (int i = 1; i < paragraphs; ++i)
+            cursor.insertBlock();
+        QTextDocument read;
+        readBack(RtfWriter::write(document), read);
+        EXPECT_EQ(read.blockCount(), paragraphs);
+        EXPECT_TRUE(read.toPlainText().trimmed().isEmpty());
+    }
+}
+
+TEST(RtfRoundTrip, ListsKeepTheirNumberingAcrossOtherParagraphs) {
+    QTextDocument document;
+    QTextCursor c(&document);
+    c.insertText(QStringLiteral("one"));
+    QTextListFormat numbered;
+    numbered.setStyle(QTextListFormat::ListDecimal);
+    QTextList* list = c.createList(numbered);
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(QStringLiteral("between"));
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(QStringLiteral("two"));
+    list->add(c.block());
+
+    QTextDocument read;
+    readBack(RtfWriter::write(document), read);
+    ASSERT_EQ(read.blockCount(), 3);
+    const QTextBlock last = read.lastBlock();
+    ASSERT_NE(last.textList(), nullptr);
+    EXPECT_EQ(last.textList(), read.begin().textList());
+    EXPECT_EQ(last.textList()->itemText(last), QStringLiteral("2."));
+    EXPECT_EQ(read.begin().next().textList(), nullptr);
+    EXPECT_EQ(DocumentPlainText(read), QStringLiteral("1.\tone\nbetween\n2.\ttwo"));
+}
