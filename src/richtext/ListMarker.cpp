@@ -9,13 +9,12 @@ QString ListMarkerText(const QTextBlock& block) {
         return {};
     switch (list->format().style()) {
     case QTextListFormat::ListDisc:
+    case QTextListFormat::ListStyleUndefined: // written as a bullet list
         return QStringLiteral("\u2022");
     case QTextListFormat::ListCircle:
         return QStringLiteral("\u25E6");
     case QTextListFormat::ListSquare:
         return QStringLiteral("\u25AA");
-    case QTextListFormat::ListStyleUndefined:
-        return {};
     default:
         return list->itemText(block);
     }

@@ -110,10 +110,12 @@ void RtfOutput::character(char32_t c) {
             return;
         }
     }
-    // Everything else as signed 16-bit code units, with "?" for readers without Unicode.
+    // Everything else as signed 16-bit code units, with "?" for readers without Unicode. The
+    // "?" is written as \'3f, as Word and LibreOffice do: some readers skip a whole word of
+    // literal text after \u instead of one character.
     const QString units = QString::fromUcs4(&c, 1);
     for (const QChar unit : units) {
         const int value = unit.unicode() > 0x7FFF ? unit.unicode() - 0x10000 : unit.unicode();
-        token(QByteArray("\\u") + QByteArray::number(value) + '?', false);
+        token(QByteArray("\\u") + QByteArray::number(value) + "\\'3f", false);
     }
 }

@@ -15,7 +15,7 @@ public:
     void word(const char* name, int param);
     void open();
     void close();
-    // Text in Windows-1252 with \'hh escapes, \uN? for every other character, and the
+    // Text in Windows-1252 with \'hh escapes, \uN\'3f for every other character, and the
     // control symbols for tab, line break, non-breaking space and hyphens.
     void text(QStringView text);
     // Text that must stay exactly as given (no escapes beyond the RTF specials), such as

@@ -292,9 +292,15 @@ void RtfParser::endParagraph() {
         return;
     }
     const RtfParagraphState& paragraph = m_state.paragraph;
-    const std::optional<RtfListMembership> list = listMembership(paragraph);
-    if (paragraph.numbering.style == QTextListFormat::ListStyleUndefined)
+    // Numbered paragraphs of older writers form one list while they follow each other in
+    // the same style.
+    const RtfNumbering& numbering = paragraph.numbering;
+    if (numbering.style == QTextListFormat::ListStyleUndefined ||
+        numbering.style != m_lastNumbering.style || numbering.before != m_lastNumbering.before ||
+        numbering.after != m_lastNumbering.after)
         ++m_numberingRun;
+    m_lastNumbering = numbering;
+    const std::optional<RtfListMembership> list = listMembership(paragraph);
     QTextBlockFormat format = blockFormat(paragraph, list);
     if (std::exchange(m_pageBreakPending, false))
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);

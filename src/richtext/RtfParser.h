@@ -98,7 +98,8 @@ private:
     bool m_colorGiven = false;
     RtfListTable m_lists;
     RtfNumbering m_numbering; // \pn group being read
-    int m_numberingRun = 0;   // paragraphs without \pn between numbered ones start a new list
+    int m_numberingRun = 0;   // counts the runs of equally numbered paragraphs
+    RtfNumbering m_lastNumbering;
 
     bool m_pendingCell = false;
     bool m_pageBreakPending = false;
