@@ -2,6 +2,7 @@
 
 #include "PrintTestSupport.h"
 #include "pictures/ProductPicture.h"
+#include "printing/PrintCaptionLine.h"
 #include "printing/PrintFontStyle.h"
 #include "printing/PrintJob.h"
 
@@ -344,4 +345,18 @@ TEST_F(TabPrintTest, FrameRoundThePrintableArea) {
     EXPECT_NEAR(device.mmX(frame.right()), 200, kMmTolerance);
     EXPECT_NEAR(device.mmY(frame.top()), 20, kMmTolerance);
     EXPECT_NEAR(device.mmY(frame.bottom()), 295, kMmTolerance);
+}
+
+TEST_F(TabPrintTest, CaptionLineCleansTheCaptionAndJoinsValueAndUnit) {
+    TSimpleTabPrint print(job);
+    print.SetTabs({5, 10, 60});
+    EXPECT_EQ(PrintCaptionLine(print, QStringLiteral("&Capacity:"), QStringLiteral("12,5"),
+                               QStringLiteral("kW")),
+              0);
+    EXPECT_EQ(
+        PrintCaptionLine(print, QStringLiteral("Re&frigerant"), QStringLiteral("R404A"), QString()),
+        1);
+    const RecordedPage& page = device.pages()[0];
+    EXPECT_EQ(page.allText(), QStringLiteral("Capacity : 12,5kW Refrigerant : R404A"));
+    EXPECT_NEAR(leftMm(*page.find(QStringLiteral("12,5kW"))), 60, kMmTolerance);
 }
