@@ -1,5 +1,7 @@
 #include "richtext/ListMarker.h"
 
+#include "richtext/RtfNames.h"
+
 #include <QTextBlock>
 #include <QTextList>
 
@@ -16,6 +18,15 @@ QString ListMarkerText(const QTextBlock& block) {
     case QTextListFormat::ListSquare:
         return QStringLiteral("\u25AA");
     default:
-        return list->itemText(block);
+        break;
     }
+    // Qt's item text is prefix, number and suffix ("." when none is set); the prefix and suffix
+    // are given as RTF can hold them.
+    const QTextListFormat format = list->format();
+    const QString prefix = format.numberPrefix();
+    const QString suffix = format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix()
+                                                                             : QStringLiteral(".");
+    const QString item = list->itemText(block);
+    const QString number = item.mid(prefix.size(), item.size() - prefix.size() - suffix.size());
+    return RtfListLabel(prefix) + number + RtfListLabel(suffix);
 }

@@ -4,8 +4,7 @@
 #include <QTextDocument>
 #include <QTextList>
 
-RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document)
-    : m_document(document), m_cursor(&document) {}
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document) : m_cursor(&document) {}
 
 void RtfDocumentBuilder::appendText(const QString& text, const QTextCharFormat& format) {
     if (text.isEmpty())

@@ -45,7 +45,6 @@ private:
         QTextCharFormat format;
     };
 
-    QTextDocument& m_document;
     QTextCursor m_cursor;
     std::vector<Run> m_runs;
     std::map<std::pair<int, int>, QTextList*> m_lists;

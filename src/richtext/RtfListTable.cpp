@@ -1,5 +1,7 @@
 #include "richtext/RtfListTable.h"
 
+#include "richtext/RtfNames.h"
+
 #include <algorithm>
 
 namespace {
@@ -159,8 +161,8 @@ std::optional<QTextListFormat> RtfListTable::listFormat(const Level& level, bool
         }
     }
     if (first >= 0) {
-        format.setNumberPrefix(text.left(first));
-        format.setNumberSuffix(text.mid(last + 1));
+        format.setNumberPrefix(RtfListLabel(text.left(first)));
+        format.setNumberSuffix(RtfListLabel(text.mid(last + 1)));
     }
     return format;
 }

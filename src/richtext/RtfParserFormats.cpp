@@ -1,6 +1,7 @@
 // Turning the RTF reader's group state into Qt's character, block and list formats.
 #include "richtext/RtfParser.h"
 
+#include "richtext/RtfNames.h"
 #include "richtext/RtfUnits.h"
 
 #include <QList>
@@ -78,8 +79,8 @@ RtfParser::listMembership(const RtfParagraphState& paragraph) const {
     list.format.setStyle(n.style);
     if (n.style != QTextListFormat::ListDisc && n.style != QTextListFormat::ListCircle &&
         n.style != QTextListFormat::ListSquare) {
-        list.format.setNumberPrefix(n.before);
-        list.format.setNumberSuffix(n.after);
+        list.format.setNumberPrefix(RtfListLabel(n.before));
+        list.format.setNumberSuffix(RtfListLabel(n.after));
     }
     list.format.setIndent(n.level + 1);
     return list;

@@ -1,6 +1,7 @@
 // The control words of the RTF reader, by the part of the document they belong to.
 #include "richtext/RtfParser.h"
 
+#include "richtext/RtfNames.h"
 #include "richtext/RtfUnits.h"
 
 #include <algorithm>
@@ -455,7 +456,7 @@ void RtfParser::addFontName(const QString& text) {
 void RtfParser::commitFont() {
     if (m_fontNumber < 0)
         return;
-    m_fontEntry.name = m_fontEntry.name.trimmed();
+    m_fontEntry.name = RtfFontName(m_fontEntry.name);
     m_fontEntry.symbol = m_fontEntry.symbol || isSymbolFontName(m_fontEntry.name);
     if (static_cast<int>(m_fonts.size()) < kMaxFonts || m_fonts.contains(m_fontNumber))
         m_fonts[m_fontNumber] = m_fontEntry;

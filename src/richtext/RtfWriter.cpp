@@ -1,6 +1,7 @@
 #include "richtext/RtfWriter.h"
 
 #include "richtext/ListMarker.h"
+#include "richtext/RtfNames.h"
 #include "richtext/RtfUnits.h"
 
 #include <QTextBlock>
@@ -70,7 +71,7 @@ QByteArray RtfWriter::write(const QTextDocument& document, const RtfWriteOptions
 RtfWriter::RtfWriter(const QTextDocument& document, const RtfWriteOptions& options)
     : m_document(document), m_options(options) {
     const QFont font = document.defaultFont();
-    m_defaultFamily = font.families().value(0, font.family());
+    m_defaultFamily = RtfFontName(font.families().value(0, font.family()));
     if (m_defaultFamily.isEmpty())
         m_defaultFamily = QStringLiteral("Arial");
 }
@@ -88,7 +89,7 @@ QByteArray RtfWriter::run() {
 RtfWriter::CharStyle RtfWriter::style(const QTextCharFormat& format) const {
     const QFont font = format.font().resolve(m_document.defaultFont());
     CharStyle s;
-    s.family = font.families().value(0, font.family());
+    s.family = RtfFontName(font.families().value(0, font.family()));
     if (s.family.isEmpty())
         s.family = m_defaultFamily;
     double points = font.pointSizeF();
@@ -175,8 +176,7 @@ void RtfWriter::writeFontTable() {
     m_out.open();
     m_out.word("fonttbl");
     for (qsizetype i = 0; i < m_fonts.size(); ++i) {
-        QString name = m_fonts[i];
-        name.remove(u';'); // ";" ends the name in the table
+        const QString& name = m_fonts[i];
         m_out.open();
         m_out.word("f", static_cast<int>(i));
         m_out.word(familyClass(name));
@@ -244,9 +244,9 @@ void RtfWriter::writeListTables() {
                 m_out.word("levelnumbers");
                 m_out.raw(";");
             } else {
-                const QString prefix = list->format().numberPrefix().left(20);
+                const QString prefix = RtfListLabel(list->format().numberPrefix());
                 const QString suffix = list->format().hasProperty(QTextFormat::ListNumberSuffix)
-                                           ? list->format().numberSuffix().left(20)
+                                           ? RtfListLabel(list->format().numberSuffix())
                                            : QStringLiteral(".");
                 m_out.hexByte(static_cast<unsigned char>(prefix.size() + 1 + suffix.size()));
                 m_out.text(prefix);

@@ -18,10 +18,12 @@ QString readText(const QByteArray& rtf, RtfReadResult* result = nullptr,
     EXPECT_TRUE(r.ok);
     if (result)
         *result = r;
-    // Whatever was read must also write and read again.
+    // Whatever was read must also write and read again, and write the same bytes again.
+    const QByteArray written = RtfWriter::write(document);
     QTextDocument again;
-    EXPECT_TRUE(RtfReader::read(RtfWriter::write(document), again).ok);
+    EXPECT_TRUE(RtfReader::read(written, again).ok);
     EXPECT_EQ(DocumentPlainText(again), DocumentPlainText(document));
+    EXPECT_EQ(RtfWriter::write(again).toStdString(), written.toStdString());
     return DocumentPlainText(document);
 }
 
@@ -71,10 +73,15 @@ TEST(RtfDamagedInput, BrokenStructure) {
         {"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1", ""}, // cut in the font table
         {"{\\rtf1{\\colortbl;\\red999\\green-5;}\\cf1 A\\cf99999 B\\cf-1 C}", "ABC"},
         {"{\\rtf1\\deff99{\\fonttbl{\\f0}}\\f12345 A}", "A"},
+        {"{\\rtf1{\\fonttbl{\\f0 \\'01\\tab;}{\\f1 x;y}}\\f0 A\\f1 B}", "AB"}, // odd names
         {"{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'ff;}}}}"
          "{\\*\\listoverridetable{\\listoverride\\ls1}}\\ls1\\ilvl99 A}",
          "1.\tA"},
         {"{\\rtf1\\ls5\\ilvl-3 A}", "\xE2\x80\xA2\tA"}, // a list number without a list table
+        {"{\\rtf1{\\*\\listtable{\\list\\listid1{\\listlevel\\levelnfc0{\\leveltext\\'04(\\'00\\'"
+         "0b);}}}}"
+         "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}\\ls1 A}",
+         "(1)\tA"}, // controls around the number
         {"{\\rtf1\\trowd\\cell\\cell\\row}", ""},
     };
     for (const Case& c : cases)
