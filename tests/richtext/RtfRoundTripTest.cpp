@@ -49,13 +49,18 @@ TEST(RtfRoundTrip, OutputIsSevenBitWithShortCrlfLines) {
     ASSERT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0"));
     for (const char c : rtf)
         ASSERT_TRUE(static_cast<unsigned char>(c) < 0x80) << "byte " << int(c);
-    for (const QByteArray& line : rtf.split('\n')) {
+    // Every line ends with CRLF (the file too); none ends with a lone backslash, which
+    // would turn the line end into a paragraph mark.
+    const QList<QByteArray> lines = rtf.split('\n');
+    ASSERT_TRUE(lines.back().isEmpty());
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
         EXPECT_LE(line.size(), 230);
-        // Every line end is CRLF; a backslash before it would be a paragraph mark.
-        if (!line.isEmpty()) {
-            EXPECT_TRUE(line.endsWith('\r') || &line == &rtf.split('\n').back());
-        }
-        EXPECT_FALSE(line.endsWith("\\\r") && !line.endsWith("\\\\\r"));
+        ASSERT_TRUE(line.endsWith('\r')) << i;
+        qsizetype backslashes = 0;
+        for (qsizetype j = line.size() - 2; j >= 0 && line[j] == '\\'; --j)
+            ++backslashes;
+        EXPECT_EQ(backslashes % 2, 0) << i;
     }
     QTextDocument read;
     readBack(rtf, read);
