@@ -42,7 +42,13 @@ WmfPlayer::WmfPlayer(const WmfDocument& document, QPainter& painter, const QRect
 
 void WmfPlayer::run() {
     m_painter.save();
-    m_painter.setClipRect(m_target, Qt::IntersectClip);
+    // Drawing stays inside the target, widened by the thinnest line: hairlines on the frame's
+    // edge (a border around the drawing) would otherwise be cut in half or vanish on paper.
+    const double w = m_minLineWidth;
+    const QRectF onDevice = m_painter.combinedTransform().mapRect(m_target).adjusted(-w, -w, w, w);
+    m_painter.setWorldTransform(m_deviceToWorld);
+    m_painter.setClipRect(onDevice, Qt::IntersectClip);
+    m_painter.setWorldTransform(m_caller);
     m_hasOuterClip = true;
     m_outerClip = m_painter.clipPath();
     for (const WmfRecordRef& record : m_doc.records())

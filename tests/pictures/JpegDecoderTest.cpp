@@ -4,6 +4,8 @@
 
 #include "pictures/JpegDecoder.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,33 @@ TEST(JpegDecoderTest, DecodesPixelsAndSize) {
     EXPECT_NEAR(qRed(left), 200, 12);
     EXPECT_NEAR(qBlue(left), 30, 12);
     EXPECT_NEAR(qBlue(right), 200, 12);
+}
+
+TEST(JpegDecoderTest, GreyProgressiveAndResolution) {
+    if (!QImageWriter::supportedImageFormats().contains("jpg"))
+        GTEST_SKIP() << "no JPEG writer for the fixtures";
+    const auto write = [](const QImage& image, bool progressive) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpg");
+        writer.setQuality(95);
+        writer.setProgressiveScanWrite(progressive);
+        writer.write(image);
+        return buffer.data();
+    };
+    QImage grey = stripes().convertToFormat(QImage::Format_Grayscale8);
+    grey.setDotsPerMeterX(11811); // 300 dpi
+    grey.setDotsPerMeterY(11811);
+    const JpegDecoder::Result g = JpegDecoder::decode(write(grey, false));
+    ASSERT_FALSE(g.image.isNull()) << g.error.toStdString();
+    EXPECT_NEAR(qGray(g.image.pixel(10, 10)), qGray(grey.pixel(10, 10)), 6);
+    EXPECT_EQ(qRed(g.image.pixel(10, 10)), qBlue(g.image.pixel(10, 10)));
+    EXPECT_NEAR(g.dpiX, 300, 1);
+
+    const JpegDecoder::Result p = JpegDecoder::decode(write(stripes(), true));
+    ASSERT_FALSE(p.image.isNull()) << p.error.toStdString();
+    EXPECT_NEAR(qRed(p.image.pixel(10, 20)), 200, 12);
+    EXPECT_NEAR(qBlue(p.image.pixel(54, 20)), 200, 12);
 }
 
 TEST(JpegDecoderTest, SizeCapRefusesBeforeDecoding) {
