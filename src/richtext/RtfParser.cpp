@@ -29,6 +29,11 @@ QStringList RtfParser::parse(QByteArrayView input) {
             }
             continue;
         }
+        // "\*" marks only the control word that follows it; blanks between them are no text.
+        if (m_ignorable && token.type == RtfToken::Type::Text && token.text.trimmed().isEmpty())
+            continue;
+        if (token.type != RtfToken::Type::ControlWord)
+            m_ignorable = false;
         switch (token.type) {
         case RtfToken::Type::GroupStart:
             groupStart();

@@ -237,6 +237,7 @@ TEST(RtfReader, SkipsWhatIsNotText) {
         {R"({\rtf1 A{\pict\bin6 }{x\{}}B})", "AB"}, // braces inside binary data
         {R"({\rtf1 A{\object\objemb{\*\objdata 0102}{\result{\pict 01}}}B})", "AB"},
         {R"({\rtf1 A{\*\unknowndest text}{\*\bkmkstart m}B{\*\bkmkend m}})", "AB"},
+        {R"({\rtf1 A{\* \unknowndest text}B{\*}C\par D})", "ABC\nD"},
         {R"({\rtf1 A{\footnote\pard note}{\annotation x}B})", "AB"},
         {R"({\rtf1 A{\v hidden}B\v C\v0 D})", "ABD"},
         {R"({\rtf1 A\unknownword12 B\x C})", "ABC"},
