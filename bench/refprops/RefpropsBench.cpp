@@ -56,7 +56,9 @@ template <class Call> void run(benchmark::State& state, const std::string& fluid
 }
 
 void registerAll() {
-    for (std::string fluid : {"R134a", "R404A", "R717"}) {
+    // pure fluids, a pseudo-pure blend and the blends of the mixture model
+    for (std::string fluid : {"R134a", "R404A", "R717", "R404A.mix", "R407C.mix", "R410A.mix",
+                              "R507A.mix", "R448A", "R449A", "R452A", "R454C", "R455A", "R513A"}) {
         const FluidLibrary& l = lib();
         auto add = [&](const char* call, auto fn) {
             benchmark::RegisterBenchmark((std::string(call) + "/" + fluid).c_str(),

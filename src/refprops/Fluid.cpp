@@ -9,6 +9,8 @@
 #include <tuple>
 #include <utility>
 
+#include "refprops/BlendSaturation.h"
+#include "refprops/DeferredFluid.h"
 #include "refprops/RefpropsError.h"
 
 namespace kv::refprops {
@@ -183,6 +185,8 @@ double Fluid::hMolarAt(double T, double rho) const {
 // Saturated states
 
 double Fluid::blendDewDensity(double T) const {
+    if (blend)
+        return blend->density(false, T);
     if (T <= fitTmax_)
         return fitDewRho_(T);
     const double g = ancRhoV(T);
@@ -193,6 +197,8 @@ double Fluid::blendDewDensity(double T) const {
 }
 
 double Fluid::blendBubbleDensity(double T) const {
+    if (blend)
+        return blend->density(true, T);
     if (T <= fitTmax_)
         return fitBubbleRho_(T);
     const double g = ancRhoL(T);
@@ -204,22 +210,22 @@ double Fluid::blendBubbleDensity(double T) const {
 }
 
 Fluid::SatPoint Fluid::satLiquid(double T) const {
-    if (!pseudoPure) {
+    if (!hasGlide()) {
         const double rho = saRhoL(T);
         return {rho, hMolarAt(T, rho)};
     }
     const double rho = blendBubbleDensity(T);
-    const DensityResult r = polishDensity(T, ancPL(T), rho, rho * (1 - 1e-6), rhoMax_);
+    const DensityResult r = polishDensity(T, bubblePressure(T), rho, rho * (1 - 1e-6), rhoMax_);
     return {r.rho, r.hMolar};
 }
 
 Fluid::SatPoint Fluid::satVapour(double T) const {
-    if (!pseudoPure) {
+    if (!hasGlide()) {
         const double rho = saRhoV(T);
         return {rho, hMolarAt(T, rho)};
     }
     const double rho = blendDewDensity(T);
-    const DensityResult r = polishDensity(T, ancPV(T), rho, 0.0, rho * (1 + 1e-6));
+    const DensityResult r = polishDensity(T, dewPressure(T), rho, 0.0, rho * (1 + 1e-6));
     return {r.rho, r.hMolar};
 }
 
@@ -261,7 +267,31 @@ double Fluid::invertBlendPressure(const SaturationAncillary& anc, const Piecewis
 // ---------------------------------------------------------------------------------------------
 // Preparation
 
+void Fluid::prepareBlend() {
+    // The saturation lines are the blend's (traced and fitted when it was built); what the calls
+    // add are their limits.
+    Tmin_ = blend->Tmin();
+    if (!(Tmin_ > 0) || !(Tmin_ < blend->Tc()) || !(blend->Tc() <= Tmax))
+        throw std::runtime_error("inconsistent saturation range of the blend");
+    rhoMax_ = 1.5 * blend->density(true, Tmin_);
+    pDewMin_ = blend->pSatMin(false);
+    pBubbleMin_ = blend->pSatMin(true);
+    pDewMax_ = blend->pSatMax(false);
+    pBubbleMax_ = blend->pSatMax(true);
+    TDewMax_ = blend->TsatMax(false);
+    TBubbleMax_ = blend->TsatMax(true);
+    // (above the lower of the two lines' ends the phase test has no lines to go by)
+    glideTop_ = std::min(TDewMax_, TBubbleMax_);
+    fitTmax_ = std::min(blend->fitTmax(false), blend->fitTmax(true));
+    // the blend's ideal-gas part sums its components': one expansion over the whole range
+    eos.fitIdeal(eos.Tr / Tmax, eos.Tr / Tmin_);
+    if (!(rhoMax_ > 0) || !std::isfinite(rhoMax_))
+        throw std::runtime_error("no liquid density of the blend");
+}
+
 void Fluid::prepare() {
+    if (deferred)
+        return; // prepared at the first call
     eos.finish();
     if (!(eos.Tr > 0) || !(eos.rhor > 0) || !(eos.R > 0) || !(eos.M > 0))
         throw std::runtime_error("reducing state, gas constant and molar mass must be positive");
@@ -269,7 +299,10 @@ void Fluid::prepare() {
     if (!(Tmax > 0) || !(pMax > 0))
         throw std::runtime_error("temperature and pressure limits must be positive");
 
-    if (pseudoPure) {
+    glideTop_ = 0;
+    if (blend) {
+        prepareBlend();
+    } else if (pseudoPure) {
         if (ancPL.empty() || ancPV.empty() || ancRhoL.empty() || ancRhoV.empty())
             throw std::runtime_error(
                 "a pseudo-pure blend needs the pL, pV, rhoL and rhoV equations");
@@ -308,6 +341,7 @@ void Fluid::prepare() {
         if (fitTmax_ == 0)
             throw std::runtime_error("no saturated densities of the blend found");
         rhoMax_ = 1.5 * fitBubbleRho_(Tmin_);
+        glideTop_ = TcBlend;
     } else {
         if (saP.empty() || saRhoL.empty() || saRhoV.empty())
             throw std::runtime_error(
@@ -338,7 +372,9 @@ void Fluid::prepare() {
         // within 4e-15, about 1e-12 K
         return fitChecked(inverse, std::log(lo), std::log(hi), 0.0, 4e-15);
     };
-    if (pseudoPure) {
+    if (blend) {
+        // the blend's own expansions of T over ln p
+    } else if (pseudoPure) {
         pDewMin_ = ancPV(Tmin_);
         pBubbleMin_ = ancPL(Tmin_);
         // The equations need not rise all the way to Tr: the highest pressure they reach.
@@ -367,12 +403,15 @@ void Fluid::prepare() {
 
     tableRhoV_.clear();
     tableRhoL_.clear();
-    tableTmax_ = pseudoPure ? fitTmax_ : TcTrue;
-    const std::size_t cells = static_cast<std::size_t>((tableTmax_ - Tmin_) * 10.0);
+    tableTmax_ = hasGlide() ? fitTmax_ : TcTrue;
+    const std::size_t cells =
+        tableTmax_ > Tmin_ ? static_cast<std::size_t>((tableTmax_ - Tmin_) * 10.0) : 0;
     for (std::size_t i = 0; i <= cells; ++i) {
         const double T = Tmin_ + 0.1 * static_cast<double>(i);
-        tableRhoV_.push_back(pseudoPure ? fitDewRho_(T) : saRhoV(T));
-        tableRhoL_.push_back(pseudoPure ? fitBubbleRho_(T) : saRhoL(T));
+        tableRhoV_.push_back(blend ? blendDewDensity(T) : pseudoPure ? fitDewRho_(T) : saRhoV(T));
+        tableRhoL_.push_back(blend        ? blendBubbleDensity(T)
+                             : pseudoPure ? fitBubbleRho_(T)
+                                          : saRhoL(T));
     }
     tableTmax_ = Tmin_ + 0.1 * static_cast<double>(cells);
 
@@ -380,7 +419,7 @@ void Fluid::prepare() {
     fitHL_ = PiecewiseChebyshev();
     try {
         // (not the last half kelvin, where h_L turns steep and the direct value is quick enough)
-        const double top = std::min(pseudoPure ? fitTmax_ : satUpper(), satUpper() - 0.5);
+        const double top = std::min(hasGlide() ? fitTmax_ : satUpper(), satUpper() - 0.5);
         fitHL_ = fitChecked([&](double T) { return satLiquid(T).hMolar; }, Tmin_, top,
                             10.0 * eos.R * eos.Tr, 1e-13);
     } catch (const std::exception&) {
@@ -397,14 +436,54 @@ void Fluid::prepare() {
 // ---------------------------------------------------------------------------------------------
 // Calls
 
+double Fluid::criticalTemperature() const {
+    if (deferred)
+        return deferred->fluid().criticalTemperature();
+    return satUpper();
+}
+
+const BlendSaturation* Fluid::mixture() const {
+    if (deferred)
+        return deferred->fluid().mixture();
+    return blend.get();
+}
+
+double Fluid::minTemperature() const {
+    if (deferred)
+        return deferred->fluid().minTemperature();
+    return Tmin_;
+}
+
+double Fluid::enthalpyOffset() const {
+    if (deferred)
+        return deferred->fluid().enthalpyOffset();
+    return hOffset_;
+}
+
+double Fluid::satUpper() const {
+    return blend ? blend->Tc() : pseudoPure ? TcBlend : TcTrue;
+}
+
+double Fluid::dewPressure(double T) const {
+    return blend ? blend->pressure(false, T) : pseudoPure ? ancPV(T) : saP(T);
+}
+
+double Fluid::bubblePressure(double T) const {
+    return blend ? blend->pressure(true, T) : pseudoPure ? ancPL(T) : saP(T);
+}
+
 double Fluid::pDew(double T) const {
+    if (deferred)
+        return deferred->fluid().pDew(T);
     checkSaturationTemperature(T);
-    return pseudoPure ? ancPV(T) : saP(T);
+    return dewPressure(T);
 }
 
 double Fluid::pBubble(double T) const {
+    if (deferred)
+        return deferred->fluid().pBubble(T);
     checkSaturationTemperature(T);
-    return pseudoPure ? ancPL(T) : saP(T);
+    return bubblePressure(T);
 }
 
 double Fluid::saturationTemperature(double p, bool dew) const {
@@ -417,6 +496,8 @@ double Fluid::saturationTemperature(double p, bool dew) const {
         throw RefpropsError(ErrorCode::OutOfRange, name + ": pressure " + num(p) +
                                                        " Pa above the critical pressure " +
                                                        num(pHigh) + " Pa");
+    if (blend)
+        return blend->temperature(!dew, p);
     // A fitted starting value, then one Newton step on the saturation equation itself; the
     // careful iteration only where the start was not close enough.
     const double y = std::log(p);
@@ -446,14 +527,20 @@ double Fluid::saturationTemperature(double p, bool dew) const {
 }
 
 double Fluid::tDew(double p) const {
+    if (deferred)
+        return deferred->fluid().tDew(p);
     return saturationTemperature(p, true);
 }
 
 double Fluid::tBubble(double p) const {
-    return saturationTemperature(p, !pseudoPure);
+    if (deferred)
+        return deferred->fluid().tBubble(p);
+    return saturationTemperature(p, !hasGlide());
 }
 
 double Fluid::hSatLiquid(double T) const {
+    if (deferred)
+        return deferred->fluid().hSatLiquid(T);
     checkSaturationTemperature(T);
     if (!fitHL_.empty() && T <= fitHL_.xmax()) {
         bool trusted = false;
@@ -465,16 +552,22 @@ double Fluid::hSatLiquid(double T) const {
 }
 
 double Fluid::hSatVapour(double T) const {
+    if (deferred)
+        return deferred->fluid().hSatVapour(T);
     checkSaturationTemperature(T);
     return satVapour(T).hMolar / eos.M + hOffset_;
 }
 
 double Fluid::vSatLiquid(double T) const {
+    if (deferred)
+        return deferred->fluid().vSatLiquid(T);
     checkSaturationTemperature(T);
     return 1.0 / (satLiquid(T).rho * eos.M);
 }
 
 double Fluid::vSatVapour(double T) const {
+    if (deferred)
+        return deferred->fluid().vSatVapour(T);
     checkSaturationTemperature(T);
     return 1.0 / (satVapour(T).rho * eos.M);
 }
@@ -499,11 +592,11 @@ Fluid::DensityResult Fluid::singlePhase(double T, double p) const {
             const double rl = saRhoL(T);
             ok = solveDensity(T, p, rl, rl * (1 - 1e-9), rhoMax_, out);
         }
-    } else if (pseudoPure && T < TcBlend) {
-        const double pv = ancPV(T);
+    } else if (hasGlide() && T < glideTop_) {
+        const double pv = dewPressure(T);
         if (p <= pv) {
             ok = vapour(pv, blendDewDensity(T));
-        } else if (p >= ancPL(T)) {
+        } else if (p >= bubblePressure(T)) {
             const double rl = blendBubbleDensity(T);
             ok = solveDensity(T, p, rl, rl * (1 - 1e-6), rhoMax_, out);
         } else {
@@ -520,14 +613,20 @@ Fluid::DensityResult Fluid::singlePhase(double T, double p) const {
 }
 
 double Fluid::vTP(double T, double p) const {
+    if (deferred)
+        return deferred->fluid().vTP(T, p);
     return 1.0 / (singlePhase(T, p).rho * eos.M);
 }
 
 double Fluid::hTP(double T, double p) const {
+    if (deferred)
+        return deferred->fluid().hTP(T, p);
     return singlePhase(T, p).hMolar / eos.M + hOffset_;
 }
 
 double Fluid::hTV(double T, double v) const {
+    if (deferred)
+        return deferred->fluid().hTV(T, v);
     checkTemperature(T, Tmin_, Tmax);
     if (!std::isfinite(v) || !(v > 0))
         throw RefpropsError(ErrorCode::InvalidArgument,
@@ -545,16 +644,18 @@ double Fluid::hTV(double T, double v) const {
     if (!single) {
         // Inside the dome the equilibrium state is a mixture of the saturated phases.
         double rl, rv;
-        if (!pseudoPure) {
+        if (!hasGlide()) {
             rl = saRhoL(T);
             rv = saRhoV(T);
-        } else if (T <= fitTmax_) {
+        } else if (pseudoPure && T <= fitTmax_) {
             rl = fitBubbleRho_(T);
             rv = fitDewRho_(T);
         } else {
             rl = blendBubbleDensity(T);
             rv = blendDewDensity(T);
         }
+        if (rho > rv && rho < rl && blend)
+            return blend->twoPhaseEnthalpy(T, rho) / eos.M + hOffset_;
         if (rho > rv && rho < rl) {
             const SatPoint l = satLiquid(T), g = satVapour(T);
             const double q = (1.0 / rho - 1.0 / l.rho) / (1.0 / g.rho - 1.0 / l.rho);
@@ -565,6 +666,8 @@ double Fluid::hTV(double T, double v) const {
 }
 
 double Fluid::tPH(double p, double h) const {
+    if (deferred)
+        return deferred->fluid().tPH(p, h);
     checkPressure(name, p, pMax);
     if (!std::isfinite(h))
         throw RefpropsError(ErrorCode::InvalidArgument, name + ": enthalpy is not a number");

@@ -1,6 +1,7 @@
 #pragma once
 // One refrigerant: its equation of state, its saturation equations and the property calls in
 // SI units (K, Pa, J/kg, m3/kg). Immutable once prepared, so any number of threads may call it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "refprops/SaturationAncillary.h"
 
 namespace kv::refprops {
+
+class BlendSaturation;
+class DeferredFluid;
 
 class Fluid {
 public:
@@ -28,13 +32,22 @@ public:
     SaturationAncillary ancPL, ancPV, ancRhoL, ancRhoV;
     double TcBlend = 0; // the blend's pseudo-critical temperature (reducing temperature)
 
+    // blends of the mixture model: their phase equilibrium (eos is the model at the blend's
+    // composition)
+    std::shared_ptr<const BlendSaturation> blend;
+    // a blend prepared at its first use: every call goes to the prepared fluid
+    std::shared_ptr<const DeferredFluid> deferred;
+    bool isMixture() const { return blend != nullptr || deferred != nullptr; }
+    // The blend's saturation lines (preparing it if needed), or nullptr for other fluids.
+    const BlendSaturation* mixture() const;
+
     // Checks consistency and derives what the calls need (fits, limits, reference state).
     // Throws std::runtime_error with a specific message when the data are not usable.
     void prepare();
 
     // --- the property calls; all throw RefpropsError on invalid input ---
-    double criticalTemperature() const { return pseudoPure ? TcBlend : TcTrue; }
-    double minTemperature() const { return Tmin_; }
+    double criticalTemperature() const;
+    double minTemperature() const;
     double pDew(double T) const;
     double pBubble(double T) const;
     double tDew(double p) const;
@@ -50,7 +63,7 @@ public:
     double tPH(double p, double h) const;
 
     // Offset added to the equation's enthalpy so that saturated liquid at 0 degC has 200 kJ/kg.
-    double enthalpyOffset() const { return hOffset_; }
+    double enthalpyOffset() const;
 
 private:
     struct DensityResult {
@@ -63,7 +76,12 @@ private:
 
     void checkTemperature(double T, double lo, double hi) const;
     void checkSaturationTemperature(double T) const;
-    double satUpper() const { return pseudoPure ? TcBlend : TcTrue; }
+    double satUpper() const;
+    // dew and bubble lines of the blends (pseudo-pure equations or the mixture's equilibrium)
+    bool hasGlide() const { return pseudoPure || blend != nullptr; }
+    double dewPressure(double T) const;
+    double bubblePressure(double T) const;
+    void prepareBlend();
     // Density at (T, p) on an increasing branch of p(rho) inside [lo, hi]; false if none.
     bool solveDensity(double T, double p, double guess, double lo, double hi,
                       DensityResult& out) const;
@@ -94,7 +112,8 @@ private:
     // saturated densities every 0.1 K from Tmin_: a quick phase test that needs no expansion
     std::vector<double> tableRhoV_, tableRhoL_;
     double tableTmax_ = 0;
-    double fitTmax_ = 0; // blends: upper end of the fitted saturated densities
+    double fitTmax_ = 0;  // blends: upper end of the fitted saturated densities
+    double glideTop_ = 0; // blends: below it the dew and bubble lines decide the phase
 };
 
 } // namespace kv::refprops

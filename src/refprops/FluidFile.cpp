@@ -2,90 +2,25 @@
 
 #include <cmath>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
+
+#include "refprops/JsonFields.h"
 
 namespace kv::refprops {
 
 namespace {
 
-using Json = nlohmann::json;
+using namespace jsonfields;
 
 constexpr std::size_t kMaxFileSize = 16u << 20;
 constexpr std::size_t kMaxTerms = 200;
-constexpr std::size_t kMaxIntervals = 2000;
 
-[[noreturn]] void fail(const std::string& where, const std::string& what) {
-    throw std::runtime_error(where + ": " + what);
-}
-
-const Json& member(const Json& obj, const char* key, const std::string& where) {
-    if (!obj.is_object())
-        fail(where, "not an object");
-    auto it = obj.find(key);
-    if (it == obj.end())
-        fail(where, std::string("missing \"") + key + "\"");
-    return *it;
-}
-
-double number(const Json& obj, const char* key, const std::string& where) {
-    const Json& v = member(obj, key, where);
-    if (!v.is_number())
-        fail(where, std::string("\"") + key + "\" is not a number");
-    const double x = v.get<double>();
-    if (!std::isfinite(x))
-        fail(where, std::string("\"") + key + "\" is not finite");
-    return x;
-}
-
-double positive(const Json& obj, const char* key, const std::string& where) {
-    const double x = number(obj, key, where);
-    if (!(x > 0))
-        fail(where, std::string("\"") + key + "\" must be positive");
-    return x;
-}
-
-std::vector<double> numbers(const Json& obj, const char* key, const std::string& where,
-                            std::size_t maxCount) {
-    const Json& v = member(obj, key, where);
-    if (!v.is_array())
-        fail(where, std::string("\"") + key + "\" is not a list");
-    if (v.size() > maxCount)
-        fail(where, std::string("\"") + key + "\" has too many entries");
-    std::vector<double> out;
-    out.reserve(v.size());
-    for (const Json& e : v) {
-        if (!e.is_number())
-            fail(where, std::string("\"") + key + "\" holds a value that is not a number");
-        const double x = e.get<double>();
-        if (!std::isfinite(x))
-            fail(where, std::string("\"") + key + "\" holds a value that is not finite");
-        out.push_back(x);
-    }
-    return out;
-}
-
-std::string text(const Json& obj, const char* key, const std::string& where) {
-    const Json& v = member(obj, key, where);
-    if (!v.is_string())
-        fail(where, std::string("\"") + key + "\" is not a text");
-    return v.get<std::string>();
-}
-
-// Reads the named coefficient lists of one term block; all must have the same length.
 std::vector<std::vector<double>> columns(const Json& term, std::initializer_list<const char*> keys,
                                          const std::string& where) {
-    std::vector<std::vector<double>> out;
-    for (const char* k : keys) {
-        out.push_back(numbers(term, k, where, kMaxTerms));
-        if (out.back().size() != out.front().size())
-            fail(where, std::string("\"") + k + "\" differs in length");
-    }
-    if (out.front().empty())
-        fail(where, "term block without coefficients");
-    return out;
+    return jsonfields::columns(term, keys, where, kMaxTerms);
 }
+
+constexpr std::size_t kMaxIntervals = 2000;
 
 void readIdeal(const Json& list, HelmholtzEos& eos) {
     if (!list.is_array() || list.empty() || list.size() > 20)
@@ -225,41 +160,11 @@ SaturationAncillary readAncillary(const Json& obj, const char* key) {
 } // namespace
 
 std::unique_ptr<Fluid> parseFluidFile(std::string_view content) {
-    if (content.size() > kMaxFileSize)
-        fail("file", "too large");
-    Json j = Json::parse(content.begin(), content.end(), nullptr, false);
-    if (j.is_discarded())
-        fail("file", "not valid JSON");
-    if (!j.is_object())
-        fail("file", "not a JSON object");
-    if (text(j, "format", "file") != "kryonvel-fluid")
-        fail("file", "not a fluid file");
-    const Json& version = member(j, "version", "file");
-    if (!version.is_number_integer() || version.get<long long>() != 1)
-        fail("file", "unsupported version");
-
+    const Json j = parseDocument(content, "kryonvel-fluid");
     auto fluid = std::make_unique<Fluid>();
-    fluid->name = text(j, "name", "file");
-    if (fluid->name.empty() || fluid->name.size() > 64)
-        fail("file", "name empty or too long");
-    const Json& aliases = member(j, "aliases", "file");
-    if (!aliases.is_array() || aliases.size() > 20)
-        fail("file", "\"aliases\" is not a list");
-    for (const Json& a : aliases) {
-        if (!a.is_string() || a.get<std::string>().empty() || a.get<std::string>().size() > 64)
-            fail("file", "alias is not a text");
-        fluid->aliases.push_back(a.get<std::string>());
-    }
-    const Json& citation = member(j, "citation", "file");
-    if (!citation.is_array())
-        fail("file", "\"citation\" is not a list");
-    for (const Json& c : citation) {
-        if (!c.is_string())
-            fail("file", "citation is not a text");
-        if (!fluid->citation.empty())
-            fluid->citation += "\n";
-        fluid->citation += c.get<std::string>();
-    }
+    fluid->name = nameOf(j);
+    fluid->aliases = aliasesOf(j);
+    fluid->citation = citationOf(j);
 
     HelmholtzEos& eos = fluid->eos;
     eos.M = positive(j, "molarMass", "file");
@@ -301,7 +206,7 @@ std::unique_ptr<Fluid> parseFluidFile(std::string_view content) {
     return fluid;
 }
 
-std::unique_ptr<Fluid> loadFluidFile(const std::string& path) {
+std::string readFluidFileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error(path + ": cannot be opened");
@@ -312,6 +217,11 @@ std::unique_ptr<Fluid> loadFluidFile(const std::string& path) {
         if (content.size() > kMaxFileSize)
             throw std::runtime_error(path + ": too large");
     }
+    return content;
+}
+
+std::unique_ptr<Fluid> loadFluidFile(const std::string& path) {
+    const std::string content = readFluidFileText(path);
     try {
         return parseFluidFile(content);
     } catch (const std::exception& ex) {

@@ -13,7 +13,10 @@ namespace kv::refprops {
 // Parses and prepares one fluid; throws std::runtime_error on any problem.
 std::unique_ptr<Fluid> parseFluidFile(std::string_view text);
 
-// Reads the file at path (at most 16 MiB) and parses it; throws std::runtime_error.
+// The content of the file at path (at most 16 MiB); throws std::runtime_error.
+std::string readFluidFileText(const std::string& path);
+
+// Reads the file at path and parses it; throws std::runtime_error.
 std::unique_ptr<Fluid> loadFluidFile(const std::string& path);
 
 } // namespace kv::refprops

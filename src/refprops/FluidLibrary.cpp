@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "refprops/FluidFile.h"
+#include "refprops/MixtureFile.h"
 
 namespace kv::refprops {
 
@@ -52,11 +53,30 @@ int FluidLibrary::ILK_Set_Fluids(const std::string& folder) {
     if (ec)
         loadErrors_.push_back(folder + ": " + ec.message());
     std::sort(files.begin(), files.end());
+    // pure fluids first: the blend files name them as their components
+    std::vector<std::pair<std::string, std::string>> blends; // path, content
     for (const fs::path& p : files) {
+        std::string content;
         try {
-            add(loadFluidFile(p.string()));
+            content = readFluidFileText(p.string());
+            add(parseFluidFile(content));
         } catch (const std::exception& ex) {
-            loadErrors_.push_back(ex.what());
+            if (!content.empty() && isMixtureFile(content))
+                blends.emplace_back(p.string(), std::move(content));
+            else
+                loadErrors_.push_back(content.empty() ? std::string(ex.what())
+                                                      : p.string() + ": " + ex.what());
+        }
+    }
+    const ComponentLookup pureFluid = [this](std::string_view name) -> const Fluid* {
+        const Fluid* f = find(name);
+        return f && !f->isMixture() ? f : nullptr;
+    };
+    for (const auto& [path, content] : blends) {
+        try {
+            add(parseMixtureFile(content, pureFluid));
+        } catch (const std::exception& ex) {
+            loadErrors_.push_back(path + ": " + ex.what());
         }
     }
     rebuildIndex();
@@ -74,6 +94,11 @@ void FluidLibrary::add(std::unique_ptr<Fluid> fluid) {
 }
 
 void FluidLibrary::rebuildIndex() {
+    exact_.clear();
+    for (const auto& f : fluids_)
+        exact_.emplace_back(f->name, f.get());
+    std::sort(exact_.begin(), exact_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     index_.clear();
     // Names first, then aliases, so that an alias never hides another fluid's name.
     for (const auto& f : fluids_)
@@ -91,9 +116,10 @@ void FluidLibrary::rebuildIndex() {
 
 const Fluid* FluidLibrary::find(std::string_view name) const {
     // The program passes the names exactly as the files spell them; try those first.
-    for (const auto& f : fluids_)
-        if (f->name == name)
-            return f.get();
+    auto exact = std::lower_bound(exact_.begin(), exact_.end(), name,
+                                  [](const auto& e, std::string_view n) { return e.first < n; });
+    if (exact != exact_.end() && exact->first == name)
+        return exact->second;
     std::size_t lo = 0, hi = index_.size();
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
@@ -118,7 +144,13 @@ const Fluid& FluidLibrary::get(std::string_view name) const {
 
 double FluidLibrary::TC(const std::string& fluid) const {
     const Fluid* f = find(fluid);
-    return f ? f->criticalTemperature() : -1000.0;
+    if (!f)
+        return -1000.0;
+    try {
+        return f->criticalTemperature();
+    } catch (const RefpropsError&) {
+        return -1000.0; // a blend that could not be prepared is as good as unknown
+    }
 }
 
 std::vector<std::string> FluidLibrary::names() const {

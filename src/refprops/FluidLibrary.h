@@ -52,6 +52,7 @@ private:
     void rebuildIndex();
 
     std::vector<std::unique_ptr<Fluid>> fluids_;
+    std::vector<std::pair<std::string, const Fluid*>> exact_; // name as spelt -> fluid, sorted
     std::vector<std::pair<std::string, const Fluid*>> index_; // upper-case name -> fluid, sorted
     std::vector<std::string> loadErrors_;
 };

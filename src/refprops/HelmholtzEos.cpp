@@ -186,6 +186,68 @@ template <class Term> void addAD(ResidualDerivs& r, const Term& term, double tau
     r.t2 += tau * tau * att;
 }
 
+// The non-analytic term n Delta^b delta psi and its partial derivatives up to second order
+// (written out as in the IAPWS-95 release); on dual numbers in delta it gives the third.
+template <class N> struct NonAnalyticPartials { N a, d, dd, t, tt, dt; };
+
+template <class N>
+NonAnalyticPartials<N> nonAnalyticPartials(const NonAnalyticTerm& g, double tau, const N& delta) {
+    using std::exp;
+    using std::pow;
+    const double beta = g.beta, A = g.A, B = g.B, C = g.C, D = g.D, a = g.a, b = g.b;
+    const N dm = delta - 1.0, dm2 = dm * dm;
+    const N q = pow(dm2, 1.0 / (2.0 * beta) - 1.0); // ((delta-1)^2)^(1/(2 beta) - 1)
+    const N theta = (1.0 - tau) + A * q * dm2;
+    const N r = pow(dm2, a - 1.0);
+    const N Delta = theta * theta + B * r * dm2;
+    const double tm = tau - 1.0;
+    const N psi = exp(-C * dm2 - D * tm * tm);
+    const N dDelta = dm * (A * theta * (2.0 / beta) * q + 2.0 * B * a * r);
+    const N d2Delta = dDelta / dm + dm2 * (4.0 * B * a * (a - 1.0) * pow(dm2, a - 2.0) +
+                                           2.0 * A * A / (beta * beta) * q * q +
+                                           A * theta * (4.0 / beta) * (1.0 / (2.0 * beta) - 1.0) *
+                                               pow(dm2, 1.0 / (2.0 * beta) - 2.0));
+    const N Db = pow(Delta, b), Db1 = Db / Delta, Db2 = Db1 / Delta;
+    const N dDb = b * Db1 * dDelta;
+    const N d2Db = b * (Db1 * d2Delta + (b - 1.0) * Db2 * dDelta * dDelta);
+    const N tDb = -2.0 * theta * b * Db1;
+    const N ttDb = 2.0 * b * Db1 + 4.0 * theta * theta * b * (b - 1.0) * Db2;
+    const N dtDb =
+        -A * b * (2.0 / beta) * Db1 * dm * q - 2.0 * theta * b * (b - 1.0) * Db2 * dDelta;
+    const N psiD = -2.0 * C * dm * psi;
+    const N psiDD = (2.0 * C * dm2 - 1.0) * 2.0 * C * psi;
+    const N psiT = -2.0 * D * tm * psi;
+    const N psiTT = (2.0 * D * tm * tm - 1.0) * 2.0 * D * psi;
+    const N psiDT = 4.0 * C * D * dm * tm * psi;
+    NonAnalyticPartials<N> p;
+    p.a = g.n * Db * delta * psi;
+    p.d = g.n * (Db * (psi + delta * psiD) + dDb * delta * psi);
+    p.dd = g.n * (Db * (2.0 * psiD + delta * psiDD) + 2.0 * dDb * (psi + delta * psiD) +
+                  d2Db * delta * psi);
+    p.t = g.n * delta * (tDb * psi + Db * psiT);
+    p.tt = g.n * delta * (ttDb * psi + 2.0 * tDb * psiT + Db * psiTT);
+    p.dt = g.n * (Db * (psiT + delta * psiDT) + delta * dDb * psiT + tDb * (psi + delta * psiD) +
+                  dtDb * delta * psi);
+    return p;
+}
+
+template <unsigned Need>
+void addNonAnalytic(ResidualDerivs& r, const NonAnalyticTerm& g, double tau, double delta) {
+    double add = 0;
+    const NonAnalyticPartials<double> p = nonAnalyticPartials(g, tau, delta);
+    if constexpr ((Need & kM3) != 0) {
+        const NonAnalyticPartials<D1> q = nonAnalyticPartials(g, tau, D1(delta, 1.0));
+        add = delta * p.d + 3.0 * delta * delta * p.dd + delta * delta * delta * q.dd.d;
+    }
+    r.a += p.a;
+    r.m1 += delta * p.d;
+    r.m2 += delta * p.d + delta * delta * p.dd;
+    r.m3 += add;
+    r.t1 += tau * p.t;
+    r.x += tau * delta * p.dt;
+    r.t2 += tau * tau * p.tt;
+}
+
 } // namespace
 
 void HelmholtzEos::finish() {
@@ -296,9 +358,9 @@ template <unsigned Need> ResidualDerivs HelmholtzEos::evaluate(double tau, doubl
     }
 
     for (const Lemmon2005Term& g : lemmon2005) {
-        const double e = g.l > 0 ? std::pow(delta, g.l) : 0.0;
-        const double w = g.m > 0 ? std::pow(tau, g.m) : 0.0;
-        const double v = g.n * std::exp(g.d * lnd + g.t * lnt - e - w);
+        const double e = g.l > 0 ? fastExp(g.l * lnd) : 0.0;
+        const double w = g.m > 0 ? fastExp(g.m * lnt) : 0.0;
+        const double v = g.n * fastExp(g.d * lnd + g.t * lnt - e - w);
         const double le = g.l * e;
         const double Tt = g.t - g.m * w;
         accumulate<Need>(r, v, g.d - le, -g.l * le, -g.l * g.l * le, Tt, -g.m * g.m * w);
@@ -307,7 +369,7 @@ template <unsigned Need> ResidualDerivs HelmholtzEos::evaluate(double tau, doubl
     for (const NonAnalyticTerm& term : nonAnalytic) {
         // The term's derivatives are singular exactly at delta = 1; its value is continuous there.
         const double dl = std::abs(delta - 1.0) < 1e-10 ? 1.0 + 1e-10 : delta;
-        addAD(r, term, tau, dl);
+        addNonAnalytic<Need>(r, term, tau, dl);
     }
     return r;
 }
@@ -328,6 +390,35 @@ ResidualDerivs HelmholtzEos::residualAD(double tau, double delta) const {
 }
 
 double HelmholtzEos::idealTauDeriv(double tau) const {
+    if (!idealFit_.empty() && tau >= idealFit_.xmin() && tau <= idealFit_.xmax()) {
+        bool trusted = false;
+        const double v = idealFit_.evalTrusted(tau, trusted);
+        if (trusted)
+            return v;
+    }
+    return idealTauDerivTerms(tau);
+}
+
+void HelmholtzEos::fitIdeal(double tauLo, double tauHi) {
+    idealFit_ = PiecewiseChebyshev();
+    if (!(tauLo > 0) || !(tauHi > tauLo))
+        return;
+    PiecewiseChebyshev fit = PiecewiseChebyshev::fit(
+        [&](double tau) { return idealTauDerivTerms(tau); }, tauLo, tauHi, 16, 5e-16, 64);
+    for (std::size_t i = 0; i < fit.size(); ++i) {
+        const double lo = fit.intervalStart(i), hi = fit.intervalEnd(i);
+        bool ok = true;
+        for (double u : {-0.93, -0.61, -0.22, 0.17, 0.55, 0.88}) {
+            const double tau = 0.5 * (lo + hi) + 0.5 * (hi - lo) * u;
+            const double exact = idealTauDerivTerms(tau);
+            ok = ok && std::abs(fit(tau) - exact) <= 4e-15 * std::max(std::abs(exact), 1.0);
+        }
+        fit.setTrusted(i, ok);
+    }
+    idealFit_ = std::move(fit);
+}
+
+double HelmholtzEos::idealTauDerivTerms(double tau) const {
     const IdealPart& p = ideal;
     double s = p.leadA2 * tau + p.logTau;
     const double lt = p.powN.empty() ? 0.0 : std::log(tau);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "refprops/HelmholtzTerms.h"
+#include "refprops/PiecewiseChebyshev.h"
 
 namespace kv::refprops {
 
@@ -46,6 +47,9 @@ public:
     double idealAlpha(double tau) const { return ideal.alpha0(tau); }
     double idealTauDeriv(double tau) const;
     double idealTauDerivAD(double tau) const;
+    // Replaces tau dalpha0/dtau over [tauLo, tauHi] by an expansion checked to reproduce it to
+    // 4e-15 (for the blends, whose ideal part sums several components' terms).
+    void fitIdeal(double tauLo, double tauHi);
 
     // Molar properties from a state (T, rho) and its residual derivatives.
     double pressure(double T, double rho, const ResidualDerivs& r) const {
@@ -75,7 +79,10 @@ private:
         std::vector<double> l;
         std::vector<double> eta, epsilon, beta, gamma; // Gaussian terms
     };
+    double idealTauDerivTerms(double tau) const;
+
     Flat flatPower_, flatGauss_;
+    PiecewiseChebyshev idealFit_;
     std::vector<double> distinctL_; // distinctL_[0] is the "no exponential" slot
 };
 

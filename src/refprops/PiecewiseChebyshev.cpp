@@ -167,15 +167,10 @@ double PiecewiseChebyshev::inverse(double y) const {
 
 namespace {
 
-std::vector<double> chebyshevCoefficients(const std::function<double(double)>& f, double a,
-                                          double b, int degree) {
-    // Interpolation at the Chebyshev-Lobatto points (discrete cosine transform).
-    const int n = degree;
-    std::vector<double> fx(static_cast<std::size_t>(n) + 1);
-    for (int j = 0; j <= n; ++j) {
-        const double u = std::cos(std::numbers::pi * j / n);
-        fx[static_cast<std::size_t>(j)] = f(0.5 * (a + b) + 0.5 * (b - a) * u);
-    }
+// Coefficients of the interpolant at the Chebyshev-Lobatto points from the values there
+// (discrete cosine transform).
+std::vector<double> coefficientsFromValues(const std::vector<double>& fx) {
+    const int n = static_cast<int>(fx.size()) - 1;
     std::vector<double> c(static_cast<std::size_t>(n) + 1);
     for (int k = 0; k <= n; ++k) {
         double s = 0;
@@ -190,6 +185,30 @@ std::vector<double> chebyshevCoefficients(const std::function<double(double)>& f
     return c;
 }
 
+double lobattoPoint(double a, double b, int j, int n) {
+    if (j == 0)
+        return b; // the ends exactly: a function may be defined from a on
+    if (j == n)
+        return a;
+    return 0.5 * (a + b) + 0.5 * (b - a) * std::cos(std::numbers::pi * j / n);
+}
+
+std::vector<double> chebyshevCoefficients(const std::function<double(double)>& f, double a,
+                                          double b, int degree) {
+    std::vector<double> fx(static_cast<std::size_t>(degree) + 1);
+    for (int j = 0; j <= degree; ++j)
+        fx[static_cast<std::size_t>(j)] = f(lobattoPoint(a, b, j, degree));
+    return coefficientsFromValues(fx);
+}
+
+bool tailSmall(const std::vector<double>& c, double relTol) {
+    double big = 0;
+    for (double v : c)
+        big = std::max(big, std::abs(v));
+    const double tail = std::abs(c[c.size() - 1]) + std::abs(c[c.size() - 2]);
+    return tail <= relTol * big;
+}
+
 } // namespace
 
 PiecewiseChebyshev PiecewiseChebyshev::fit(const std::function<double(double)>& f, double a,
@@ -202,11 +221,7 @@ PiecewiseChebyshev PiecewiseChebyshev::fit(const std::function<double(double)>& 
         auto [lo, hi] = todo.back();
         todo.pop_back();
         std::vector<double> c = chebyshevCoefficients(f, lo, hi, degree);
-        double big = 0;
-        for (double v : c)
-            big = std::max(big, std::abs(v));
-        const double tail = std::abs(c[c.size() - 1]) + std::abs(c[c.size() - 2]);
-        const bool ok = tail <= relTol * big;
+        const bool ok = tailSmall(c, relTol);
         if (ok || static_cast<int>(done.size() + todo.size()) + 2 > maxIntervals ||
             (hi - lo) < 1e-9 * std::abs(hi)) {
             for (double v : c)
@@ -220,6 +235,58 @@ PiecewiseChebyshev PiecewiseChebyshev::fit(const std::function<double(double)>& 
         }
     }
     return PiecewiseChebyshev(std::move(done));
+}
+
+std::vector<PiecewiseChebyshev>
+PiecewiseChebyshev::fitMany(const std::function<void(double, double*)>& f, std::size_t count,
+                            double a, double b, const std::vector<double>& breaks, int degree,
+                            double relTol, int maxIntervals) {
+    if (!(a < b) || !std::isfinite(a) || !std::isfinite(b) || degree < 2 || degree > 32 ||
+        count == 0 || count > 8)
+        throw std::invalid_argument("Chebyshev fit over an empty range");
+    std::vector<std::vector<Interval>> done(count);
+    std::vector<double> edges{a};
+    for (double x : breaks)
+        if (x > edges.back() && x < b)
+            edges.push_back(x);
+    edges.push_back(b);
+    std::vector<std::pair<double, double>> todo; // a stack: leftmost on top
+    for (std::size_t i = edges.size() - 1; i > 0; --i)
+        todo.push_back({edges[i - 1], edges[i]});
+    std::vector<std::vector<double>> values(count, std::vector<double>(degree + 1));
+    double out[8];
+    while (!todo.empty()) {
+        auto [lo, hi] = todo.back();
+        todo.pop_back();
+        for (int j = 0; j <= degree; ++j) {
+            f(lobattoPoint(lo, hi, j, degree), out);
+            for (std::size_t k = 0; k < count; ++k)
+                values[k][static_cast<std::size_t>(j)] = out[k];
+        }
+        std::vector<std::vector<double>> c;
+        bool ok = true;
+        for (std::size_t k = 0; k < count; ++k) {
+            c.push_back(coefficientsFromValues(values[k]));
+            ok = ok && tailSmall(c.back(), relTol);
+        }
+        if (ok || static_cast<int>(done[0].size() + todo.size()) + 2 > maxIntervals ||
+            (hi - lo) < 1e-9 * std::abs(hi)) {
+            for (std::size_t k = 0; k < count; ++k) {
+                for (double v : c[k])
+                    if (!std::isfinite(v))
+                        throw std::runtime_error("function not finite in Chebyshev fit");
+                done[k].push_back({lo, hi, std::move(c[k])});
+            }
+        } else {
+            const double mid = 0.5 * (lo + hi);
+            todo.push_back({mid, hi});
+            todo.push_back({lo, mid});
+        }
+    }
+    std::vector<PiecewiseChebyshev> fits;
+    for (auto& d : done)
+        fits.emplace_back(std::move(d));
+    return fits;
 }
 
 } // namespace kv::refprops

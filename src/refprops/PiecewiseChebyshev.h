@@ -47,6 +47,13 @@ public:
     // relTol times the largest one (at most maxIntervals intervals).
     static PiecewiseChebyshev fit(const std::function<double(double)>& f, double a, double b,
                                   int degree, double relTol, int maxIntervals = 256);
+    // Fits count functions on common intervals (f writes the count values at x): for functions
+    // that one costly calculation gives together. Each meets relTol on its own. The splitting
+    // starts from the intervals between a, the ascending breaks inside (a, b), and b.
+    static std::vector<PiecewiseChebyshev> fitMany(const std::function<void(double, double*)>& f,
+                                                   std::size_t count, double a, double b,
+                                                   const std::vector<double>& breaks, int degree,
+                                                   double relTol, int maxIntervals = 256);
 
 private:
     std::size_t find(double x) const;

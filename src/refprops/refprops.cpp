@@ -57,9 +57,17 @@ double TC(const char* fluid) {
         lastText = std::string("unknown refrigerant \"") + (fluid ? fluid : "") + "\"";
         return -1000.0;
     }
-    lastError = ILK_OK;
-    lastText.clear();
-    return f->criticalTemperature();
+    try {
+        const double tc = f->criticalTemperature();
+        lastError = ILK_OK;
+        lastText.clear();
+        return tc;
+    } catch (const RefpropsError& e) {
+        // a blend that could not be prepared
+        lastError = static_cast<int>(e.code());
+        lastText = e.what();
+        return -1000.0;
+    }
 }
 
 double T_D(const char* fluid, double p) {

@@ -48,6 +48,7 @@ public:
                 out.push_back(r);
         return out;
     }
+    const std::vector<std::map<std::string, std::string>>& rows() const { return rows_; }
     std::size_t size() const { return rows_.size(); }
 
 private:

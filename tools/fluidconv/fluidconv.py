@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Converts published equation-of-state parameters (CoolProp's fluid JSON files) into the
-fluid files of our property library (data/program/Reflibs/<name>.json).
+fluid files of our property library (data/program/Reflibs/<name>.json), and the binary
+parameters of the mixture model (its mixtures/ subfolder) into the blend files (blends.py).
 
 Only the numbers the library uses are kept, together with the citations of the publications.
 Run once when a fluid is added or its source changes; the output is committed:
@@ -11,6 +12,8 @@ import json
 import math
 import os
 import sys
+
+import blends
 
 FORMAT = "kryonvel-fluid"
 VERSION = 1
@@ -198,6 +201,7 @@ def main():
             json.dump(data, f, indent=1)
             f.write("\n")
         print("wrote", path)
+    blends.write_blends(src_dir, out_dir)
     return 0
 
 
