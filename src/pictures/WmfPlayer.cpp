@@ -36,7 +36,6 @@ WmfPlayer::WmfPlayer(const WmfDocument& document, QPainter& painter, const QRect
 
     m_dc.windowOrg = m_dc.viewportOrg = frame.topLeft();
     m_dc.windowExt = m_dc.viewportExt = QPointF(frame.width(), frame.height());
-    // A font of height 0 is the device's default font; here a fortieth of the picture's height.
     mappingChanged();
 }
 

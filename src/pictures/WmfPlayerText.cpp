@@ -110,6 +110,7 @@ void WmfPlayer::drawText(QPointF reference, const QByteArray& bytes, const QList
     QFont font(familyFor(f, hint));
     font.setStyleHint(hint);
     double height = std::abs(f.height) * yScale();
+    // Height 0 asks for the device's default font; here a fortieth of the picture's height.
     if (f.height == 0)
         height = m_doc.frame().height() / 40.0 *
                  std::hypot(m_frameToDevice.m21(), m_frameToDevice.m22());

@@ -20,6 +20,13 @@ TImageView::TImageView(QWidget* parent)
     connect(Image1, &PictureCanvas::doubleClicked, this, &QDialog::accept);
 }
 
+void TImageView::Show(QWidget* owner, const QString& caption, const ProductPicture& picture) {
+    TImageView view(owner);
+    view.setWindowTitle(caption);
+    view.setPicture(picture);
+    view.exec();
+}
+
 void TImageView::setPicture(const ProductPicture& picture) {
     Image1->setPicture(picture);
 }

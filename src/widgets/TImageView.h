@@ -17,6 +17,10 @@ class TImageView : public QDialog {
 public:
     explicit TImageView(QWidget* parent = nullptr);
 
+    // Opens the viewer modally over `owner` with a copy of `picture`, captioned `caption`, and
+    // destroys it when it closes.
+    static void Show(QWidget* owner, const QString& caption, const ProductPicture& picture);
+
     void setPicture(const ProductPicture& picture);
     const ProductPicture& picture() const;
 

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,4 +89,20 @@ TEST(TImageViewTest, EmptyPictureGivesOnlyTheButtonPanel) {
     EXPECT_EQ(view.Image1->height(), 0);
     view.BitBtn1->click();
     EXPECT_EQ(view.result(), QDialog::Accepted);
+}
+
+TEST(TImageViewTest, ShowOpensModallyWithCaptionAndPicture) {
+    QString caption;
+    QSize shown;
+    QTimer::singleShot(0, [&] {
+        auto* view = qobject_cast<TImageView*>(QApplication::activeModalWidget());
+        if (!view)
+            return;
+        caption = view->windowTitle();
+        shown = view->picture().naturalSize();
+        view->BitBtn1->click();
+    });
+    TImageView::Show(nullptr, QStringLiteral("KH10"), pictureOf(QSize(40, 30)));
+    EXPECT_EQ(caption, QStringLiteral("KH10"));
+    EXPECT_EQ(shown, QSize(40, 30));
 }
