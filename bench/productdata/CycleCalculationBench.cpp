@@ -79,8 +79,9 @@ void Balance(benchmark::State& state, int medium) {
         OperatingPoint p;
         double f = 50;
         double tc = 0;
-        const int status = CondensingUnitBalance(bundle, QStringLiteral("R404A"), false, inlet, -10,
-                                                 0, 10, 5, f, library(), *units, p, tc);
+        const int status =
+            CondensingUnitBalance(bundle, QStringLiteral("R404A"), false, inlet, -10, 0, 10, 5, f,
+                                  library(), *units, Language::English(), p, tc);
         benchmark::DoNotOptimize(tc);
         if (status != BalanceFound)
             state.SkipWithError("no balance");

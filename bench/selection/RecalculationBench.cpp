@@ -55,9 +55,10 @@ void RecalculateFortyModels(benchmark::State& state) {
     std::unique_ptr<TUserParams> units;
     SetSIUnits(units, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx"));
     const kv::refprops::FluidLibrary fluids(KV_PROGRAM_DIR "/Reflibs");
-    SelectionEngine engine(ProductFamily::SeparatingHood,
-                           SelectionContext{*units, fluids, dir.path()});
-    engine.loadModels("R404A", 0, SupplyList(ProductFamily::SeparatingHood));
+    SelectionEngine engine(
+        ProductFamily::SeparatingHood,
+        SelectionContext{*units, fluids, dir.path(), Language::English(), QLatin1Char('.')});
+    engine.loadModels("R404A", 0, SupplyList(ProductFamily::SeparatingHood, Language::English()));
     SelectionInputs in;
     in.Refrigerant = "R404A";
     in.SelectionMode = 0;

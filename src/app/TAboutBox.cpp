@@ -1,8 +1,8 @@
 #include "app/TAboutBox.h"
 
-#include "app/ProgramContext.h"
 #include "app/ProgramVersion.h"
-#include "app/TFormDeclare.h"
+#include "shell/ProgramContext.h"
+#include "shell/TFormDeclare.h"
 #include "texts/Language.h"
 #include "texts/Texts.h"
 
@@ -17,14 +17,14 @@ TAboutBox::TAboutBox(const ProgramContext& context, QWidget* parent) : QDialog(p
         ProgramIcon->setPixmap(
             context.pictures->Image1().scaledToWidth(280, Qt::SmoothTransformation));
     ProgramIcon->setAlignment(Qt::AlignCenter);
-    ProductName = new QLabel(LoadText(999, TextOffset), this);
+    ProductName = new QLabel(context.language.text(999), this);
     QFont titleFont = ProductName->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     ProductName->setFont(titleFont);
     Version =
         new QLabel(QStringLiteral("Version: ") + ProgramVersion(context.paths.settingsFile), this);
-    Copyright = new QLabel(notice(LanguageIndex), this);
+    Copyright = new QLabel(notice(context.language.index()), this);
     Copyright->setWordWrap(true);
     const MakerData& maker = context.maker;
     Comments = new QLabel(

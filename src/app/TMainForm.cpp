@@ -1,12 +1,12 @@
 #include "app/TMainForm.h"
 
-#include "app/HelpSystem.h"
-#include "app/SelectionWindow.h"
-#include "app/TFormDeclare.h"
 #include "app/WindowPlacement.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "refprops/FluidLibrary.h"
+#include "shell/HelpSystem.h"
+#include "shell/SelectionWindow.h"
+#include "shell/TFormDeclare.h"
 #include "texts/Language.h"
 #include "texts/Messages.h"
 #include "texts/TextListFile.h"
@@ -16,6 +16,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -28,9 +30,10 @@ const QString MainTitle = QStringLiteral("Kryonvel");
 
 // "<title> LF CR Schwerwiegender Fehler! Datei nicht gefunden: LF CR <path>", the start of the
 // messages about files the program cannot run without.
-QString missingFileMessage(const QString& path) {
-    return BuildMessage(1000) + kMessageLineBreak + BuildMessage(4, {QStringLiteral("! ")}) +
-           BuildMessage(6, {QStringLiteral(":")}) + kMessageLineBreak + path;
+QString missingFileMessage(Language language, const QString& path) {
+    return BuildMessage(language, 1000) + kMessageLineBreak +
+           BuildMessage(language, 4, {QStringLiteral("! ")}) +
+           BuildMessage(language, 6, {QStringLiteral(":")}) + kMessageLineBreak + path;
 }
 } // namespace
 
@@ -64,7 +67,7 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     if (ProgramSettings::namesProjectFile(arguments))
         m_projectArgument = arguments.front();
 
-    setLanguage(1);
+    setProgramLanguage(Language::German());
     m_startAction = 0;
     m_saveForm = false;
     m_context.switches = ProgramSwitches{false, true, true};
@@ -78,9 +81,9 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     // Still German: the language is not settled before the settings are read.
     const IniFile settings(paths.settingsFile);
     if (!FileSystem::exists(paths.settingsFile))
-        messages.error(missingFileMessage(paths.settingsFile));
+        messages.error(missingFileMessage(m_context.language, paths.settingsFile));
 
-    setLanguage(ProgramSettings::startLanguage(arguments, settings));
+    setProgramLanguage(Language(ProgramSettings::startLanguage(arguments, settings)));
     const StartupSettings stored = ProgramSettings::read(settings);
     m_storedGeometry = stored.geometry;
     m_saveForm = stored.saveForm;
@@ -88,20 +91,20 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     m_context.maker = stored.maker;
 
     if (!FileSystem::exists(paths.unitsFile)) {
-        messages.error(missingFileMessage(paths.unitsFile) + kMessageLineBreak +
-                       BuildMessage(5, {QStringLiteral("! ")}));
+        messages.error(missingFileMessage(m_context.language, paths.unitsFile) + kMessageLineBreak +
+                       BuildMessage(m_context.language, 5, {QStringLiteral("! ")}));
         m_startAction = -1;
         return;
     }
 
-    m_help->SelectHelpFile(paths.programFolder, LanguageIndex);
+    m_help->SelectHelpFile(paths.programFolder, m_context.language);
     if (!m_projectArgument.isEmpty()) {
         m_startAction = 4;
     } else {
         const int choice = m_options.introScreen ? m_options.introScreen(m_context) : 0;
         m_startAction = (choice >= -1 && choice <= 3) ? choice : 0;
         // The intro screen may have switched the language.
-        setLanguage(LanguageIndex);
+        setProgramLanguage(m_context.language);
     }
 
     try {
@@ -128,7 +131,8 @@ void TMainForm::FormDestroy() {
         delete sub;
     if (ProgramSettings::isWritable(m_context.paths.settingsFile)) {
         IniFile settings(m_context.paths.settingsFile);
-        ProgramSettings::writeFinalSettings(settings, m_context.switches.autoCalc, LanguageIndex);
+        ProgramSettings::writeFinalSettings(settings, m_context.switches.autoCalc,
+                                            m_context.language.index());
     }
 }
 
@@ -146,9 +150,23 @@ SelectionWindow* TMainForm::activeSelectionWindow() const {
     return sub ? dynamic_cast<SelectionWindow*>(sub->widget()) : nullptr;
 }
 
+void TMainForm::setProgramLanguage(Language language) {
+    m_context.language = language;
+    if (auto* boxes = dynamic_cast<QtMessageService*>(m_ownMessages.get()))
+        boxes->setLanguage(language);
+    // Qt's own dialogs and buttons speak the program's language too.
+    static const char* const kQtLanguages[] = {"de", "en", "fr"};
+    const int index = language.index() >= 1 && language.index() <= 3 ? language.index() : 2;
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    if (m_qtTranslator.load(QStringLiteral("qtbase_") + QLatin1String(kQtLanguages[index - 1]),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
+    QLocale::setDefault(QLocale(QLatin1String(kQtLanguages[index - 1])));
+}
+
 void TMainForm::LoadDescriptionTexts() {
-    ::LoadDescriptionTexts(m_context.paths.dataFolder, LanguageIndex, m_context.descriptionTexts,
-                           m_context.commentTexts, *m_context.messages);
+    ::LoadDescriptionTexts(m_context.paths.dataFolder, m_context.language,
+                           m_context.descriptionTexts, m_context.commentTexts, *m_context.messages);
 }
 
 void TMainForm::changeEvent(QEvent* event) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/MainFormOptions.h"
-#include "app/ProgramContext.h"
-#include "app/ProgramSettings.h"
+#include "shell/ProgramContext.h"
+#include "shell/ProgramSettings.h"
 
 #include <QList>
 #include <QMainWindow>
+#include <QTranslator>
 #include <array>
 #include <memory>
 
@@ -96,6 +97,8 @@ public slots:
     void UpdateSaveItems();
     void ApplyLanguageTexts();
     void LoadDescriptionTexts();
+    // Settles the program's language: texts, message boxes, Qt's own dialogs.
+    void setProgramLanguage(Language language);
     void mnLanguage1Click(int position);
 
     void Trennhaubenverdichter1Click() { openFamily(1); }
@@ -163,6 +166,7 @@ private:
     MainFormOptions m_options;
     ProgramContext m_context;
     std::unique_ptr<MessageService> m_ownMessages;
+    QTranslator m_qtTranslator;
     std::unique_ptr<HelpSystem> m_help;
     std::unique_ptr<TFormDeclare> m_pictures;
     std::unique_ptr<kv::refprops::FluidLibrary> m_fluids;

@@ -1,9 +1,6 @@
 // The commands of the main window: product windows, dialogs, help, web and window arrangement.
 #include "app/TMainForm.h"
 
-#include "app/HelpFiles.h"
-#include "app/HelpSystem.h"
-#include "app/SelectionWindow.h"
 #include "app/TAboutBox.h"
 #include "app/TOptionDlg.h"
 #include "app/TUniCon2.h"
@@ -11,6 +8,9 @@
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
+#include "shell/HelpFiles.h"
+#include "shell/HelpSystem.h"
+#include "shell/SelectionWindow.h"
 #include "texts/Language.h"
 #include "texts/Messages.h"
 #include "texts/Texts.h"
@@ -58,7 +58,7 @@ void TMainForm::UpdateSaveItems() {
 }
 
 SelectionWindow* TMainForm::openFamily(int family) {
-    QString title = StripAmpersands(LoadText(9 + family, TextOffset));
+    QString title = StripAmpersands(m_context.language.text(9 + family));
     if (title.isEmpty())
         title = builtInFamilyName(family);
     title += QLatin1Char(' ') + QString::number(m_context.openWindows[family] + 1);
@@ -174,14 +174,14 @@ void TMainForm::runPersonalDataPrompt() {
 
 void TMainForm::umrechenen1Click() {
     TUniCon2 dialog(m_context.userUnits.get(), m_context.paths.unitsFile, *m_context.messages,
-                    this);
+                    m_context.language, m_context.decimalSeparator, this);
     runDialog(dialog);
 }
 
 void TMainForm::mnLanguage1Click(int position) {
     if (position < 1 || position > 3)
         return;
-    setLanguage(position);
+    setProgramLanguage(Language(position));
     LoadDescriptionTexts();
     ApplyLanguageTexts();
 }
@@ -220,8 +220,8 @@ void TMainForm::KRYONVELUpdate1Click() {
                                          : QProcess::startDetached(program, {}, folder);
     }
     if (!started)
-        m_context.messages->error(
-            BuildMessage(6, {QStringLiteral(": "), QStringLiteral("KUpdate.exe")}));
+        m_context.messages->error(BuildMessage(
+            m_context.language, 6, {QStringLiteral(": "), QStringLiteral("KUpdate.exe")}));
 }
 
 void TMainForm::clipboardCommand(int command) {

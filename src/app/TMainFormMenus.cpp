@@ -1,9 +1,9 @@
 // Menus, tool bars and their texts in the current language.
 #include "app/TMainForm.h"
 
-#include "app/HelpSystem.h"
-#include "app/SelectionWindow.h"
 #include "app/ToolIcons.h"
+#include "shell/HelpSystem.h"
+#include "shell/SelectionWindow.h"
 #include "texts/Language.h"
 #include "texts/Texts.h"
 
@@ -208,15 +208,16 @@ void TMainForm::fillWindowMenu() {
 
 void TMainForm::ApplyLanguageTexts() {
     if (m_help)
-        m_help->SelectHelpFile(m_context.paths.programFolder, LanguageIndex);
+        m_help->SelectHelpFile(m_context.paths.programFolder, m_context.language);
+    const int language = m_context.language.index();
     for (int i = 0; i < 3; ++i)
-        languageItems[static_cast<size_t>(i)]->setChecked(LanguageIndex == i + 1);
+        languageItems[static_cast<size_t>(i)]->setChecked(language == i + 1);
     for (int number = 1; number <= 213; ++number) {
-        const QString text = LoadText(number, TextOffset);
+        const QString text = m_context.language.text(number);
         applyMenuText(number, text);
     }
     applyToolHints();
-    www1->setTitle(LanguageIndex == 2 ? QStringLiteral("We&b") : QStringLiteral("&www"));
+    www1->setTitle(language == 2 ? QStringLiteral("We&b") : QStringLiteral("&www"));
     for (SelectionWindow* window : selectionWindows())
         window->ApplyTexts();
 }
@@ -365,5 +366,5 @@ void TMainForm::applyToolHints() {
         {16, FileSaveItem},      {21, CutItem},        {22, CopyItem},        {23, PasteItem},
         {41, WindowCascadeItem}, {42, WindowTileItem}, {43, WindowTileItem2}, {50, Help2}};
     for (const auto& [number, action] : hints)
-        action->setToolTip(RemoveChars(LoadText(number, TextOffset), QStringLiteral("&:")));
+        action->setToolTip(RemoveChars(m_context.language.text(number), QStringLiteral("&:")));
 }

@@ -2,13 +2,13 @@
 // save the active selection window as a project.
 #include "app/TMainForm.h"
 
-#include "app/SelectionWindow.h"
 #include "inquiry/TCustDlg.h"
 #include "platform/MessageService.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFileName.h"
 #include "project/ProjectRecord.h"
 #include "project/TCustomerSettings.h"
+#include "shell/SelectionWindow.h"
 #include "texts/Language.h"
 #include "texts/Messages.h"
 #include "texts/Texts.h"
@@ -41,7 +41,7 @@ void TMainForm::connectProjectCommands() {
 
 QString TMainForm::runProjectFileDialog(bool save, const QString& folder) {
     const int title = save ? 6 : 3;
-    QFileDialog dialog(this, StripAmpersands(LoadText(title, TextOffset)).trimmed());
+    QFileDialog dialog(this, StripAmpersands(m_context.language.text(title)).trimmed());
     dialog.setNameFilter(ProjectFilter);
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -109,15 +109,17 @@ void TMainForm::SaveProject(const QString& fileName) {
     window->SetProjectFileName(name);
     QString error;
     if (!WriteProjectFile(name, window->Project().Record(), &error))
-        m_context.messages->error(QStringLiteral("IO-") + BuildMessage(0, {error}));
+        m_context.messages->error(QStringLiteral("IO-") +
+                                  BuildMessage(m_context.language, 0, {error}));
 }
 
 void TMainForm::OpenProject(const QString& fileName) {
-    auto settings = std::make_unique<TCustomerSettings>(m_context.userUnits.get());
+    auto settings =
+        std::make_unique<TCustomerSettings>(m_context.userUnits.get(), m_context.language);
     // A file that cannot be read opens nothing and says nothing.
     if (!ReadProjectFile(fileName, *settings))
         return;
-    TCustDlg dialog(*settings, *m_context.messages, this);
+    TCustDlg dialog(*settings, *m_context.messages, m_context.language, this);
     dialog.SetFileName(fileName);
     dialog.btnSave->hide();
     if (runDialog(dialog) != QDialog::Accepted)

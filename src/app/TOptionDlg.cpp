@@ -1,12 +1,12 @@
 #include "app/TOptionDlg.h"
 
-#include "app/HelpFiles.h"
-#include "app/HelpSystem.h"
-#include "app/PersonalData.h"
-#include "app/ProgramContext.h"
 #include "app/UnitSetChoice.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
+#include "shell/HelpFiles.h"
+#include "shell/HelpSystem.h"
+#include "shell/PersonalData.h"
+#include "shell/ProgramContext.h"
 #include "texts/Language.h"
 #include "texts/Messages.h"
 #include "texts/Texts.h"
@@ -269,16 +269,16 @@ void TOptionDlg::FormActivate() {
     Activated = true;
     if (m_promptMode && !m_promptShown) {
         m_promptShown = true;
-        const int offset = LanguageOffset(LanguageIndex);
-        const QString text = LoadText(911, offset) + kMessageLineBreak + LoadText(912, offset);
+        const Language language = m_context.language;
+        const QString text = language.text(911) + kMessageLineBreak + language.text(912);
         // Shown once the dialog is on the screen, not from inside its activation.
         QTimer::singleShot(0, this, [this, text] { m_context.messages->information(text); });
     }
 }
 
 void TOptionDlg::ApplyTexts() {
-    const int offset = LanguageOffset(LanguageIndex);
-    const auto text = [offset](int number) { return LoadText(number, offset); };
+    const Language language = m_context.language;
+    const auto text = [language](int number) { return language.text(number); };
     setWindowTitle(text(31));
     PageControl1->setTabText(0, text(221));
     PageControl1->setTabText(1, text(222));

@@ -14,9 +14,9 @@
 #include <QStyle>
 
 TUniCon2::TUniCon2(TUserParams* converter, const QString& unitsFile, MessageService& messages,
-                   QWidget* parent)
+                   Language language, QChar separator, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), Converter(converter),
-      m_unitsFile(unitsFile), m_messages(&messages) {
+      m_unitsFile(unitsFile), m_messages(&messages), m_language(language) {
     setWindowTitle(QStringLiteral("Conversion"));
     setSizeGripEnabled(true);
 
@@ -26,8 +26,8 @@ TUniCon2::TUniCon2(TUserParams* converter, const QString& unitsFile, MessageServ
     ComboBox3 = new QComboBox(this);
     for (QComboBox* box : {ComboBox2, ComboBox3})
         box->setToolTip(QStringLiteral("Maßeinheit"));
-    ValueEdit1 = new TValueEdit(messages, this);
-    ValueEdit2 = new TValueEdit(messages, this);
+    ValueEdit1 = new TValueEdit(messages, separator, this);
+    ValueEdit2 = new TValueEdit(messages, separator, this);
     for (TValueEdit* edit : {ValueEdit1, ValueEdit2})
         edit->setAlignment(Qt::AlignRight);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_ArrowRight), QString(), this);
@@ -106,9 +106,9 @@ void TUniCon2::FormActivate() {
         edit->setFormat(QStringLiteral("%g"));
         edit->setValue(0.0);
     }
-    Label1->setText(RemoveChars(LoadText(285, TextOffset), QStringLiteral("&:")));
-    Label2->setText(StripAmpersands(LoadText(808, TextOffset)));
-    Label3->setText(StripAmpersands(LoadText(33, TextOffset)));
+    Label1->setText(RemoveChars(m_language.text(285), QStringLiteral("&:")));
+    Label2->setText(StripAmpersands(m_language.text(808)));
+    Label3->setText(StripAmpersands(m_language.text(33)));
 }
 
 void TUniCon2::fillUnitLists() {

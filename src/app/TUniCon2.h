@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/Language.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -17,7 +19,7 @@ class TUniCon2 : public QDialog {
     Q_OBJECT
 public:
     TUniCon2(TUserParams* converter, const QString& unitsFile, MessageService& messages,
-             QWidget* parent = nullptr);
+             Language language, QChar separator, QWidget* parent = nullptr);
     ~TUniCon2() override;
 
     QComboBox* ComboBox1 = nullptr; // quantity
@@ -53,5 +55,6 @@ private:
     std::unique_ptr<TUserParams> m_own;
     QString m_unitsFile;
     MessageService* m_messages;
+    Language m_language;
     bool m_activated = false;
 };

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-TValueEdit::TValueEdit(MessageService& messages, QWidget* parent)
-    : QLineEdit(parent), m_messages(&messages) {}
+TValueEdit::TValueEdit(MessageService& messages, QChar separator, QWidget* parent)
+    : QLineEdit(parent), m_messages(&messages), m_separator(separator) {}
 
 void TValueEdit::setRange(double minimum, double maximum) {
     m_minimum = minimum;
@@ -21,7 +21,7 @@ bool TValueEdit::value(double& result) {
         setText(QStringLiteral("0"));
     double parsed = 0.0;
     QString problem;
-    if (!NumberFormat::parse(text(), parsed, true) || !std::isfinite(parsed))
+    if (!NumberFormat::parse(text(), parsed, true, m_separator) || !std::isfinite(parsed))
         problem = QStringLiteral("Nicht als Zahl interpretierbar.");
     else if (m_checkRange && parsed < m_minimum)
         problem = QStringLiteral("Zahl ist zu klein.");
@@ -36,21 +36,20 @@ bool TValueEdit::value(double& result) {
     return true;
 }
 
-QString TValueEdit::formatValue(const QString& format, double value) {
+QString TValueEdit::formatValue(const QString& format, double value, QChar separator) {
     // Only one conversion of a double is allowed: the format comes from our own code, but a
     // stray "%s" must never reach printf.
     static const QRegularExpression valid(
         QStringLiteral("^[^%]*%[-+ #0]*\\d*(\\.\\d+)?[eEfgG][^%]*$"));
     const QString safe = valid.match(format).hasMatch() ? format : QStringLiteral("%g");
     QString text = QString::asprintf(safe.toLatin1().constData(), value);
-    const QChar separator = NumberFormat::decimalSeparator();
     if (separator != QLatin1Char('.'))
         text.replace(QLatin1Char('.'), separator);
     return text;
 }
 
 void TValueEdit::setValue(double value) {
-    setText(formatValue(m_format, value));
+    setText(formatValue(m_format, value, m_separator));
 }
 
 void TValueEdit::keyPressEvent(QKeyEvent* event) {

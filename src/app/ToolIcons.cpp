@@ -1,6 +1,6 @@
 #include "app/ToolIcons.h"
 
-#include "app/ProductPictures.h"
+#include "shell/ProductPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramSettings.h"
+#include "shell/ProgramSettings.h"
 
 #include <QRect>
 #include <QSize>

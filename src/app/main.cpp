@@ -1,7 +1,7 @@
 // The KRYONVEL Selection Programme: the frame window runs the start-up and holds everything else.
-#include "app/ProductPictures.h"
 #include "app/TMainForm.h"
 #include "selection/TFormTHV.h"
+#include "shell/ProductPictures.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -23,6 +23,15 @@
 
 namespace {
 
+// Scripts get the same text whatever the machine's locale.
+const QChar kSeparator = QLatin1Char('.');
+
+// "de", "en" or "fr"; anything else is German, as the option parser reports it.
+Language languageOption(const QString& option) {
+    const QStringList languages{"de", "en", "fr"};
+    return Language(std::max(1, static_cast<int>(languages.indexOf(option.toLower())) + 1));
+}
+
 const char* const kUsage =
     "usage: kryonvel-cli select [--folder DIR] [--language de|en|fr] [--units si|imperial]\n"
     "    --family tc|sc|cu --refrigerant R134a --supply N\n"
@@ -250,17 +259,14 @@ QString optionValue(const QStringList& args, const QString& name) {
 }
 
 // The supply list entry of a project's supply text, in whichever language it was saved.
-int supplyIndexOf(ProductFamily family, const QString& supply) {
-    const int language = LanguageIndex;
-    int index = -1;
-    for (const int l : {language, 1, 2, 3}) {
-        setLanguage(l);
-        index = static_cast<int>(SupplyList(family).indexOf(supply));
+int supplyIndexOf(ProductFamily family, const QString& supply, Language preferred) {
+    for (const Language l :
+         {preferred, Language::German(), Language::English(), Language::French()}) {
+        const int index = static_cast<int>(SupplyList(family, l).indexOf(supply));
         if (index >= 0)
-            break;
+            return index;
     }
-    setLanguage(language);
-    return index;
+    return -1;
 }
 
 // The arguments a project stands for, followed by those given (which win: for an input given
@@ -274,7 +280,8 @@ bool projectArguments(const QStringList& args, const QString& folder, QStringLis
         SetImperialUnits(units, unitsFile);
     else
         SetSIUnits(units, unitsFile);
-    TCustomerSettings project(units.get());
+    const Language language = languageOption(optionValue(args, QStringLiteral("--language")));
+    TCustomerSettings project(units.get(), language);
     QString readError;
     if (!ReadProjectFile(file, project, &readError)) {
         error = readError.isEmpty() ? QStringLiteral("cannot read ") + file : readError;
@@ -285,12 +292,10 @@ bool projectArguments(const QStringList& args, const QString& folder, QStringLis
         error = file + QStringLiteral(": no product family of this program");
         return false;
     }
-    const ProjectSelection s = RestoreSelection(project, SelectionInputs());
+    const ProjectSelection s = RestoreSelection(project, SelectionInputs(), kSeparator);
     const SelectionInputs& in = s.Inputs;
-    const auto dot = [](QString text) {
-        return text.replace(NumberFormat::decimalSeparator(), '.');
-    };
-    const int supply = supplyIndexOf(s.Family, s.Supply);
+    const auto dot = [](const QString& text) { return text; };
+    const int supply = supplyIndexOf(s.Family, s.Supply, language);
     const bool cu = s.Family == ProductFamily::CondensingUnit;
     struct Pair {
         QString option;
@@ -332,7 +337,7 @@ bool projectArguments(const QStringList& args, const QString& folder, QStringLis
 bool writeProject(const QString& file, const SelectionEngine& engine, const SelectionInputs& in,
                   const SelectionView& view, const QStringList& supplies, TUserParams& units,
                   QString& error) {
-    TCustomerSettings project(&units);
+    TCustomerSettings project(&units, engine.language());
     ProjectSelection s;
     s.Family = engine.family();
     s.Inputs = in;
@@ -344,7 +349,7 @@ bool writeProject(const QString& file, const SelectionEngine& engine, const Sele
         s.Frequency = engine.table().text(view.Column,
                                           engine.family() == ProductFamily::CondensingUnit ? 4 : 6);
     }
-    StoreSelection(project, s);
+    StoreSelection(project, s, engine.language(), kSeparator);
     return WriteProjectFile(file, project.Record(), &error);
 }
 
@@ -357,8 +362,6 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
     }
     Options o;
     QString error;
-    // Scripts get the same text whatever the machine's locale.
-    NumberFormat::setDecimalSeparator(QLatin1Char('.'));
     QStringList arguments = args;
     if (args.contains(QLatin1String("--project"))) {
         QString folder = optionValue(args, QStringLiteral("--folder"));
@@ -375,7 +378,6 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
         ctx.err << error.toStdString() << "\n" << kUsage;
         return 2;
     }
-    setLanguage(o.language);
     QString folder = o.folder.isEmpty() ? ctx.programFolder : o.folder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -392,8 +394,9 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
     const kv::refprops::FluidLibrary fluids((folder + QStringLiteral("Reflibs")).toStdString());
 
     SelectionEngine engine(o.family,
-                           SelectionContext{*units, fluids, folder + QStringLiteral("kvn")});
-    const QStringList supplies = SupplyList(o.family);
+                           SelectionContext{*units, fluids, folder + QStringLiteral("kvn"),
+                                            Language(o.language), kSeparator});
+    const QStringList supplies = SupplyList(o.family, Language(o.language));
     SelectionInputs& in = o.inputs;
     if (in.SupplyIndex < 0 || in.SupplyIndex >= supplies.size() ||
         supplies[in.SupplyIndex] == "-") {
@@ -415,12 +418,12 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
     }
     in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
     double frequencyHz = 50;
-    NumberFormat::parse(in.Frequency, frequencyHz);
+    NumberFormat::parse(in.Frequency, frequencyHz, false, kSeparator);
 
     const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, o.medium,
                                                  o.economiser, frequencyHz);
     if (loaded.ReadFailed)
-        ctx.err << loaded.failureLine().toStdString() << "\n";
+        ctx.err << loaded.failureLine(Language(o.language)).toStdString() << "\n";
     in.ModelIndex = engine.modelCount() > 0 ? 0 : -1;
     if (!o.model.isEmpty()) {
         in.ModelIndex = -1;

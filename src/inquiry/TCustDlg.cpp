@@ -6,7 +6,6 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectFileName.h"
 #include "project/TCustomerSettings.h"
-#include "texts/Language.h"
 #include "texts/Messages.h"
 #include "texts/Texts.h"
 
@@ -26,8 +25,9 @@ const QString ProjectFilter = QStringLiteral("Kryonvel project (*.pfr)");
 constexpr int FirstColumnWidth = 20;
 } // namespace
 
-TCustDlg::TCustDlg(TCustomerSettings& settings, MessageService& messages, QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_messages(messages) {
+TCustDlg::TCustDlg(TCustomerSettings& settings, MessageService& messages, Language language,
+                   QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_messages(messages), m_language(language) {
     setWindowTitle(QStringLiteral("Project"));
     setSizeGripEnabled(true);
     resize(560, 520);
@@ -51,9 +51,9 @@ TCustDlg::TCustDlg(TCustomerSettings& settings, MessageService& messages, QWidge
     moComment->setReadOnly(true);
     moComment->setMaximumHeight(80);
 
-    btnSave = new QPushButton(StripAmpersands(LoadText(5, TextOffset)), this);
+    btnSave = new QPushButton(StripAmpersands(m_language.text(5)), this);
     btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnCancel = new QPushButton(LoadText(231, TextOffset), this);
+    btnCancel = new QPushButton(m_language.text(231), this);
     btnOK->setDefault(true);
 
     auto* top = new QHBoxLayout;
@@ -117,7 +117,7 @@ void TCustDlg::FormActivate() {
 }
 
 void TCustDlg::btnSaveClick() {
-    QFileDialog dialog(this, StripAmpersands(LoadText(6, TextOffset)).trimmed());
+    QFileDialog dialog(this, StripAmpersands(m_language.text(6)).trimmed());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ProjectFilter);
@@ -137,7 +137,7 @@ bool TCustDlg::SaveAs(const QString& fileName) {
     const QString name = WithProjectExtension(fileName);
     QString error;
     if (!WriteProjectFile(name, m_settings.Record(), &error)) {
-        m_messages.error(QStringLiteral("IO-") + BuildMessage(0, {error}));
+        m_messages.error(QStringLiteral("IO-") + BuildMessage(m_language, 0, {error}));
         return false;
     }
     SetFileName(name);

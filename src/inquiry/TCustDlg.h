@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/Language.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -16,7 +18,8 @@ class TCustomerSettings;
 class TCustDlg : public QDialog {
     Q_OBJECT
 public:
-    TCustDlg(TCustomerSettings& settings, MessageService& messages, QWidget* parent = nullptr);
+    TCustDlg(TCustomerSettings& settings, MessageService& messages, Language language,
+             QWidget* parent = nullptr);
 
     // The project file shown under the list; Save starts in its folder.
     void SetFileName(const QString& fileName);
@@ -50,6 +53,7 @@ private:
 
     TCustomerSettings& m_settings;
     MessageService& m_messages;
+    Language m_language;
     std::function<int(QDialog&)> m_runDialog;
     QString m_fileName;
 };

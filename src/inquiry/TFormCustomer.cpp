@@ -18,17 +18,17 @@
 
 namespace {
 
-QString plainCaption(int number) {
-    return RemoveChars(LoadText(number, TextOffset), QStringLiteral("&:"));
+QString plainCaption(Language language, int number) {
+    return RemoveChars(language.text(number), QStringLiteral("&:"));
 }
 
 } // namespace
 
 TFormCustomer::TFormCustomer(const QString& registerFile, const QString& settingsFile,
-                             MessageService& messages, QWidget* parent)
-    : QDialog(parent), m_register(registerFile), m_settingsFile(settingsFile),
-      m_messages(messages) {
-    const QString heading = LoadText(292, TextOffset);
+                             MessageService& messages, Language language, QWidget* parent)
+    : QDialog(parent), m_register(registerFile), m_settingsFile(settingsFile), m_messages(messages),
+      m_language(language) {
+    const QString heading = m_language.text(292);
     setWindowTitle(heading);
 
     lbCustomer = new QLabel(heading, this);
@@ -46,12 +46,12 @@ TFormCustomer::TFormCustomer(const QString& registerFile, const QString& setting
     for (QLineEdit* edit : allEdits())
         edit->setMaxLength(CustomerRecord::FieldCapacity);
 
-    lbName = new QLabel(LoadText(240, TextOffset), this);
-    lbCompany = new QLabel(LoadText(241, TextOffset), this);
-    lbAddress = new QLabel(plainCaption(242) + QLatin1Char(':'), this);
-    lbPhone = new QLabel(LoadText(243, TextOffset), this);
-    lbFax = new QLabel(LoadText(244, TextOffset), this);
-    lbEMail = new QLabel(LoadText(245, TextOffset), this);
+    lbName = new QLabel(m_language.text(240), this);
+    lbCompany = new QLabel(m_language.text(241), this);
+    lbAddress = new QLabel(plainCaption(language, 242) + QLatin1Char(':'), this);
+    lbPhone = new QLabel(m_language.text(243), this);
+    lbFax = new QLabel(m_language.text(244), this);
+    lbEMail = new QLabel(m_language.text(245), this);
     lbName->setBuddy(cbCustomer);
     lbCompany->setBuddy(edCustomer2);
     lbAddress->setBuddy(edAddr1);
@@ -59,11 +59,11 @@ TFormCustomer::TFormCustomer(const QString& registerFile, const QString& setting
     lbFax->setBuddy(edCustomer4);
     lbEMail->setBuddy(edCustomer5);
 
-    btnNewCustomer = new QPushButton(plainCaption(2), this);
-    sBSave = new QPushButton(LoadText(5, TextOffset), this);
+    btnNewCustomer = new QPushButton(plainCaption(language, 2), this);
+    sBSave = new QPushButton(m_language.text(5), this);
     btnErase = new QPushButton(QStringLiteral("Löschen"), this);
     btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnCancel = new QPushButton(LoadText(231, TextOffset), this);
+    btnCancel = new QPushButton(m_language.text(231), this);
     for (QPushButton* button : {btnNewCustomer, sBSave, btnErase, btnCancel})
         button->setAutoDefault(false);
     btnOK->setDefault(true);
@@ -108,13 +108,13 @@ TFormCustomer::TFormCustomer(const QString& registerFile, const QString& setting
     connect(btnOK, &QPushButton::clicked, this, &TFormCustomer::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_captionList = CustomerCaptionList();
+    m_captionList = CustomerCaptionList(m_language);
     m_valueList = CustomerValueList(m_current);
 
     QString error;
     if (!m_register.load(&error)) {
         // The whole records before the damage are kept; saving writes them back without it.
-        m_messages.error(QStringLiteral("IO-") + BuildMessage(0, {error}));
+        m_messages.error(QStringLiteral("IO-") + BuildMessage(m_language, 0, {error}));
     }
     m_readOnly = !IsFileWritable(m_settingsFile);
     rebuildNameList();
@@ -231,7 +231,7 @@ bool TFormCustomer::writeRegister() {
     QString error;
     if (m_register.save(&error))
         return true;
-    m_messages.error(QStringLiteral("IO-") + BuildMessage(0, {error}));
+    m_messages.error(QStringLiteral("IO-") + BuildMessage(m_language, 0, {error}));
     return false;
 }
 

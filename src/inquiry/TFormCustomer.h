@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/Language.h"
+
 #include "project/CustomerRecord.h"
 #include "project/CustomerRegister.h"
 
@@ -23,7 +25,7 @@ public:
     // `registerFile`: the register in the program folder (CustomerRegister::fileIn); nothing is
     // saved while `settingsFile` is write-protected.
     TFormCustomer(const QString& registerFile, const QString& settingsFile,
-                  MessageService& messages, QWidget* parent = nullptr);
+                  MessageService& messages, Language language, QWidget* parent = nullptr);
 
     const QList<CustomerRecord>& Entries() const { return m_register.entries(); }
     QStringList NameList() const;
@@ -86,6 +88,7 @@ private:
     CustomerRegister m_register;
     QString m_settingsFile;
     MessageService& m_messages;
+    Language m_language;
     CustomerRecord m_current;
     QStringList m_captionList;
     QStringList m_valueList;

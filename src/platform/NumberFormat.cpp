@@ -9,17 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-QChar g_separatorOverride;
-
-} // namespace
-
 namespace NumberFormat {
 
 QChar decimalSeparator() {
-    if (!g_separatorOverride.isNull())
-        return g_separatorOverride;
     // Asking the system locale is slow (it reads the environment); it does not change while the
     // program runs.
     static const QChar systemSeparator = [] {
@@ -29,11 +21,7 @@ QChar decimalSeparator() {
     return systemSeparator;
 }
 
-void setDecimalSeparator(QChar separator) {
-    g_separatorOverride = separator;
-}
-
-QString FormatGeneral(double value, int precision, int digits) {
+QString FormatGeneral(double value, int precision, int digits, QChar separator) {
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
@@ -80,8 +68,7 @@ QString FormatGeneral(double value, int precision, int digits) {
         --significant;
     // |rounded value| >= 0.00001 exactly when its decimal exponent is -5 or more.
     const bool atLeastSmallest = exponent >= -5;
-    const char sep =
-        static_cast<char>(decimalSeparator().unicode() < 128 ? decimalSeparator().unicode() : '.');
+    const char sep = static_cast<char>(separator.unicode() < 128 ? separator.unicode() : '.');
     char out[64];
     int n = 0;
     if (value < 0)
@@ -120,27 +107,27 @@ QString FormatGeneral(double value, int precision, int digits) {
             out[n++] = expDigits[i];
     }
     QString text = QString::fromLatin1(out, n);
-    if (decimalSeparator().unicode() >= 128)
-        text.replace(QLatin1Char('.'), decimalSeparator());
+    if (separator.unicode() >= 128)
+        text.replace(QLatin1Char('.'), separator);
     return text;
 }
 
-QString formatFixed(double value, int decimals) {
+QString formatFixed(double value, int decimals, QChar separator) {
     if (!std::isfinite(value))
-        return FormatGeneral(value, 15, 0);
+        return FormatGeneral(value, 15, 0, separator);
     decimals = std::clamp(decimals, 0, 18);
     QString s = QString::number(value, 'f', decimals);
     if (s.toDouble() == 0.0)
         s = QString::number(0.0, 'f', decimals); // no "-0.0"
-    s.replace(QLatin1Char('.'), decimalSeparator());
+    s.replace(QLatin1Char('.'), separator);
     return s;
 }
 
-bool parse(const QString& text, double& value, bool acceptDot) {
+bool parse(const QString& text, double& value, bool acceptDot, QChar separator) {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;
-    const QChar sep = decimalSeparator();
+    const QChar sep = separator;
     QByteArray ascii;
     ascii.reserve(t.size());
     qsizetype i = 0;

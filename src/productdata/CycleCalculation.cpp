@@ -158,7 +158,7 @@ void scale(OperatingPoint& p, int n) {
 int CondensingUnitBalance(TVC1& bundle, const QString& refrigerant, bool speedAdjust, double tIn,
                           double t0, double subcooling, double superheat, double usefulSuperheat,
                           double& frequency, const kv::refprops::PropertyLibrary& props,
-                          TUniMes4& units, OperatingPoint& result, double& tc,
+                          TUniMes4& units, Language language, OperatingPoint& result, double& tc,
                           double requiredCapacity) {
     result = OperatingPoint{};
     bundle.Warning.clear();
@@ -266,9 +266,9 @@ int CondensingUnitBalance(TVC1& bundle, const QString& refrigerant, bool speedAd
     const ParameterItem& maxItem = bundle.Compressor.CondTempMaxItem;
     const double maxCelsius = units.Convert(1, maxItem.UnitIndex, 1, maxItem.Value);
     if (tc > maxCelsius + 1) {
-        QString limits = LoadText(811, TextOffset);
+        QString limits = language.text(811);
         limits.remove(QLatin1Char('!'));
-        bundle.Warning = LoadText(801, TextOffset) + QStringLiteral("! ") + limits +
+        bundle.Warning = language.text(801) + QStringLiteral("! ") + limits +
                          QStringLiteral(": tc > ") + NumberFormat::formatFixed(maxItem.Value, 0) +
                          maxItem.UnitText;
         return BalanceAboveMaxCondensing;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "productdata/CompressorRecord.h"
+#include "texts/Language.h"
 
 #include <QString>
 
@@ -52,10 +53,11 @@ enum BalanceStatus {
 // Finds the condensing temperature `tc` (°C) at which the unit's condenser rejects the heat of
 // its compressors to the cooling medium entering at `inletTemperature` (°C). `result` is scaled
 // to the unit's number of compressors (the COP is that of one). `units` converts the unit's
-// flow items and limits to base units. The status 5 warning goes into the bundle.
+// flow items and limits to base units. The status 5 warning goes into the bundle, in `language`.
 // `requiredCapacity` (W, whole unit) is only read with `speedAdjust`.
 int CondensingUnitBalance(TVC1& bundle, const QString& refrigerant, bool speedAdjust,
                           double inletTemperature, double t0, double subcooling, double superheat,
                           double usefulSuperheat, double& frequency,
                           const kv::refprops::PropertyLibrary& properties, TUniMes4& units,
-                          OperatingPoint& result, double& tc, double requiredCapacity = 0.0);
+                          Language language, OperatingPoint& result, double& tc,
+                          double requiredCapacity = 0.0);

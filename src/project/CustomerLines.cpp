@@ -1,7 +1,6 @@
 #include "project/CustomerLines.h"
 
 #include "project/CustomerRecord.h"
-#include "texts/Language.h"
 #include "texts/Texts.h"
 
 #include <algorithm>
@@ -13,9 +12,9 @@ QStringList CustomerValueList(const CustomerRecord& record) {
     return lines;
 }
 
-QStringList CustomerCaptionList() {
-    const auto caption = [](int number) {
-        return RemoveChars(LoadText(number, TextOffset), QStringLiteral("&:")) + QLatin1Char(':');
+QStringList CustomerCaptionList(Language language) {
+    const auto caption = [language](int number) {
+        return RemoveChars(language.text(number), QStringLiteral("&:")) + QLatin1Char(':');
     };
     const QString blank = QStringLiteral(" ");
     return PadCaptionList({caption(292), caption(240), caption(241), caption(242), blank, blank,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/Language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +14,9 @@ struct CustomerRecord;
 QStringList CustomerValueList(const CustomerRecord& record);
 
 // The heading (text 292), then the captions of name, company and address, a blank line for
-// each of the two further address lines, then phone, fax and e-mail, in the current language.
-// Each caption loses every "&" and ":" and ends in ":"; see PadCaptionList.
-QStringList CustomerCaptionList();
+// each of the two further address lines, then phone, fax and e-mail, in `language`. Each
+// caption loses every "&" and ":" and ends in ":"; see PadCaptionList.
+QStringList CustomerCaptionList(Language language);
 
 // Pads every caption after the first with blanks to the length of the longest of all plus 2,
 // so that values written after them line up.

@@ -2,7 +2,6 @@
 
 #include "platform/DelphiDateTime.h"
 #include "platform/NumberFormat.h"
-#include "texts/Language.h"
 #include "texts/Texts.h"
 #include "units/TUserParams.h"
 #include "units/UnitSets.h"
@@ -14,30 +13,26 @@ constexpr std::array<int, ProjectRecord::ItemCount> CaptionTexts = {
     274, 292, 241, 242, 0,   0,   243, 244, 245, 275, 276, 111, 112,
     277, 0,   0,   150, 113, 114, 152, 153, 115, 117, 154, 155, 121};
 
-QString captionOf(int item) {
+QString captionOf(int item, Language language) {
     // The second and third address lines sit under the first one without a caption of their own.
     if (item == 4 || item == 5)
         return QStringLiteral(" ");
     const int text = CaptionTexts[item];
     if (text == 0)
         return {};
-    return RemoveChars(LoadText(text, TextOffset), QStringLiteral("&:")) + QLatin1Char(':');
-}
-
-QString fixed2(double value) {
-    return NumberFormat::formatFixed(value, 2);
+    return RemoveChars(language.text(text), QStringLiteral("&:")) + QLatin1Char(':');
 }
 
 } // namespace
 
-TCustomerSettings::TCustomerSettings(TUserParams* units) : m_units(units) {
+TCustomerSettings::TCustomerSettings(TUserParams* units, Language language) : m_units(units) {
     m_record.Created = DelphiDateTime::now();
-    LoadItemCaptions();
+    LoadItemCaptions(language);
 }
 
-void TCustomerSettings::LoadItemCaptions() {
+void TCustomerSettings::LoadItemCaptions(Language language) {
     for (int i = 0; i < ProjectRecord::ItemCount; ++i)
-        SetItemCaption(i, captionOf(i));
+        SetItemCaption(i, captionOf(i, language));
 }
 
 TCustomerSettings::FixedUnit TCustomerSettings::fixedUnit(Quantity quantity) {
@@ -143,7 +138,10 @@ QString TCustomerSettings::ItemCaption(int item) const {
     return m_record.ItemCaptions[item];
 }
 
-QString TCustomerSettings::ItemText(int item) const {
+QString TCustomerSettings::ItemText(int item, QChar separator) const {
+    const auto fixed2 = [separator](double value) {
+        return NumberFormat::formatFixed(value, 2, separator);
+    };
     const ProjectRecord& r = m_record;
     switch (item) {
     case 0:
@@ -168,7 +166,8 @@ QString TCustomerSettings::ItemText(int item) const {
     case 13:
         return QString::number(r.Pieces);
     case 16:
-        return withUnit(NumberFormat::FormatGeneral(DesignCapacity(), 4, 1), Quantity::Capacity);
+        return withUnit(NumberFormat::FormatGeneral(DesignCapacity(), 4, 1, separator),
+                        Quantity::Capacity);
     case 17:
         return fixed2(OperatingFrequency());
     case 18:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/NumberFormat.h"
 #include "project/ProjectRecord.h"
+#include "texts/Language.h"
 
 #include <QString>
 
@@ -11,8 +13,8 @@ class TUserParams;
 // convert. Without a unit set values pass through unchanged and unit names are empty.
 class TCustomerSettings {
 public:
-    // A new project: the record's defaults, created now, item captions in the current language.
-    explicit TCustomerSettings(TUserParams* units = nullptr);
+    // A new project: the record's defaults, created now, item captions in `language`.
+    TCustomerSettings(TUserParams* units, Language language);
 
     ProjectRecord& Record() { return m_record; }
     const ProjectRecord& Record() const { return m_record; }
@@ -44,10 +46,10 @@ public:
     // The 26 project items (0 subject ... 25 ambient temperature).
     void SetItemCaption(int item, const QString& caption);
     QString ItemCaption(int item) const;
-    QString ItemText(int item) const;
+    QString ItemText(int item, QChar separator = NumberFormat::decimalSeparator()) const;
 
-    // The caption of every item built anew from the texts of the current language.
-    void LoadItemCaptions();
+    // The caption of every item built anew from the texts of `language`.
+    void LoadItemCaptions(Language language);
 
 private:
     enum class Quantity { Capacity, Frequency, Temperature, TempDifference };

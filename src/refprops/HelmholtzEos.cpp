@@ -69,6 +69,46 @@ template <unsigned Need>
         r.t2 += v * (Tt * Tt - Tt + dTt);
 }
 
+// Four partial sums per quantity: the sums over the terms run four terms at a time in vector
+// registers (the order of the additions is fixed, so results do not depend on the machine).
+struct Lanes {
+    double a[4] = {}, m1[4] = {}, m2[4] = {}, m3[4] = {}, t1[4] = {}, x[4] = {}, t2[4] = {};
+};
+
+template <unsigned Need>
+[[gnu::always_inline]] inline void accumulateLane(Lanes& s, int j, double v, double D, double dD,
+                                                  double ddD, double Tt, double dTt) {
+    if constexpr ((Need & kA) != 0)
+        s.a[j] += v;
+    if constexpr ((Need & kM1) != 0)
+        s.m1[j] += v * D;
+    if constexpr ((Need & kM2) != 0)
+        s.m2[j] += v * (D * D + dD);
+    if constexpr ((Need & kM3) != 0)
+        s.m3[j] += v * (D * D * D + 3.0 * D * dD + ddD);
+    if constexpr ((Need & kT1) != 0)
+        s.t1[j] += v * Tt;
+    if constexpr ((Need & kX) != 0)
+        s.x[j] += v * Tt * D;
+    if constexpr ((Need & kT2) != 0)
+        s.t2[j] += v * (Tt * Tt - Tt + dTt);
+}
+
+[[gnu::always_inline]] inline double sum4(const double* x) {
+    return (x[0] + x[1]) + (x[2] + x[3]);
+}
+
+template <unsigned Need>
+[[gnu::always_inline]] inline void reduce(ResidualDerivs& r, const Lanes& s) {
+    r.a += sum4(s.a);
+    r.m1 += sum4(s.m1);
+    r.m2 += sum4(s.m2);
+    r.m3 += sum4(s.m3);
+    r.t1 += sum4(s.t1);
+    r.x += sum4(s.x);
+    r.t2 += sum4(s.t2);
+}
+
 struct PowerArrays {
     const double *n, *d, *t, *l;
     const int* li;
@@ -79,15 +119,26 @@ struct PowerArrays {
 template <unsigned Need>
 [[gnu::always_inline]] inline void powerTerms(const PowerArrays& a, const double* el, double lnd,
                                               double lnt, ResidualDerivs& r) {
-    double v[kMaxTerms];
-    for (std::size_t i = 0; i < a.count; ++i)
-        v[i] = a.d[i] * lnd + a.t[i] * lnt - el[a.li[i]];
+    double v[kMaxTerms], e[kMaxTerms];
+    for (std::size_t i = 0; i < a.count; ++i) {
+        e[i] = el[a.li[i]];
+        v[i] = a.d[i] * lnd + a.t[i] * lnt - e[i];
+    }
     for (std::size_t i = 0; i < a.count; ++i)
         v[i] = a.n[i] * fastExp(v[i]);
-    for (std::size_t i = 0; i < a.count; ++i) {
-        const double le = a.l[i] * el[a.li[i]];
-        accumulate<Need>(r, v[i], a.d[i] - le, -a.l[i] * le, -a.l[i] * a.l[i] * le, a.t[i], 0.0);
-    }
+    Lanes s;
+    auto term = [&](std::size_t k, int j) {
+        const double le = a.l[k] * e[k];
+        accumulateLane<Need>(s, j, v[k], a.d[k] - le, -a.l[k] * le, -a.l[k] * a.l[k] * le, a.t[k],
+                             0.0);
+    };
+    std::size_t i = 0;
+    for (; i + 4 <= a.count; i += 4)
+        for (int j = 0; j < 4; ++j)
+            term(i + static_cast<std::size_t>(j), j);
+    for (; i < a.count; ++i)
+        term(i, 0);
+    reduce<Need>(r, s);
 }
 
 struct GaussianArrays {
@@ -105,15 +156,23 @@ template <unsigned Need>
     }
     for (std::size_t i = 0; i < g.count; ++i)
         v[i] = g.n[i] * fastExp(v[i]);
-    for (std::size_t i = 0; i < g.count; ++i) {
-        const double eta = g.eta[i], eps = g.epsilon[i], beta = g.beta[i];
-        const double D = g.d[i] - 2.0 * eta * delta * (delta - eps);
+    Lanes s;
+    auto term = [&](std::size_t k, int j) {
+        const double eta = g.eta[k], eps = g.epsilon[k], beta = g.beta[k];
+        const double D = g.d[k] - 2.0 * eta * delta * (delta - eps);
         const double dD = -4.0 * eta * delta * delta + 2.0 * eta * eps * delta;
         const double ddD = -8.0 * eta * delta * delta + 2.0 * eta * eps * delta;
-        const double Tt = g.t[i] - 2.0 * beta * tau * (tau - g.gamma[i]);
-        const double dTt = -2.0 * beta * tau * (2.0 * tau - g.gamma[i]);
-        accumulate<Need>(r, v[i], D, dD, ddD, Tt, dTt);
-    }
+        const double Tt = g.t[k] - 2.0 * beta * tau * (tau - g.gamma[k]);
+        const double dTt = -2.0 * beta * tau * (2.0 * tau - g.gamma[k]);
+        accumulateLane<Need>(s, j, v[k], D, dD, ddD, Tt, dTt);
+    };
+    std::size_t i = 0;
+    for (; i + 4 <= g.count; i += 4)
+        for (int j = 0; j < 4; ++j)
+            term(i + static_cast<std::size_t>(j), j);
+    for (; i < g.count; ++i)
+        term(i, 0);
+    reduce<Need>(r, s);
 }
 
 // The hot loops are built twice, for processors with and without AVX2/FMA, and chosen at load.
@@ -190,24 +249,57 @@ template <class Term> void addAD(ResidualDerivs& r, const Term& term, double tau
 // (written out as in the IAPWS-95 release); on dual numbers in delta it gives the third.
 template <class N> struct NonAnalyticPartials { N a, d, dd, t, tt, dt; };
 
+// exp and log for the term below, on doubles and on dual numbers
+inline double nexp(double x) {
+    return fastExp(x);
+}
+inline D1 nexp(const D1& x) {
+    const double e = fastExp(x.v);
+    return {e, e * x.d};
+}
+inline double nlog(double x) {
+    return std::log(x);
+}
+inline D1 nlog(const D1& x) {
+    return {std::log(x.v), x.d / x.v};
+}
+
+// What the terms of one shape (all but n and b alike; carbon dioxide's first two terms) share.
+template <class N> struct NonAnalyticShape {
+    N dm, dm2, q, theta, Delta, logDelta, psi, dDelta, d2Delta;
+};
+
 template <class N>
-NonAnalyticPartials<N> nonAnalyticPartials(const NonAnalyticTerm& g, double tau, const N& delta) {
-    using std::exp;
-    using std::pow;
-    const double beta = g.beta, A = g.A, B = g.B, C = g.C, D = g.D, a = g.a, b = g.b;
-    const N dm = delta - 1.0, dm2 = dm * dm;
-    const N q = pow(dm2, 1.0 / (2.0 * beta) - 1.0); // ((delta-1)^2)^(1/(2 beta) - 1)
-    const N theta = (1.0 - tau) + A * q * dm2;
-    const N r = pow(dm2, a - 1.0);
-    const N Delta = theta * theta + B * r * dm2;
+NonAnalyticShape<N> nonAnalyticShape(const NonAnalyticTerm& g, double tau, const N& delta) {
+    const double beta = g.beta, A = g.A, B = g.B, C = g.C, D = g.D, a = g.a;
+    const double k = 1.0 / (2.0 * beta);
+    NonAnalyticShape<N> s;
+    s.dm = delta - 1.0;
+    s.dm2 = s.dm * s.dm;
+    // the powers of (delta-1)^2 through one logarithm
+    const N L = nlog(s.dm2);
+    s.q = nexp((k - 1.0) * L);       // ((delta-1)^2)^(1/(2 beta) - 1)
+    const N r = nexp((a - 1.0) * L); // ((delta-1)^2)^(a - 1)
+    s.theta = (1.0 - tau) + A * s.q * s.dm2;
+    s.Delta = s.theta * s.theta + B * r * s.dm2;
+    s.logDelta = nlog(s.Delta);
     const double tm = tau - 1.0;
-    const N psi = exp(-C * dm2 - D * tm * tm);
-    const N dDelta = dm * (A * theta * (2.0 / beta) * q + 2.0 * B * a * r);
-    const N d2Delta = dDelta / dm + dm2 * (4.0 * B * a * (a - 1.0) * pow(dm2, a - 2.0) +
-                                           2.0 * A * A / (beta * beta) * q * q +
-                                           A * theta * (4.0 / beta) * (1.0 / (2.0 * beta) - 1.0) *
-                                               pow(dm2, 1.0 / (2.0 * beta) - 2.0));
-    const N Db = pow(Delta, b), Db1 = Db / Delta, Db2 = Db1 / Delta;
+    s.psi = nexp(-C * s.dm2 - D * tm * tm);
+    s.dDelta = s.dm * (A * s.theta * (2.0 / beta) * s.q + 2.0 * B * a * r);
+    s.d2Delta = s.dDelta / s.dm + s.dm2 * (4.0 * B * a * (a - 1.0) * (r / s.dm2) +
+                                           2.0 * A * A / (beta * beta) * s.q * s.q +
+                                           A * s.theta * (4.0 / beta) * (k - 1.0) * (s.q / s.dm2));
+    return s;
+}
+
+template <class N>
+NonAnalyticPartials<N> nonAnalyticPartials(const NonAnalyticTerm& g, double tau, const N& delta,
+                                           const NonAnalyticShape<N>& s) {
+    const double beta = g.beta, A = g.A, C = g.C, D = g.D, b = g.b;
+    const N &dm = s.dm, &dm2 = s.dm2, &q = s.q, &theta = s.theta, &Delta = s.Delta, &psi = s.psi;
+    const N &dDelta = s.dDelta, &d2Delta = s.d2Delta;
+    const double tm = tau - 1.0;
+    const N Db = nexp(b * s.logDelta), Db1 = Db / Delta, Db2 = Db1 / Delta;
     const N dDb = b * Db1 * dDelta;
     const N d2Db = b * (Db1 * d2Delta + (b - 1.0) * Db2 * dDelta * dDelta);
     const N tDb = -2.0 * theta * b * Db1;
@@ -231,21 +323,54 @@ NonAnalyticPartials<N> nonAnalyticPartials(const NonAnalyticTerm& g, double tau,
     return p;
 }
 
+bool sameShape(const NonAnalyticTerm& x, const NonAnalyticTerm& y) {
+    return x.a == y.a && x.beta == y.beta && x.A == y.A && x.B == y.B && x.C == y.C && x.D == y.D;
+}
+
 template <unsigned Need>
-void addNonAnalytic(ResidualDerivs& r, const NonAnalyticTerm& g, double tau, double delta) {
-    double add = 0;
-    const NonAnalyticPartials<double> p = nonAnalyticPartials(g, tau, delta);
-    if constexpr ((Need & kM3) != 0) {
-        const NonAnalyticPartials<D1> q = nonAnalyticPartials(g, tau, D1(delta, 1.0));
-        add = delta * p.d + 3.0 * delta * delta * p.dd + delta * delta * delta * q.dd.d;
+void addNonAnalytic(ResidualDerivs& r, const std::vector<NonAnalyticTerm>& terms, double tau,
+                    double delta) {
+    const NonAnalyticTerm* shaped = nullptr;
+    NonAnalyticShape<double> shape;
+    NonAnalyticShape<D1> dualShape;
+    bool dualShaped = false;
+    for (const NonAnalyticTerm& g : terms) {
+        // Far from the critical region the Gaussian factor leaves the term and its derivatives
+        // below 1e-24: nothing the sums of the other terms can hold.
+        const double dm = delta - 1.0, tm = tau - 1.0;
+        const double exponent = g.C * dm * dm + g.D * tm * tm;
+        if (exponent > 60.0)
+            continue;
+        if (!shaped || !sameShape(*shaped, g)) {
+            shape = nonAnalyticShape(g, tau, delta);
+            shaped = &g;
+            dualShaped = false;
+        }
+        const NonAnalyticPartials<double> p = nonAnalyticPartials(g, tau, delta, shape);
+        double add = 0;
+        if constexpr ((Need & kM3) != 0) {
+            // in the density solver the third derivative only steers the steps: taken where the
+            // term is more than 1e-8 of its size at the critical point
+            if (Need != kSolver || exponent < 18.4) {
+                const D1 dd(delta, 1.0);
+                if (!dualShaped) {
+                    dualShape = nonAnalyticShape(g, tau, dd);
+                    dualShaped = true;
+                }
+                const NonAnalyticPartials<D1> q = nonAnalyticPartials(g, tau, dd, dualShape);
+                add = delta * p.d + 3.0 * delta * delta * p.dd + delta * delta * delta * q.dd.d;
+            } else {
+                add = delta * p.d + 3.0 * delta * delta * p.dd;
+            }
+        }
+        r.a += p.a;
+        r.m1 += delta * p.d;
+        r.m2 += delta * p.d + delta * delta * p.dd;
+        r.m3 += add;
+        r.t1 += tau * p.t;
+        r.x += tau * delta * p.dt;
+        r.t2 += tau * tau * p.tt;
     }
-    r.a += p.a;
-    r.m1 += delta * p.d;
-    r.m2 += delta * p.d + delta * delta * p.dd;
-    r.m3 += add;
-    r.t1 += tau * p.t;
-    r.x += tau * delta * p.dt;
-    r.t2 += tau * tau * p.tt;
 }
 
 } // namespace
@@ -366,10 +491,10 @@ template <unsigned Need> ResidualDerivs HelmholtzEos::evaluate(double tau, doubl
         accumulate<Need>(r, v, g.d - le, -g.l * le, -g.l * g.l * le, Tt, -g.m * g.m * w);
     }
 
-    for (const NonAnalyticTerm& term : nonAnalytic) {
-        // The term's derivatives are singular exactly at delta = 1; its value is continuous there.
+    if (!nonAnalytic.empty()) {
+        // The terms' derivatives are singular exactly at delta = 1; their values are continuous.
         const double dl = std::abs(delta - 1.0) < 1e-10 ? 1.0 + 1e-10 : delta;
-        addNonAnalytic<Need>(r, term, tau, dl);
+        addNonAnalytic<Need>(r, nonAnalytic, tau, dl);
     }
     return r;
 }

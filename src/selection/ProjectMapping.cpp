@@ -3,21 +3,12 @@
 #include "platform/DelphiDateTime.h"
 #include "platform/NumberFormat.h"
 #include "project/TCustomerSettings.h"
-#include "texts/Language.h"
 #include "texts/Texts.h"
 #include "units/TUserParams.h"
 
 #include <cmath>
 
 namespace {
-
-bool readNumber(const QString& text, double& value) {
-    return NumberFormat::parse(text, value);
-}
-
-QString general(double value, int precision) {
-    return NumberFormat::FormatGeneral(value, precision, 1);
-}
 
 // The temperature difference between two stored temperatures (°C) in the user's unit of
 // temperature differences.
@@ -31,16 +22,20 @@ double userDifference(const TCustomerSettings& project, double kelvin) {
 
 } // namespace
 
-QString ProductCaption(ProductFamily family) {
-    return RemoveChars(LoadText(9 + static_cast<int>(family), TextOffset), QStringLiteral("&:")) +
+QString ProductCaption(ProductFamily family, Language language) {
+    return RemoveChars(language.text(9 + static_cast<int>(family)), QStringLiteral("&:")) +
            QLatin1Char(':');
 }
 
-void StoreSelection(TCustomerSettings& project, const ProjectSelection& s) {
+void StoreSelection(TCustomerSettings& project, const ProjectSelection& s, Language language,
+                    QChar separator) {
+    const auto readNumber = [separator](const QString& text, double& value) {
+        return NumberFormat::parse(text, value, false, separator);
+    };
     const SelectionInputs& in = s.Inputs;
     ProjectRecord& r = project.Record();
     r.Created = DelphiDateTime::now();
-    r.Product = ProductCaption(s.Family);
+    r.Product = ProductCaption(s.Family, language);
     r.ProductFamily = static_cast<int32_t>(s.Family);
     r.Refrigerant = in.Refrigerant.left(10);
     r.Model = s.Model.left(50);
@@ -82,8 +77,11 @@ void StoreSelection(TCustomerSettings& project, const ProjectSelection& s) {
         project.SetEvapSuperheat(value);
 }
 
-ProjectSelection RestoreSelection(const TCustomerSettings& project,
-                                  const SelectionInputs& current) {
+ProjectSelection RestoreSelection(const TCustomerSettings& project, const SelectionInputs& current,
+                                  QChar separator) {
+    const auto general = [separator](double value, int precision) {
+        return NumberFormat::FormatGeneral(value, precision, 1, separator);
+    };
     ProjectSelection s;
     const ProjectRecord& r = project.Record();
     s.Family = static_cast<ProductFamily>(r.ProductFamily);
@@ -95,7 +93,7 @@ ProjectSelection RestoreSelection(const TCustomerSettings& project,
     if (r.LiquidInputMode == 0 || r.LiquidInputMode == 1)
         in.LiquidMode = r.LiquidInputMode;
 
-    const auto put = [](QString& field, double value, int precision) {
+    const auto put = [&general](QString& field, double value, int precision) {
         if (std::isfinite(value))
             field = general(value, precision);
     };

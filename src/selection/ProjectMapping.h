@@ -21,13 +21,15 @@ struct ProjectSelection {
 // Fills the project from a selection (values in the user's units, the project's unit set
 // attached). Values that cannot be read fall back to the input or a default; where even that
 // fails the project keeps its previous value.
-void StoreSelection(TCustomerSettings& project, const ProjectSelection& selection);
+void StoreSelection(TCustomerSettings& project, const ProjectSelection& selection,
+                    Language language, QChar separator);
 
 // The texts a window writes into its inputs when a project is opened: selection by capacity,
 // the project's suction and liquid modes and values in the user's units. The refrigerant,
 // supply and model texts are to be chosen in their lists. A stored value that is no finite
 // number leaves the field of `current` as it was.
-ProjectSelection RestoreSelection(const TCustomerSettings& project, const SelectionInputs& current);
+ProjectSelection RestoreSelection(const TCustomerSettings& project, const SelectionInputs& current,
+                                  QChar separator);
 
 // The family's product caption stored in a project ("Trennhaubenkompressor:").
-QString ProductCaption(ProductFamily family);
+QString ProductCaption(ProductFamily family, Language language);

@@ -44,5 +44,5 @@ void ResultTable::setCell(int column, int row, const QString& text, double value
 }
 
 bool ResultTable::number(int column, int row, double& value) const {
-    return NumberFormat::parse(text(column, row), value);
+    return NumberFormat::parse(text(column, row), value, false, m_separator);
 }

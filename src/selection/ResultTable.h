@@ -28,6 +28,8 @@ public:
 
     // The number a cell shows, as the user reads it; false when it shows none.
     bool number(int column, int row, double& value) const;
+    // The decimal separator of the cell texts.
+    void setSeparator(QChar separator) { m_separator = separator; }
 
 private:
     struct Column {
@@ -36,4 +38,5 @@ private:
     };
     QStringList m_labels;
     QList<Column> m_columns;
+    QChar m_separator = QLatin1Char('.');
 };

@@ -4,7 +4,6 @@
 #include "productdata/CompressorFile.h"
 #include "productdata/CycleCalculation.h"
 #include "productdata/RecordFile.h"
-#include "texts/Language.h"
 #include "texts/Messages.h"
 #include "texts/Texts.h"
 #include "units/UnitSets.h"
@@ -26,17 +25,18 @@ constexpr int kKgPerSecond = 0;
 
 } // namespace
 
-QString LoadOutcome::failureLine() const {
-    return QStringLiteral("IO-") + BuildMessage(0, {QStringLiteral(" "), FailedPath});
+QString LoadOutcome::failureLine(Language language) const {
+    return QStringLiteral("IO-") + BuildMessage(language, 0, {QStringLiteral(" "), FailedPath});
 }
 
 SelectionEngine::SelectionEngine(ProductFamily family, SelectionContext context)
     : m_family(family), m_context(std::move(context)) {
+    m_table.setSeparator(m_context.Separator);
     m_table.reset(rowLabels(), {});
 }
 
 QString SelectionEngine::caption(int text) const {
-    return RemoveChars(LoadText(text, TextOffset), QStringLiteral("&:"));
+    return RemoveChars(m_context.Lang.text(text), QStringLiteral("&:"));
 }
 
 double SelectionEngine::toUser(int parameter, int baseUnit, double value) const {
@@ -49,16 +49,16 @@ double SelectionEngine::fromUser(int parameter, int baseUnit, double value) cons
     return u.Convert(u.ParamKind(parameter), u.ParamUnit(parameter), baseUnit, value);
 }
 
-QString SelectionEngine::formatSignificant(double value, int digits) {
+QString SelectionEngine::formatSignificant(double value, int digits) const {
     if (!(value > 0) || !std::isfinite(value))
         return QStringLiteral("-");
-    return NumberFormat::FormatGeneral(value, digits, 1);
+    return NumberFormat::FormatGeneral(value, digits, 1, m_context.Separator);
 }
 
-QString SelectionEngine::formatFixed(double value, int decimals) {
+QString SelectionEngine::formatFixed(double value, int decimals) const {
     if (!(value > 0) || !std::isfinite(value))
         return QStringLiteral("-");
-    return NumberFormat::formatFixed(value, decimals);
+    return NumberFormat::formatFixed(value, decimals, m_context.Separator);
 }
 
 int SelectionEngine::capacityDigits(int parameter) const {
@@ -72,18 +72,18 @@ QStringList SelectionEngine::rowLabels() const {
     const auto unit = [&](int parameter) {
         return QStringLiteral(" [") + ParamUnitName(&u, parameter) + QStringLiteral("]");
     };
-    const QString capacity = StripAmpersands(LoadText(201, TextOffset));
+    const QString capacity = StripAmpersands(m_context.Lang.text(201));
     const QString capacityUnit = unit(TUserParams::CapacityIndex);
     const QString frequency = caption(113) + unit(TUserParams::FrequencyIndex);
     const QString power =
-        StripAmpersands(LoadText(200, TextOffset)) + unit(TUserParams::PowerInputIndex);
-    const QString current = StripAmpersands(LoadText(157, TextOffset)) + QStringLiteral(" [A]");
+        StripAmpersands(m_context.Lang.text(200)) + unit(TUserParams::PowerInputIndex);
+    const QString current = StripAmpersands(m_context.Lang.text(157)) + QStringLiteral(" [A]");
     const QString massFlow =
-        StripAmpersands(LoadText(202, TextOffset)) + unit(TUserParams::MassFlowIndex);
-    const QString cop = StripAmpersands(LoadText(158, TextOffset)) + QStringLiteral(" [-]");
-    const QString evaporator = StripAmpersands(LoadText(156, TextOffset)) + capacityUnit;
+        StripAmpersands(m_context.Lang.text(202)) + unit(TUserParams::MassFlowIndex);
+    const QString cop = StripAmpersands(m_context.Lang.text(158)) + QStringLiteral(" [-]");
+    const QString evaporator = StripAmpersands(m_context.Lang.text(156)) + capacityUnit;
     if (m_family == ProductFamily::CondensingUnit) {
-        return {StripAmpersands(LoadText(12, TextOffset)),
+        return {StripAmpersands(m_context.Lang.text(12)),
                 capacity + capacityUnit,
                 evaporator,
                 power,
@@ -93,12 +93,12 @@ QStringList SelectionEngine::rowLabels() const {
                 cop,
                 caption(117) + unit(TUserParams::TemperatureIndex)};
     }
-    return {StripAmpersands(LoadText(151, TextOffset)),
+    return {StripAmpersands(m_context.Lang.text(151)),
             capacity + capacityUnit,
             capacity + QStringLiteral("*") + capacityUnit,
             evaporator,
             power,
-            StripAmpersands(LoadText(159, TextOffset)) + capacityUnit,
+            StripAmpersands(m_context.Lang.text(159)) + capacityUnit,
             frequency,
             current,
             massFlow,
@@ -180,7 +180,7 @@ LoadOutcome SelectionEngine::loadModels(const QString& refrigerant, int supplyIn
         names << modelName(i);
     m_table.reset(rowLabels(), names);
     if (modelCount() == 0)
-        m_messages = {LoadText(813, TextOffset)};
+        m_messages = {m_context.Lang.text(813)};
     return outcome;
 }
 
@@ -232,12 +232,12 @@ bool SelectionEngine::calculate(const SelectionInputs& in) {
     if (!v.valid() || modelCount() == 0)
         return false;
     double f = 0;
-    if (!NumberFormat::parse(in.Frequency, f))
+    if (!NumberFormat::parse(in.Frequency, f, false, m_context.Separator))
         return false;
     bool speedAdjust = m_family != ProductFamily::Screw && isSpeedControlled(in.SupplyIndex) &&
                        in.FrequencyCheckVisible && !in.FrequencyFixed;
     double required = 0;
-    if (NumberFormat::parse(in.RequiredCapacity, required))
+    if (NumberFormat::parse(in.RequiredCapacity, required, false, m_context.Separator))
         required = fromUser(TUserParams::CapacityIndex, kWatt, required);
     else
         speedAdjust = false;
@@ -340,7 +340,7 @@ void SelectionEngine::calculateUnit(int column, const SelectionInputs& in,
     OperatingPoint p;
     double tc = 0;
     CondensingUnitBalance(m_units[k], m_refrigerant, speedAdjust, ta, t0, 0, superheat, useful, f,
-                          m_context.Properties, u, p, tc, requiredW);
+                          m_context.Properties, u, m_context.Lang, p, tc, requiredW);
     if (!(tc > t0 + 5))
         p = OperatingPoint{};
     const auto capacity = [&](double w) {
@@ -363,7 +363,8 @@ void SelectionEngine::calculateUnit(int column, const SelectionInputs& in,
     cell(7, p.COP, 3);
     if (p.COP > 0) {
         const double tcUser = u.Convert(kTemperatureKind, kCelsius, tempUnit, tc);
-        m_table.setCell(column, 8, NumberFormat::formatFixed(tcUser, 1), tcUser);
+        m_table.setCell(column, 8, NumberFormat::formatFixed(tcUser, 1, m_context.Separator),
+                        tcUser);
     } else {
         m_table.setCell(column, 8, QStringLiteral("-"));
     }
@@ -403,7 +404,7 @@ void SelectionEngine::convertUnits(TUserParams& oldUnits) {
             if (r.parameter == TUserParams::FrequencyIndex)
                 text = formatFixed(value, 0);
             else if (r.parameter == TUserParams::TemperatureIndex)
-                text = NumberFormat::formatFixed(value, 1);
+                text = NumberFormat::formatFixed(value, 1, m_context.Separator);
             else if (r.parameter == TUserParams::MassFlowIndex)
                 text = formatSignificant(value, 4);
             else

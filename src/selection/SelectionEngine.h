@@ -4,6 +4,7 @@
 #include "productdata/LoadedModel.h"
 #include "selection/ResultTable.h"
 #include "selection/SelectionInputs.h"
+#include "texts/Language.h"
 
 #include <QList>
 #include <QString>
@@ -14,12 +15,14 @@ class PropertyLibrary;
 }
 class TUserParams;
 
-// What the selection needs from the program: the user's unit set, the property library and the
-// data folder (kvn).
+// What the selection needs from the program: the user's unit set, the property library, the
+// data folder (kvn), the language of its texts and the decimal separator of its numbers.
 struct SelectionContext {
     TUserParams& Units;
     const kv::refprops::PropertyLibrary& Properties;
     QString DataFolder;
+    Language Lang;
+    QChar Separator;
 };
 
 // The product families; they differ in data files, validation, result rows and notes.
@@ -28,8 +31,8 @@ enum class ProductFamily { SeparatingHood = 1, Screw = 2, CondensingUnit = 3 };
 struct LoadOutcome {
     bool ReadFailed = false;
     QString FailedPath;
-    // The "IO-" line of a read failure, in the current language.
-    QString failureLine() const;
+    // The "IO-" line of a read failure.
+    QString failureLine(Language language) const;
 };
 
 struct ValidationResult {
@@ -103,8 +106,15 @@ public:
     bool limitsOk(int index) const;
     const QString& refrigerant() const { return m_refrigerant; }
 
-    // The row labels in the current language and the user's units.
+    // The row labels in the engine's language and the user's units.
     QStringList rowLabels() const;
+    Language language() const { return m_context.Lang; }
+    QChar separator() const { return m_context.Separator; }
+    // Relabels the result table in another language.
+    void setLanguage(Language language) {
+        m_context.Lang = language;
+        applyTexts();
+    }
     void applyTexts() { m_table.setLabels(rowLabels()); }
     const ResultTable& table() const { return m_table; }
     // Empties the value cells: an input changed, the shown results no longer hold.
@@ -131,8 +141,8 @@ public:
     void convertUnits(TUserParams& oldUnits);
 
     // Formats of the result cells.
-    static QString formatSignificant(double value, int digits);
-    static QString formatFixed(double value, int decimals);
+    QString formatSignificant(double value, int digits) const;
+    QString formatFixed(double value, int decimals) const;
 
 private:
     void calculateModel(int column, const SelectionInputs& inputs, const ValidationResult& v,

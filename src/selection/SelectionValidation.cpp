@@ -2,7 +2,6 @@
 #include "platform/NumberFormat.h"
 #include "refprops/PropertyLibrary.h"
 #include "selection/SelectionEngine.h"
-#include "texts/Language.h"
 #include "texts/Texts.h"
 #include "units/TUserParams.h"
 #include "units/UnitSets.h"
@@ -16,13 +15,12 @@ constexpr int kTemperatureKind = 1;
 constexpr int kKelvin = 0;
 constexpr int kCelsius = 1;
 
-bool number(const QString& text, double& value) {
-    return NumberFormat::parse(text, value);
-}
-
 } // namespace
 
 ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
+    const auto number = [this](const QString& text, double& value) {
+        return NumberFormat::parse(text, value, false, m_context.Separator);
+    };
     TUserParams& u = m_context.Units;
     const bool units = m_family == ProductFamily::CondensingUnit;
     const int tempUnit = u.ParamUnit(TUserParams::TemperatureIndex);
@@ -181,22 +179,24 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
     v.MessagesBuilt = true;
     if (failed.isEmpty())
         return finish();
-    const QString error = LoadText(800, TextOffset) + QStringLiteral("! ");
+    const QString error = m_context.Lang.text(800) + QStringLiteral("! ");
     const QString tempSymbol = ParamUnitName(&u, TUserParams::TemperatureIndex);
     const QString suctionItem = caption(in.SuctionMode == 0 ? 152 : 153);
     const QString liquidItem = caption(in.LiquidMode == 0 ? 154 : 155);
     const QString condensingCaption = caption(units ? (m_coolingMedium == 1 ? 126 : 121) : 117);
-    const auto fixed1 = [](double x) { return NumberFormat::formatFixed(x, 1); };
+    const auto fixed1 = [this](double x) {
+        return NumberFormat::formatFixed(x, 1, m_context.Separator);
+    };
     for (const int step : failed) {
         if (step == 0) {
-            m_messages = {LoadText(813, TextOffset)};
+            m_messages = {m_context.Lang.text(813)};
             break;
         }
         QString line = error;
         if (step >= 1 && step <= 6)
-            line += LoadText(802, TextOffset) + QStringLiteral(": ");
+            line += m_context.Lang.text(802) + QStringLiteral(": ");
         if (step == 17)
-            line += LoadText(803, TextOffset) + QStringLiteral(": ");
+            line += m_context.Lang.text(803) + QStringLiteral(": ");
         switch (step) {
         case 1:
             line += caption(114);
@@ -249,7 +249,7 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
         case 20:
         case 21:
             line += caption(113) + (step == 20 ? " < " : " > ") +
-                    NumberFormat::formatFixed(v.Frequency, 0) + " " +
+                    NumberFormat::formatFixed(v.Frequency, 0, m_context.Separator) + " " +
                     ParamUnitName(&u, TUserParams::FrequencyIndex);
             break;
         default:
@@ -261,6 +261,9 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
 }
 
 bool SelectionEngine::checkLimits(int k, const SelectionInputs& in) {
+    const auto number = [this](const QString& text, double& value) {
+        return NumberFormat::parse(text, value, false, m_context.Separator);
+    };
     if (k < 0 || k >= modelCount())
         return false;
     double t0 = 0, tc = 0;

@@ -1,7 +1,6 @@
 // Choosing the model to show, the deviation, the limits, the compound set and the notes.
 #include "platform/NumberFormat.h"
 #include "selection/SelectionEngine.h"
-#include "texts/Language.h"
 #include "texts/Texts.h"
 #include "units/TUserParams.h"
 #include "units/UnitSets.h"
@@ -24,7 +23,7 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
     } else {
         double required = 0;
         double best = 1000000;
-        if (NumberFormat::parse(in.RequiredCapacity, required)) {
+        if (NumberFormat::parse(in.RequiredCapacity, required, false, m_context.Separator)) {
             for (int j = 1; j <= last; ++j) {
                 double q = 0;
                 if (!m_table.number(j, 1, q))
@@ -50,11 +49,12 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
 
     view.ShowDeviation = in.SelectionMode == 0;
     double q = 0, required = 0;
-    if (p > 0 && m_table.number(p, 1, q) && NumberFormat::parse(in.RequiredCapacity, required)) {
+    if (p > 0 && m_table.number(p, 1, q) &&
+        NumberFormat::parse(in.RequiredCapacity, required, false, m_context.Separator)) {
         view.DeviationValue = q - required;
-        view.Deviation = NumberFormat::FormatGeneral(view.DeviationValue, 4, 1) +
-                         QStringLiteral(" ") +
-                         ParamUnitName(&m_context.Units, TUserParams::CapacityIndex);
+        view.Deviation =
+            NumberFormat::FormatGeneral(view.DeviationValue, 4, 1, m_context.Separator) +
+            QStringLiteral(" ") + ParamUnitName(&m_context.Units, TUserParams::CapacityIndex);
     } else {
         view.Deviation = QStringLiteral("-");
     }
@@ -64,8 +64,9 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
     if (chosen >= 0 && !limitsOk(chosen)) {
         const QString unit = ParamUnitName(&m_context.Units, TUserParams::TemperatureIndex);
         const auto range = [&](double low, double high) {
-            return NumberFormat::formatFixed(low, 0) + unit + QStringLiteral(" ... ") +
-                   NumberFormat::formatFixed(high, 0) + unit;
+            return NumberFormat::formatFixed(low, 0, m_context.Separator) + unit +
+                   QStringLiteral(" ... ") +
+                   NumberFormat::formatFixed(high, 0, m_context.Separator) + unit;
         };
         const QString t0Caption = caption(114);
         view.ShowLimits = true;
@@ -115,7 +116,7 @@ CompoundView SelectionEngine::compound(const SelectionInputs& in, const Selectio
         if (tooMany || !m_table.number(view.FirstColumn, row, value))
             c.Values << QString();
         else
-            c.Values << NumberFormat::FormatGeneral(c.Count * value, 4, 1);
+            c.Values << NumberFormat::FormatGeneral(c.Count * value, 4, 1, m_context.Separator);
     }
     return c;
 }
@@ -124,15 +125,15 @@ QStringList SelectionEngine::notes(const SelectionInputs&, const SelectionView& 
                                    bool compoundShown) const {
     QStringList lines;
     if (m_family != ProductFamily::CondensingUnit)
-        lines << LoadText(500, TextOffset) << QString();
+        lines << m_context.Lang.text(500) << QString();
     const QString arrow = QStringLiteral("-> ");
     if (m_refrigerant.size() > 1 && m_refrigerant.at(1) == QLatin1Char('4'))
-        lines << arrow + LoadText(814, TextOffset);
+        lines << arrow + m_context.Lang.text(814);
     if (m_family == ProductFamily::SeparatingHood) {
         if (compoundShown)
-            lines << arrow + LoadText(817, TextOffset);
+            lines << arrow + m_context.Lang.text(817);
         if (view.Column > 0 && supplyListIndex(view.Column - 1) == 11)
-            lines << arrow + LoadText(818, TextOffset);
+            lines << arrow + m_context.Lang.text(818);
     }
     if (m_family == ProductFamily::CondensingUnit && view.Column > 0) {
         const QString warning = m_units[view.Column - 1].Warning;

@@ -1,19 +1,18 @@
 #include "selection/SupplyList.h"
 
-#include "texts/Language.h"
 #include "texts/Texts.h"
 
 #include <cmath>
 
-QStringList SupplyList(ProductFamily family) {
+QStringList SupplyList(ProductFamily family, Language language) {
     if (family == ProductFamily::Screw)
         return {QStringLiteral("380-420V /3/ 50Hz"), QStringLiteral("440-480V /3/ 60Hz")};
-    const QString allTypes = StripAmpersands(LoadText(413, TextOffset));
+    const QString allTypes = StripAmpersands(language.text(413));
     QStringList list{QStringLiteral("50Hz (") + allTypes + QLatin1Char(')'),
                      QStringLiteral("60Hz (") + allTypes + QLatin1Char(')'),
-                     StripAmpersands(LoadText(414, TextOffset)), QStringLiteral("-")};
+                     StripAmpersands(language.text(414)), QStringLiteral("-")};
     for (int text = 400; text <= 408; ++text) {
-        const QString entry = StripAmpersands(LoadText(text, TextOffset));
+        const QString entry = StripAmpersands(language.text(text));
         if (!entry.isEmpty())
             list << entry;
     }

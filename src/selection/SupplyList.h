@@ -4,11 +4,11 @@
 
 #include <QStringList>
 
-// The entries of a selection window's supply list in the current language: "50Hz (all types)",
+// The entries of a selection window's supply list in `language`: "50Hz (all types)",
 // "60Hz (all types)", speed controlled, a separator, and for the separating hood compressor and
 // condensing unit windows one entry per supply letter. Screw compressors have their own two
 // supplies, the same in every language.
-QStringList SupplyList(ProductFamily family);
+QStringList SupplyList(ProductFamily family, Language language);
 
 // The frequency in Hz that choosing a supply list entry writes into the frequency field; NaN
 // where the field is emptied (special voltage), 0 where it keeps its value unless empty (speed

@@ -1,7 +1,5 @@
 #include "selection/TFormTHV.h"
 
-#include "app/HelpSystem.h"
-#include "app/ProgramContext.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/NumberFormat.h"
@@ -12,7 +10,8 @@
 #include "selection/RefrigerantList.h"
 #include "selection/SelectComboItem.h"
 #include "selection/SpinButton.h"
-#include "texts/Language.h"
+#include "shell/HelpSystem.h"
+#include "shell/ProgramContext.h"
 #include "texts/Texts.h"
 #include "units/UnitSets.h"
 #include "widgets/TImageGrid.h"
@@ -31,24 +30,15 @@
 
 namespace {
 
-QString text(int number) {
-    return LoadText(number, TextOffset);
-}
-
-// A caption without "&" and ":", as labels, group titles and messages reuse it.
-QString plain(int number) {
-    return RemoveChars(text(number), QStringLiteral("&:"));
-}
-
 constexpr int kHelpTopic = 10000;
 
 } // namespace
 
 TFormTHV::TFormTHV(ProgramContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
-      m_engine(
-          ProductFamily::SeparatingHood,
-          SelectionContext{*context.userUnits, *context.properties, context.paths.dataFolder}) {
+      m_engine(ProductFamily::SeparatingHood,
+               SelectionContext{*context.userUnits, *context.properties, context.paths.dataFolder,
+                                context.language, context.decimalSeparator}) {
     setAttribute(Qt::WA_DeleteOnClose);
     m_windowNumber = ++m_context.openWindows[1];
     createControls();
@@ -80,6 +70,14 @@ TFormTHV::TFormTHV(ProgramContext& context, QWidget* parent)
     refrigerantChange(true);
     Calculate();
     StoreProject();
+}
+
+QString TFormTHV::text(int number) const {
+    return m_context.language.text(number);
+}
+
+QString TFormTHV::plain(int number) const {
+    return RemoveChars(text(number), QStringLiteral("&:"));
 }
 
 TFormTHV::~TFormTHV() {
@@ -146,7 +144,7 @@ void TFormTHV::ApplyTexts() {
     imProduct->setToolTip(help);
 
     buildSupplyList();
-    m_engine.applyTexts();
+    m_engine.setLanguage(m_context.language);
     showTable();
     RefreshCompoundPanel();
     // The message box speaks the new language: the notes of a result, or the messages of the
@@ -162,14 +160,15 @@ void TFormTHV::ApplyTexts() {
 void TFormTHV::convertEdit(QLineEdit* edit, TUserParams& newUnits, TUserParams& oldUnits,
                            int parameter, int precision) {
     double value = 0;
-    if (!NumberFormat::parse(edit->text(), value))
+    if (!NumberFormat::parse(edit->text(), value, false, m_context.decimalSeparator))
         return;
     const int kind = oldUnits.ParamKind(parameter);
     value =
         newUnits.Convert(kind, oldUnits.ParamUnit(parameter), newUnits.ParamUnit(parameter), value);
-    writeEdit(edit, parameter == TUserParams::FrequencyIndex
-                        ? NumberFormat::formatFixed(value, 0)
-                        : NumberFormat::FormatGeneral(value, precision, 1));
+    writeEdit(edit,
+              parameter == TUserParams::FrequencyIndex
+                  ? NumberFormat::formatFixed(value, 0, m_context.decimalSeparator)
+                  : NumberFormat::FormatGeneral(value, precision, 1, m_context.decimalSeparator));
 }
 
 void TFormTHV::ApplyUnits(TUserParams& newUnits, TUserParams& oldUnits) {
@@ -239,7 +238,8 @@ void TFormTHV::sbExportClick() {
 
 TCustomerSettings& TFormTHV::Project() {
     if (!m_project)
-        m_project = std::make_unique<TCustomerSettings>(m_context.userUnits.get());
+        m_project =
+            std::make_unique<TCustomerSettings>(m_context.userUnits.get(), m_context.language);
     return *m_project;
 }
 
@@ -259,13 +259,14 @@ void TFormTHV::StoreProject() {
         s.Capacity = m_engine.table().text(m_view.Column, 1);
         s.Frequency = m_engine.table().text(m_view.Column, 6);
     }
-    StoreSelection(project, s);
+    StoreSelection(project, s, m_context.language, m_context.decimalSeparator);
 }
 
 void TFormTHV::RestoreProject() {
     TCustomerSettings& project = Project();
     project.SetUnits(m_context.userUnits.get());
-    const ProjectSelection s = RestoreSelection(project, CurrentInputs());
+    const ProjectSelection s =
+        RestoreSelection(project, CurrentInputs(), m_context.decimalSeparator);
     const SelectionInputs& in = s.Inputs;
     m_inputActive = false;
     rgSelect->SetItemIndex(in.SelectionMode);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/SelectionWindow.h"
 #include "selection/SelectionEngine.h"
+#include "shell/SelectionWindow.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -154,6 +154,11 @@ public slots:
     void seVNumberChange();
 
 private:
+    // A numbered text in the program's language, and the same as a plain caption (without "&"
+    // and ":"), as labels, group titles and messages reuse it.
+    QString text(int number) const;
+    QString plain(int number) const;
+
     // Layout and controls (TFormTHVLayout.cpp).
     void createControls();
     QWidget* createCommandColumn();

@@ -1,11 +1,11 @@
 // How the separating hood window reacts to its inputs.
-#include "app/ProgramContext.h"
 #include "platform/NumberFormat.h"
 #include "selection/CompoundSetPanel.h"
 #include "selection/RadioGroup.h"
 #include "selection/SpinButton.h"
 #include "selection/SupplyList.h"
 #include "selection/TFormTHV.h"
+#include "shell/ProgramContext.h"
 #include "units/UnitSets.h"
 #include "widgets/TImageGrid.h"
 
@@ -73,7 +73,7 @@ void TFormTHV::recalculate() {
 
 void TFormTHV::buildSupplyList() {
     const int index = cbNet->currentIndex();
-    m_supplyList = SupplyList(ProductFamily::SeparatingHood);
+    m_supplyList = SupplyList(ProductFamily::SeparatingHood, m_context.language);
     const QSignalBlocker block(cbNet);
     cbNet->clear();
     cbNet->addItems(m_supplyList);
@@ -136,10 +136,10 @@ void TFormTHV::cbNetChange() {
     updateFrequencyControls();
     const double hz = SupplyFrequency(ProductFamily::SeparatingHood, supply);
     TUserParams& u = *m_context.userUnits;
-    const auto userFrequency = [&u](double value) {
+    const auto userFrequency = [&u, sep = m_context.decimalSeparator](double value) {
         return NumberFormat::formatFixed(u.Convert(u.ParamKind(TUserParams::FrequencyIndex), 0,
                                                    u.ParamUnit(TUserParams::FrequencyIndex), value),
-                                         0);
+                                         0, sep);
     };
     if (std::isnan(hz))
         writeEdit(edFrequency, QString());
@@ -177,7 +177,8 @@ void TFormTHV::rgSelectClick() {
 
 void TFormTHV::edRefCapChange() {
     double value = 0;
-    if (rgSelect->ItemIndex() == 0 && NumberFormat::parse(edRefCap->text(), value))
+    if (rgSelect->ItemIndex() == 0 &&
+        NumberFormat::parse(edRefCap->text(), value, false, m_context.decimalSeparator))
         recalculate();
 }
 
@@ -207,7 +208,8 @@ void TFormTHV::rgtV1SelectClick() {
     const double value = temperature
                              ? u.Convert(u.ParamKind(parameter), 1, u.ParamUnit(parameter), 20)
                              : u.Convert(u.ParamKind(parameter), 0, u.ParamUnit(parameter), 10);
-    writeEdit(edtV1, NumberFormat::FormatGeneral(value, temperature ? 4 : 3, 1));
+    writeEdit(edtV1, NumberFormat::FormatGeneral(value, temperature ? 4 : 3, 1,
+                                                 m_context.decimalSeparator));
     lbtV1Unit->setText(ParamUnitName(&u, parameter));
     if (m_context.switches.autoCalc)
         Calculate();
@@ -218,13 +220,15 @@ void TFormTHV::rgtV1SelectClick() {
 void TFormTHV::rgtEx1SelectClick() {
     TUserParams& u = *m_context.userUnits;
     double tc = 0;
-    if (!NumberFormat::parse(edtC->text(), tc)) {
+    if (!NumberFormat::parse(edtC->text(), tc, false, m_context.decimalSeparator)) {
         tc = u.Convert(u.ParamKind(TUserParams::TemperatureIndex), 1,
                        u.ParamUnit(TUserParams::TemperatureIndex), 40);
-        writeEdit(edtC, NumberFormat::FormatGeneral(tc, 4, 1));
+        writeEdit(edtC, NumberFormat::FormatGeneral(tc, 4, 1, m_context.decimalSeparator));
     }
     const bool temperature = rgtEx1Select->ItemIndex() == 0;
-    writeEdit(edtEx1, temperature ? NumberFormat::FormatGeneral(tc, 4, 1) : QStringLiteral("0"));
+    writeEdit(edtEx1, temperature
+                          ? NumberFormat::FormatGeneral(tc, 4, 1, m_context.decimalSeparator)
+                          : QStringLiteral("0"));
     lbtEx1Unit->setText(ParamUnitName(&u, temperature ? TUserParams::TemperatureIndex
                                                       : TUserParams::TempDifferenceIndex));
     if (m_context.switches.autoCalc)

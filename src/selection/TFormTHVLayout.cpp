@@ -1,12 +1,12 @@
 // The controls of the separating hood window and where they sit: commands on the left, inputs in
 // the middle, the result on the right, separated by movable splitters.
-#include "app/ProgramContext.h"
-#include "app/TFormDeclare.h"
 #include "platform/NumberFormat.h"
 #include "selection/CompoundSetPanel.h"
 #include "selection/RadioGroup.h"
 #include "selection/SpinButton.h"
 #include "selection/TFormTHV.h"
+#include "shell/ProgramContext.h"
+#include "shell/TFormDeclare.h"
 #include "widgets/TImageGrid.h"
 
 #include <QBoxLayout>
@@ -88,9 +88,10 @@ void TFormTHV::addSpin(SpinButton* spin, QLineEdit* edit) {
     const auto stepBy = [this, edit](double delta) {
         edit->setFocus();
         double value = 0;
-        if (!NumberFormat::parse(edit->text(), value))
+        if (!NumberFormat::parse(edit->text(), value, false, m_context.decimalSeparator))
             return;
-        edit->setText(NumberFormat::FormatGeneral(value + delta, 15, 1));
+        edit->setText(
+            NumberFormat::FormatGeneral(value + delta, 15, 1, m_context.decimalSeparator));
         InputChange();
     };
     connect(spin, &SpinButton::up, this, [stepBy] { stepBy(1); });

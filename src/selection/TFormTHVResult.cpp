@@ -1,10 +1,9 @@
 // Loading the models, the calculation and what the separating hood window shows of the result.
-#include "app/ProgramContext.h"
 #include "selection/CompoundSetPanel.h"
 #include "selection/RadioGroup.h"
 #include "selection/SpinButton.h"
 #include "selection/TFormTHV.h"
-#include "texts/Language.h"
+#include "shell/ProgramContext.h"
 #include "texts/Texts.h"
 #include "widgets/TImageGrid.h"
 
@@ -52,9 +51,9 @@ void TFormTHV::LoadModels() {
     updateCommandButtons();
     cbCompressorChange();
     if (count == 0)
-        setMessageLines({LoadText(813, TextOffset)});
+        setMessageLines({text(813)});
     if (outcome.ReadFailed)
-        setMessageLines(m_messageLines + QStringList{outcome.failureLine()});
+        setMessageLines(m_messageLines + QStringList{outcome.failureLine(m_context.language)});
 }
 
 void TFormTHV::updateCommandButtons() {
@@ -97,7 +96,7 @@ void TFormTHV::Calculate() {
         ShowSelection();
     } else {
         if (m_engine.modelCount() == 0)
-            setMessageLines({LoadText(813, TextOffset)});
+            setMessageLines({text(813)});
         m_view = SelectionView();
         showSelectionLabels();
         RefreshCompoundPanel();
@@ -165,8 +164,8 @@ void TFormTHV::RefreshCompoundPanel() {
         m_compound = m_engine.compound(in, m_view);
     }
     const bool wasShown = !VPanel->isHidden();
-    VPanel->lbVCapt->setText(LoadText(503, TextOffset));
-    VPanel->lbVNumber->setText(LoadText(504, TextOffset));
+    VPanel->lbVCapt->setText(text(503));
+    VPanel->lbVNumber->setText(text(504));
     VPanel->Show(m_compound);
     if (m_notesShown && wasShown != m_compound.Visible)
         showNotes();

@@ -1,4 +1,4 @@
-#include "app/HelpFiles.h"
+#include "shell/HelpFiles.h"
 
 #include "platform/FileSystem.h"
 

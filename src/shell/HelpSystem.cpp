@@ -1,11 +1,12 @@
-#include "app/HelpSystem.h"
+#include "shell/HelpSystem.h"
 
-#include "app/HelpFiles.h"
+#include "shell/HelpFiles.h"
 
 #include <QApplication>
 
-void HelpSystem::SelectHelpFile(const QString& programFolder, int language) {
-    m_file = HelpFiles::SelectHelpFile(programFolder, language);
+void HelpSystem::SelectHelpFile(const QString& programFolder, Language language) {
+    m_language = language;
+    m_file = HelpFiles::SelectHelpFile(programFolder, language.index());
 }
 
 void HelpSystem::showTopic(int topic) {
@@ -18,5 +19,5 @@ void HelpSystem::showTopic(int topic) {
         m_window = new HelpWindow(parent);
     else if (m_window->parentWidget() != parent)
         m_window->setParent(parent, Qt::Window);
-    m_window->showTopic(m_file, topic, *m_messages);
+    m_window->showTopic(m_file, topic, *m_messages, m_language);
 }

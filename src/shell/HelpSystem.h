@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/HelpWindow.h"
+#include "shell/HelpWindow.h"
+#include "texts/Language.h"
 
 #include <QPointer>
 #include <QString>
@@ -15,7 +16,7 @@ public:
         : m_parent(windowParent), m_messages(&messages) {}
 
     // Chooses the help file of the language (the bare German name when the file is missing).
-    void SelectHelpFile(const QString& programFolder, int language);
+    void SelectHelpFile(const QString& programFolder, Language language);
     const QString& helpFile() const { return m_file; }
 
     // Shows a topic of the current help file in the help window.
@@ -26,5 +27,6 @@ private:
     QWidget* m_parent;
     MessageService* m_messages;
     QString m_file;
+    Language m_language;
     QPointer<HelpWindow> m_window;
 };

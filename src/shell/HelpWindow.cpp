@@ -1,7 +1,7 @@
-#include "app/HelpWindow.h"
+#include "shell/HelpWindow.h"
 
-#include "app/HelpFiles.h"
 #include "platform/MessageService.h"
+#include "shell/HelpFiles.h"
 #include "texts/Messages.h"
 
 #include <QFile>
@@ -21,13 +21,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(640, 560);
 }
 
-bool HelpWindow::showTopic(const QString& helpFile, int topic, MessageService& messages) {
+bool HelpWindow::showTopic(const QString& helpFile, int topic, MessageService& messages,
+                           Language language) {
     if (helpFile != m_file) {
         QFile file(helpFile);
         // A bare name (the language's file is missing) is never looked up in the current folder.
         const QFileInfo info(helpFile);
         if (!info.isAbsolute() || !info.isFile() || !file.open(QIODevice::ReadOnly)) {
-            messages.error(BuildMessage(0) + BuildMessage(6, {QStringLiteral(": "), helpFile}));
+            messages.error(BuildMessage(language, 0) +
+                           BuildMessage(language, 6, {QStringLiteral(": "), helpFile}));
             return false;
         }
         m_html = QString::fromUtf8(file.readAll());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/Language.h"
+
 #include <QWidget>
 
 class MessageService;
@@ -13,8 +15,9 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Loads `helpFile` (when it is not the one shown) and shows the topic. A missing file gives
-    // the file-not-found message and returns false; a topic the file lacks shows the contents.
-    bool showTopic(const QString& helpFile, int topic, MessageService& messages);
+    // the file-not-found message (in `language`) and returns false; a topic the file lacks shows
+    // the contents.
+    bool showTopic(const QString& helpFile, int topic, MessageService& messages, Language language);
 
     const QString& currentFile() const { return m_file; }
     int currentTopic() const { return m_topic; }

@@ -1,4 +1,4 @@
-#include "app/PersonalData.h"
+#include "shell/PersonalData.h"
 
 #include "platform/IniFile.h"
 

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "app/ProgramPaths.h"
-#include "app/ProgramSettings.h"
+#include "platform/NumberFormat.h"
+#include "shell/ProgramPaths.h"
+#include "shell/ProgramSettings.h"
+#include "texts/Language.h"
 #include "texts/TextList.h"
 #include "units/TUserParams.h"
+
+#include <QChar>
 
 #include <array>
 #include <memory>
@@ -20,6 +24,10 @@ class PropertyLibrary;
 // window that needs them.
 struct ProgramContext {
     ProgramPaths paths;
+    // The interface language; the frame changes it and then relabels every open window.
+    Language language;
+    // The decimal separator of shown and typed numbers (the system's).
+    QChar decimalSeparator = NumberFormat::decimalSeparator();
     // The user's unit set; null only when the units definition file is missing (the program
     // then ends at once).
     std::unique_ptr<TUserParams> userUnits;

@@ -1,4 +1,4 @@
-#include "app/ProgramPaths.h"
+#include "shell/ProgramPaths.h"
 
 #include "platform/FileSystem.h"
 

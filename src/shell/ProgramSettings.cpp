@@ -1,4 +1,4 @@
-#include "app/ProgramSettings.h"
+#include "shell/ProgramSettings.h"
 
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"

@@ -1,6 +1,6 @@
-#include "app/TFormDeclare.h"
+#include "shell/TFormDeclare.h"
 
-#include "app/ProductPictures.h"
+#include "shell/ProductPictures.h"
 
 TFormDeclare::TFormDeclare()
     : m_logo(ProductPictures::logo()), m_thv(ProductPictures::family(1)),

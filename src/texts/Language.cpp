@@ -2,9 +2,6 @@
 
 #include "texts/Texts.h"
 
-int LanguageIndex = 1;
-int TextOffset = 0;
-
 int LanguageOffset(int language) {
     switch (language) {
     case 1:
@@ -18,9 +15,4 @@ int LanguageOffset(int language) {
 
 QString Language::text(int number) const {
     return LoadText(number, textOffset());
-}
-
-void setLanguage(int language) {
-    LanguageIndex = language;
-    TextOffset = LanguageOffset(language);
 }

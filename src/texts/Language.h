@@ -28,14 +28,3 @@ public:
 private:
     int m_index = 1;
 };
-
-// The interface language of the program. These two values are program-wide by nature: every
-// window labels itself in the current language.
-//
-// LanguageIndex: 1 German, 2 English, 3 French (other values show the English texts).
-// TextOffset: the first text identifier of the current language's block (0, 1000 or 2000).
-extern int LanguageIndex;
-extern int TextOffset;
-
-// Sets LanguageIndex and recomputes TextOffset from it, so that the two never disagree.
-void setLanguage(int language);

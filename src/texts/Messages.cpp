@@ -1,14 +1,13 @@
 #include "texts/Messages.h"
 
-#include "texts/Language.h"
 #include "texts/Texts.h"
 
-QString BuildMessage(uint32_t code, const QStringList& parts) {
+QString BuildMessage(Language language, uint32_t code, const QStringList& parts) {
     QString head;
     if (code < 100)
-        head = LoadText(800 + static_cast<int>(code), TextOffset);
+        head = language.text(800 + static_cast<int>(code));
     else if (code == 1000)
-        head = LoadText(999, TextOffset);
+        head = language.text(999);
 
     QString prefix;
     if (code < 2)

@@ -57,10 +57,12 @@ void applyFallback(TextList& list) {
 
 } // namespace
 
-bool LoadTextList(const QString& fileName, TextList& list, MessageService& messages) {
+bool LoadTextList(const QString& fileName, TextList& list, MessageService& messages,
+                  Language language) {
     const QString fullPath = QFileInfo(fileName).absoluteFilePath();
     if (!FileSystem::exists(fileName)) {
-        messages.error(BuildMessage(0) + BuildMessage(6, {QStringLiteral(": "), fullPath}));
+        messages.error(BuildMessage(language, 0) +
+                       BuildMessage(language, 6, {QStringLiteral(": "), fullPath}));
         applyFallback(list);
         return false;
     }
@@ -74,18 +76,21 @@ bool LoadTextList(const QString& fileName, TextList& list, MessageService& messa
         file.close();
     }
     if (!ok) {
-        messages.error(QStringLiteral("IO-") + BuildMessage(0, {QStringLiteral(" "), fullPath}));
+        messages.error(QStringLiteral("IO-") +
+                       BuildMessage(language, 0, {QStringLiteral(" "), fullPath}));
         applyFallback(list);
         return false;
     }
     return true;
 }
 
-bool LoadDescriptionTexts(const QString& dataFolder, int language, TextList& descriptions,
+bool LoadDescriptionTexts(const QString& dataFolder, Language language, TextList& descriptions,
                           TextList& comments, MessageService& messages) {
-    const bool descriptionsLoaded = LoadTextList(
-        TextListFile::path(dataFolder, QStringLiteral("LDesc"), language), descriptions, messages);
-    const bool commentsLoaded = LoadTextList(
-        TextListFile::path(dataFolder, QStringLiteral("LComm"), language), comments, messages);
+    const bool descriptionsLoaded =
+        LoadTextList(TextListFile::path(dataFolder, QStringLiteral("LDesc"), language.index()),
+                     descriptions, messages, language);
+    const bool commentsLoaded =
+        LoadTextList(TextListFile::path(dataFolder, QStringLiteral("LComm"), language.index()),
+                     comments, messages, language);
     return descriptionsLoaded && commentsLoaded;
 }

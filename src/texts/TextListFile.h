@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/Language.h"
+
 #include <QString>
 
 class MessageService;
@@ -30,10 +32,11 @@ QString path(const QString& dataFolder, const QString& baseName, int language);
 
 // Loads a text list file into `list`. Returns true when the file exists and was read without
 // an input/output failure. Otherwise shows the error box (file missing, or "IO-" for a read
-// failure), keeps what was read and makes entry 0 "Error".
-bool LoadTextList(const QString& fileName, TextList& list, MessageService& messages);
+// failure, in `language`), keeps what was read and makes entry 0 "Error".
+bool LoadTextList(const QString& fileName, TextList& list, MessageService& messages,
+                  Language language);
 
 // Loads the description texts (LDesc) and then the comment texts (LComm) of `language` from
 // the data folder. Returns true when both loaded.
-bool LoadDescriptionTexts(const QString& dataFolder, int language, TextList& descriptions,
+bool LoadDescriptionTexts(const QString& dataFolder, Language language, TextList& descriptions,
                           TextList& comments, MessageService& messages);

@@ -7,7 +7,8 @@
 inline constexpr int kMaxLoadedTextLength = 254;
 
 // The text with identifier number + offset (German 1..999, English 1001..1999, French
-// 2001..2999), or an empty string when there is none. Callers pass TextOffset as the offset.
+// 2001..2999), or an empty string when there is none. Callers pass the offset of their language
+// (Language::textOffset).
 QString LoadText(int number, int offset);
 
 // Cuts a text to what the text buffer holds (kMaxLoadedTextLength characters).

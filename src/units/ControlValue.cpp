@@ -5,16 +5,16 @@
 
 bool ConvertControlValue(TUniMes4* converter, int targetParam, int sourceParam, QString& unitName,
                          double& value, int digits, int precision, QString* valueText,
-                         QString* unitText) {
+                         QString* unitText, QChar separator) {
     if (!converter || converter->ParamUnit(sourceParam) == converter->ParamUnit(targetParam))
         return false;
     if (!valueText)
         return false;
-    const bool isNumber = NumberFormat::parse(*valueText, value);
+    const bool isNumber = NumberFormat::parse(*valueText, value, false, separator);
     value = converter->Convert(converter->ParamKind(sourceParam), converter->ParamUnit(sourceParam),
                                converter->ParamUnit(targetParam), value);
     if (isNumber)
-        *valueText = NumberFormat::FormatGeneral(value, precision, digits);
+        *valueText = NumberFormat::FormatGeneral(value, precision, digits, separator);
     unitName = converter->UnitName();
     if (unitText)
         *unitText = unitName;

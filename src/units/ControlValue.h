@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/NumberFormat.h"
+
 #include <QString>
 
 class TUniMes4;
 
 // Re-expresses a value shown in a control after the user changed units: the control's text (a
-// number in the locale's format) is converted from the source parameter's unit to the target
+// number written with `separator`) is converted from the source parameter's unit to the target
 // parameter's unit and written back in general format with `precision` significant digits and
 // at least `digits` exponent digits.
 //
@@ -16,4 +18,4 @@ class TUniMes4;
 // control, or both parameters in the same unit.
 bool ConvertControlValue(TUniMes4* converter, int targetParam, int sourceParam, QString& unitName,
                          double& value, int digits, int precision, QString* valueText,
-                         QString* unitText);
+                         QString* unitText, QChar separator = NumberFormat::decimalSeparator());

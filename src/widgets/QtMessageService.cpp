@@ -1,13 +1,16 @@
 #include "widgets/QtMessageService.h"
 
-#include "texts/Language.h"
-#include "texts/Texts.h"
-
+#include <QApplication>
 #include <QMessageBox>
 
 MessageService::Answer QtMessageService::show(Kind kind, const QString& text) {
-    QMessageBox box(m_parent);
-    box.setWindowTitle(LoadText(999, TextOffset));
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    if (!owner)
+        owner = m_parent;
+    QMessageBox box(owner);
+    box.setWindowTitle(m_language.text(999));
     box.setText(text);
     switch (kind) {
     case Kind::Error:

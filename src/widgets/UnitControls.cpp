@@ -33,7 +33,7 @@ void writeText(QWidget* control, const QString& text) {
 
 void ConvertControlValue(TUniMes4* converter, int targetParam, int sourceParam, QString& unitName,
                          double& value, int digits, int precision, QWidget* unitControl,
-                         QWidget* valueControl) {
+                         QWidget* valueControl, QChar separator) {
     QString text;
     const bool hasValue = readText(valueControl, text);
     const QString before = text;
@@ -41,8 +41,8 @@ void ConvertControlValue(TUniMes4* converter, int targetParam, int sourceParam, 
     const bool showsUnit =
         qobject_cast<QLabel*>(unitControl) || qobject_cast<QLineEdit*>(unitControl);
     if (!ConvertControlValue(converter, targetParam, sourceParam, unitName, value, digits,
-                             precision, hasValue ? &text : nullptr,
-                             showsUnit ? &unitText : nullptr))
+                             precision, hasValue ? &text : nullptr, showsUnit ? &unitText : nullptr,
+                             separator))
         return;
     // Only a number is rewritten; an unchanged text is not set again, so no change is signalled.
     if (text != before)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/NumberFormat.h"
+
 #include <QString>
 
 class QWidget;
@@ -10,4 +12,4 @@ class TUniMes4;
 // or line edit, shows the new unit's name.
 void ConvertControlValue(TUniMes4* converter, int targetParam, int sourceParam, QString& unitName,
                          double& value, int digits, int precision, QWidget* unitControl,
-                         QWidget* valueControl);
+                         QWidget* valueControl, QChar separator = NumberFormat::decimalSeparator());

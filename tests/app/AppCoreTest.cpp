@@ -1,13 +1,13 @@
 // Start-up rules without windows: version, placement, settings, unit set choice, tiling, help.
 #include "ProgramFolder.h"
-#include "app/HelpFiles.h"
-#include "app/PersonalData.h"
-#include "app/ProgramSettings.h"
 #include "app/ProgramVersion.h"
 #include "app/UnitSetChoice.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowTiling.h"
 #include "platform/IniFile.h"
+#include "shell/HelpFiles.h"
+#include "shell/PersonalData.h"
+#include "shell/ProgramSettings.h"
 #include "support/QtPrinters.h"
 #include "units/UnitSets.h"
 

@@ -1,12 +1,12 @@
 // The options and unit conversion dialogs driven directly.
 #include "ProgramFolder.h"
-#include "app/HelpSystem.h"
-#include "app/ProgramContext.h"
 #include "app/TOptionDlg.h"
 #include "app/TUniCon2.h"
 #include "app/TValueEdit.h"
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
+#include "shell/HelpSystem.h"
+#include "shell/ProgramContext.h"
 #include "support/MessageRecorder.h"
 #include "support/QtPrinters.h"
 #include "texts/Language.h"
@@ -34,14 +34,11 @@ using kvtest::ProgramFolder;
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setLanguage(1);
-        NumberFormat::setDecimalSeparator(QLatin1Char('.'));
         context.paths = ProgramPaths::inFolder(folder.folder());
         context.messages = &messages;
         LoadUserUnits(context.userUnits, context.paths.unitsFile, context.paths.settingsFile);
         context.maker.name = QStringLiteral("Kryonvel");
     }
-    void TearDown() override { NumberFormat::setDecimalSeparator(QChar()); }
 
     ProgramFolder folder;
     MessageRecorder messages;
@@ -52,8 +49,11 @@ class UnitConversionTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        dialog =
-            std::make_unique<TUniCon2>(context.userUnits.get(), context.paths.unitsFile, messages);
+        open(QLatin1Char('.'));
+    }
+    void open(QChar separator) {
+        dialog = std::make_unique<TUniCon2>(context.userUnits.get(), context.paths.unitsFile,
+                                            messages, context.language, separator);
         dialog->FormActivate();
     }
     void choose(int param, int leftUnit, int rightUnit) {
@@ -88,7 +88,8 @@ TEST_F(UnitConversionTest, HundredDegreesCelsiusAre212Fahrenheit) {
     dialog->BitBtn1Click();
     EXPECT_EQ(dialog->ValueEdit2->text(), QStringLiteral("212.00"));
     // And back, with the comma of a German system; "." is still read.
-    NumberFormat::setDecimalSeparator(QLatin1Char(','));
+    open(QLatin1Char(','));
+    choose(TUserParams::TemperatureIndex, 1, 2);
     dialog->ValueEdit2->setText(QStringLiteral("32.0"));
     dialog->BitBtn2Click();
     EXPECT_EQ(dialog->ValueEdit1->text(), QStringLiteral("0,00"));
@@ -97,9 +98,9 @@ TEST_F(UnitConversionTest, HundredDegreesCelsiusAre212Fahrenheit) {
 }
 
 TEST_F(UnitConversionTest, FactorUnitsWithFiveSignificantDigits) {
+    open(QLatin1Char(','));
     choose(TUserParams::CapacityIndex, 1, 3); // kW to kcal/h
     dialog->ValueEdit1->setText(QStringLiteral("1,5"));
-    NumberFormat::setDecimalSeparator(QLatin1Char(','));
     dialog->BitBtn1Click();
     EXPECT_EQ(dialog->ValueEdit2->text(), QStringLiteral("1289,8"));
 }
@@ -128,22 +129,21 @@ TEST_F(UnitConversionTest, BadAndEmptyValues) {
 }
 
 TEST_F(UnitConversionTest, LoadsItsOwnUnitsWithoutTheUsersSet) {
-    TUniCon2 own(nullptr, context.paths.unitsFile, messages);
+    TUniCon2 own(nullptr, context.paths.unitsFile, messages, context.language, QLatin1Char('.'));
     own.FormActivate();
     EXPECT_FALSE(own.Borrowed);
     ASSERT_NE(own.Converter, nullptr);
     EXPECT_EQ(own.ComboBox1->count(), own.Converter->ParamCount() - 1);
 }
 
-TEST(TValueEditFormat, PrintfFormatsWithTheSystemSeparator) {
-    NumberFormat::setDecimalSeparator(QLatin1Char(','));
-    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%.2f"), 2.5), QStringLiteral("2,50"));
-    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%.5g"), 123456.0),
+TEST(TValueEditFormat, PrintfFormatsWithTheFieldsSeparator) {
+    const QChar comma = QLatin1Char(',');
+    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%.2f"), 2.5, comma), QStringLiteral("2,50"));
+    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%.5g"), 123456.0, comma),
               QStringLiteral("1,2346e+05"));
-    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%g"), 0.0), QStringLiteral("0"));
+    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%g"), 0.0, comma), QStringLiteral("0"));
     // Anything that is not one floating conversion falls back to "%g".
-    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%s%s"), 1.5), QStringLiteral("1,5"));
-    NumberFormat::setDecimalSeparator(QChar());
+    EXPECT_EQ(TValueEdit::formatValue(QStringLiteral("%s%s"), 1.5, comma), QStringLiteral("1,5"));
 }
 
 class OptionsTest : public DialogTest {

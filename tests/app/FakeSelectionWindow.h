@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/ProgramContext.h"
-#include "app/SelectionWindow.h"
 #include "platform/DelphiDateTime.h"
 #include "project/TCustomerSettings.h"
+#include "shell/ProgramContext.h"
+#include "shell/SelectionWindow.h"
+#include "texts/Language.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -40,7 +41,8 @@ public:
 
     TCustomerSettings& Project() override {
         if (!m_project)
-            m_project = std::make_unique<TCustomerSettings>(m_context.userUnits.get());
+            m_project =
+                std::make_unique<TCustomerSettings>(m_context.userUnits.get(), Language::German());
         return *m_project;
     }
     void SetProject(std::unique_ptr<TCustomerSettings> project) override {

@@ -1,11 +1,11 @@
 // The main window driven offscreen: start-up, first activation, exit, menus and commands.
 #include "FakeSelectionWindow.h"
 #include "ProgramFolder.h"
-#include "app/HelpSystem.h"
 #include "app/TAboutBox.h"
 #include "app/TMainForm.h"
 #include "app/TOptionDlg.h"
 #include "platform/IniFile.h"
+#include "shell/HelpSystem.h"
 #include "support/MessageRecorder.h"
 #include "support/QtPrinters.h"
 #include "texts/Language.h"
@@ -135,8 +135,7 @@ TEST_F(MainFormTest, LanguageNumberOnTheCommandLine) {
     };
     auto frame = start(std::move(o));
     EXPECT_EQ(introShown, 1);
-    EXPECT_EQ(LanguageIndex, 2);
-    EXPECT_EQ(TextOffset, 1000);
+    EXPECT_EQ(frame->context().language, Language::English());
     EXPECT_EQ(frame->File1->title(), QStringLiteral("&File"));
     EXPECT_EQ(frame->www1->title(), QStringLiteral("We&b"));
     EXPECT_TRUE(frame->languageItems[1]->isChecked());
@@ -168,7 +167,7 @@ TEST_F(MainFormTest, ProjectFileArgumentSkipsTheIntroAndAsksForPersonalDataFirst
     EXPECT_EQ(frame->StartAction(), 4);
     frame->FormActivate();
     EXPECT_EQ(introShown, 0);
-    EXPECT_EQ(LanguageIndex, 1);
+    EXPECT_EQ(frame->context().language, Language::German());
     EXPECT_EQ(events, (QStringList{QStringLiteral("prompt"), project}));
     EXPECT_TRUE(messages.texts().contains(
         QStringLiteral("Bitte tragen Sie Ihre persönlichen Daten in das Formular ein.") + LfCr +
@@ -291,7 +290,7 @@ TEST_F(MainFormTest, LanguageSwitchRelabelsTheFrameAndItsWindows) {
     const int before = window->textsApplied;
 
     frame->languageItems[1]->trigger();
-    EXPECT_EQ(LanguageIndex, 2);
+    EXPECT_EQ(frame->context().language, Language::English());
     EXPECT_EQ(frame->File1->title(), QStringLiteral("&File"));
     EXPECT_EQ(frame->Trennhaubenverdichter1->text(), QStringLiteral("Separating &Hood Compressor"));
     EXPECT_EQ(frame->FileOpenItem->statusTip(), QStringLiteral("Open an existing file"));

@@ -39,8 +39,6 @@ double doubleAt(const QByteArray& bytes, int offset) {
 
 class ProjectCommandsTest : public ::testing::Test {
 protected:
-    ProjectCommandsTest() { setLanguage(1); }
-
     std::unique_ptr<TMainForm> start(QStringList arguments = {}) {
         MainFormOptions o;
         o.programFolder = folder.folder();
@@ -204,7 +202,7 @@ TEST_F(ProjectCommandsTest, SaveWritesBackToTheProjectFileWithoutADialog) {
     window->model = QStringLiteral("changed");
     frame->FileSaveItem->trigger();
     EXPECT_EQ(fileDialogs.size(), 1);
-    TCustomerSettings read;
+    TCustomerSettings read(nullptr, Language::German());
     ASSERT_TRUE(ReadProjectFile(path("Kunde.pfr"), read));
     EXPECT_EQ(read.Record().Model, QStringLiteral("changed"));
     EXPECT_EQ(read.Record().ProductFamily, 1);
@@ -231,7 +229,7 @@ TEST_F(ProjectCommandsTest, WriteFailureShowsTheReasonAndKeepsTheNewName) {
     frame->SaveProject(locked);
     ASSERT_EQ(messages.entries().size(), 1);
     EXPECT_TRUE(messages.entries()[0].text.contains(QStringLiteral("write-protected")));
-    TCustomerSettings read;
+    TCustomerSettings read(nullptr, Language::German());
     ASSERT_TRUE(ReadProjectFile(locked, read));
     EXPECT_EQ(read.Record().Model, QStringLiteral("kept"));
 }

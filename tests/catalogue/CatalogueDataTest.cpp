@@ -189,8 +189,9 @@ TEST(CatalogueDataTest, CondensingUnitsFindTheirCompressorsAndBalance) {
                     << qPrintable(where);
                 OperatingPoint p;
                 double tc = 0, frequency = 50;
-                const int status = CondensingUnitBalance(unit, refrigerant, false, inlet, -10, 0,
-                                                         10, 5, frequency, fluids(), *units, p, tc);
+                const int status =
+                    CondensingUnitBalance(unit, refrigerant, false, inlet, -10, 0, 10, 5, frequency,
+                                          fluids(), *units, Language::English(), p, tc);
                 EXPECT_EQ(status, BalanceFound) << qPrintable(where);
                 EXPECT_GT(tc, inlet + 5) << qPrintable(where);
                 EXPECT_LT(tc, inlet + 25) << qPrintable(where);

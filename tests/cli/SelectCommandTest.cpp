@@ -3,6 +3,7 @@
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
 #include "support/QtPrinters.h"
+#include "texts/Language.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -81,7 +82,7 @@ TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
         << err.str();
     const std::string direct = out.str();
 
-    TCustomerSettings project;
+    TCustomerSettings project(nullptr, Language::German());
     ASSERT_TRUE(ReadProjectFile(file, project));
     const ProjectRecord& r = project.Record();
     EXPECT_EQ(r.ProductFamily, 1);

@@ -19,12 +19,7 @@ namespace {
 
 class ProjectListingTest : public ::testing::Test {
 protected:
-    ProjectListingTest() {
-        NumberFormat::setDecimalSeparator(QLatin1Char('.'));
-        setLanguage(1);
-        SetSIUnits(units, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx"));
-    }
-    ~ProjectListingTest() override { NumberFormat::setDecimalSeparator(QChar()); }
+    ProjectListingTest() { SetSIUnits(units, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx")); }
 
     static ProjectListingRow row(int item, const char* caption, const char* value) {
         return {item, QString::fromUtf8(caption), QString::fromUtf8(value)};
@@ -51,14 +46,14 @@ protected:
 // temperature, and no separator before the product block when nothing stands above it.
 TEST_F(ProjectListingTest, NewCompressorProjectListsItsDesignConditions) {
     for (int family : {1, 2}) {
-        TCustomerSettings settings(units.get());
+        TCustomerSettings settings(units.get(), Language::German());
         settings.Record().ProductFamily = family;
         EXPECT_EQ(ProjectListingRows(settings), newCompressorRows()) << "family " << family;
     }
 }
 
 TEST_F(ProjectListingTest, CondensingUnitsAddTheAmbientTemperature) {
-    TCustomerSettings settings(units.get());
+    TCustomerSettings settings(units.get(), Language::German());
     settings.Record().ProductFamily = 3;
     settings.SetAmbientTemp(32.0);
     QList<ProjectListingRow> expected = newCompressorRows();
@@ -67,7 +62,7 @@ TEST_F(ProjectListingTest, CondensingUnitsAddTheAmbientTemperature) {
 }
 
 TEST_F(ProjectListingTest, CustomerBlockIsSeparatedAndOnlySomeCaptionsAreFlush) {
-    TCustomerSettings settings(units.get());
+    TCustomerSettings settings(units.get(), Language::German());
     ProjectRecord& r = settings.Record();
     r.Subject = QStringLiteral("Angebot 12");
     r.Customer.name = QStringLiteral("Meier");
@@ -92,7 +87,7 @@ TEST_F(ProjectListingTest, CustomerBlockIsSeparatedAndOnlySomeCaptionsAreFlush) 
 }
 
 TEST_F(ProjectListingTest, ItemsWithoutCaptionAreNotListed) {
-    TCustomerSettings settings(units.get());
+    TCustomerSettings settings(units.get(), Language::German());
     settings.SetItemCaption(11, QString());
     settings.SetItemCaption(13, QString());
     const QList<ProjectListingRow> rows = ProjectListingRows(settings);

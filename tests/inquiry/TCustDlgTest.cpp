@@ -29,11 +29,9 @@ namespace {
 class TCustDlgTest : public ::testing::Test {
 protected:
     TCustDlgTest() {
-        NumberFormat::setDecimalSeparator(QLatin1Char('.'));
-        setLanguage(1);
         SetSIUnits(units, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx"));
-        settings = std::make_unique<TCustomerSettings>(units.get());
-        dialog = std::make_unique<TCustDlg>(*settings, messages);
+        settings = std::make_unique<TCustomerSettings>(units.get(), Language::German());
+        dialog = std::make_unique<TCustDlg>(*settings, messages, Language::German());
         dialog->SetDialogRunner([this](QDialog& d) {
             auto* files = qobject_cast<QFileDialog*>(&d);
             if (!files)
@@ -47,7 +45,6 @@ protected:
             return int(QDialog::Accepted);
         });
     }
-    ~TCustDlgTest() override { NumberFormat::setDecimalSeparator(QChar()); }
 
     QString path(const std::string& name) const {
         return QString::fromStdString(dir.file(name).string());
@@ -108,7 +105,7 @@ TEST_F(TCustDlgTest, SaveAppendsPfrUnlessTheNameContainsIt) {
         dialog->btnSave->click();
         EXPECT_EQ(dialog->FileName(), path(written));
         EXPECT_EQ(dialog->lbFile->text(), QDir::toNativeSeparators(path(written)));
-        TCustomerSettings read;
+        TCustomerSettings read(nullptr, Language::German());
         ASSERT_TRUE(ReadProjectFile(path(written), read)) << written;
         EXPECT_EQ(read.Record(), settings->Record());
     }

@@ -23,10 +23,7 @@ using kvtest::MessageRecorder;
 
 class TFormCustomerTest : public ::testing::Test {
 protected:
-    TFormCustomerTest() {
-        setLanguage(1);
-        dir.write("Kryonvel.ini", "[Settings]\n");
-    }
+    TFormCustomerTest() { dir.write("Kryonvel.ini", "[Settings]\n"); }
 
     QString folder() const { return QString::fromStdString(dir.str()) + QLatin1Char('/'); }
     QString registerFile() const { return CustomerRegister::fileIn(folder()); }
@@ -36,7 +33,8 @@ protected:
         return info.exists() ? info.size() : -1;
     }
     std::unique_ptr<TFormCustomer> open() {
-        auto form = std::make_unique<TFormCustomer>(registerFile(), settingsFile(), messages);
+        auto form = std::make_unique<TFormCustomer>(registerFile(), settingsFile(), messages,
+                                                    Language::German());
         form->show();
         return form;
     }
@@ -188,13 +186,11 @@ TEST_F(TFormCustomerTest, OkSavesAPendingNewCustomerAndFillsTheValueList) {
     EXPECT_EQ(values[1], QStringLiteral("Gamma"));
     EXPECT_EQ(values[8], QStringLiteral("g@example.com"));
 
-    // Captions in the language of the moment the window is made.
-    setLanguage(2);
-    TFormCustomer english(registerFile(), settingsFile(), messages);
+    // Captions in the language the window is made with.
+    TFormCustomer english(registerFile(), settingsFile(), messages, Language::English());
     EXPECT_EQ(english.windowTitle(), QStringLiteral("Customer"));
     EXPECT_EQ(english.CaptionList()[0], QStringLiteral("Customer:"));
     EXPECT_EQ(english.btnNewCustomer->text(), QStringLiteral("New ..."));
-    setLanguage(1);
 }
 
 TEST_F(TFormCustomerTest, DamagedRegisterKeepsItsWholeRecordsAndSaysSo) {

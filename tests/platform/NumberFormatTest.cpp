@@ -6,10 +6,7 @@
 
 namespace {
 
-struct SeparatorGuard {
-    explicit SeparatorGuard(QChar c) { NumberFormat::setDecimalSeparator(c); }
-    ~SeparatorGuard() { NumberFormat::setDecimalSeparator(QChar()); }
-};
+const QChar comma = QLatin1Char(',');
 
 struct GeneralCase {
     double value;
@@ -21,7 +18,6 @@ struct GeneralCase {
 } // namespace
 
 TEST(NumberFormat, FormatGeneralLikeDelphi) {
-    SeparatorGuard sep(QLatin1Char(','));
     const GeneralCase cases[] = {
         {0.0, 4, 0, "0"},
         {12.5, 4, 0, "12,5"},
@@ -40,28 +36,27 @@ TEST(NumberFormat, FormatGeneralLikeDelphi) {
         {1.5e20, 15, 1, "1,5E+20"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NumberFormat::FormatGeneral(c.value, c.precision, c.digits),
+        EXPECT_EQ(NumberFormat::FormatGeneral(c.value, c.precision, c.digits, comma),
                   QString::fromLatin1(c.expected))
             << c.value << " p=" << c.precision;
     }
 }
 
 TEST(NumberFormat, ParseHonoursSeparatorAndOptionalDot) {
-    SeparatorGuard sep(QLatin1Char(','));
     double v = -1;
-    EXPECT_TRUE(NumberFormat::parse(QStringLiteral(" -12,5 "), v));
+    EXPECT_TRUE(NumberFormat::parse(QStringLiteral(" -12,5 "), v, false, comma));
     EXPECT_EQ(v, -12.5);
-    EXPECT_FALSE(NumberFormat::parse(QStringLiteral("12.5"), v));
-    EXPECT_TRUE(NumberFormat::parse(QStringLiteral("12.5"), v, true));
+    EXPECT_FALSE(NumberFormat::parse(QStringLiteral("12.5"), v, false, comma));
+    EXPECT_TRUE(NumberFormat::parse(QStringLiteral("12.5"), v, true, comma));
     EXPECT_EQ(v, 12.5);
-    EXPECT_TRUE(NumberFormat::parse(QStringLiteral("1,5E+3"), v));
+    EXPECT_TRUE(NumberFormat::parse(QStringLiteral("1,5E+3"), v, false, comma));
     EXPECT_EQ(v, 1500.0);
     v = 7;
     for (const char* bad : {"", "-", "1,2,3", "12abc", "1E", "1e999", ",", "NaN"}) {
-        EXPECT_FALSE(NumberFormat::parse(QString::fromLatin1(bad), v)) << bad;
+        EXPECT_FALSE(NumberFormat::parse(QString::fromLatin1(bad), v, false, comma)) << bad;
         EXPECT_EQ(v, 7);
     }
-    EXPECT_TRUE(NumberFormat::parse(QStringLiteral(",5"), v));
+    EXPECT_TRUE(NumberFormat::parse(QStringLiteral(",5"), v, false, comma));
     EXPECT_EQ(v, 0.5);
 }
 
@@ -76,7 +71,6 @@ TEST(NumberFormat, ParseIntAcceptsDecimalAndHex) {
 }
 
 TEST(NumberFormat, FixedHasNoNegativeZero) {
-    SeparatorGuard sep(QLatin1Char('.'));
-    EXPECT_EQ(NumberFormat::formatFixed(-0.04, 1), QStringLiteral("0.0"));
-    EXPECT_EQ(NumberFormat::formatFixed(50, 1), QStringLiteral("50.0"));
+    EXPECT_EQ(NumberFormat::formatFixed(-0.04, 1, QLatin1Char('.')), QStringLiteral("0.0"));
+    EXPECT_EQ(NumberFormat::formatFixed(50, 1, comma), QStringLiteral("50,0"));
 }

@@ -172,13 +172,14 @@ struct Balance {
     QString warning;
 };
 
-Balance balance(TVC1 bundle, double tIn, double t0 = -10, const QString& fluid = "R134a") {
+Balance balance(TVC1 bundle, double tIn, double t0 = -10, const QString& fluid = "R134a",
+                Language language = Language::German()) {
     auto units = siUnits();
     ConvertUnitUnits(bundle, *units);
     Balance b{};
     double f = 50;
     b.status = CondensingUnitBalance(bundle, fluid, false, tIn, t0, 0, 10, 5, f, properties(),
-                                     *units, b.point, b.tc);
+                                     *units, language, b.point, b.tc);
     b.warning = bundle.Warning;
     return b;
 }
@@ -270,9 +271,8 @@ TEST(CondensingUnitBalance, StatusCodes) {
 TEST(CondensingUnitBalance, AboveTheMaximumCondensingTemperatureWarnsInTheUsersLanguage) {
     CompressorRecord limited = ratedCompressor();
     limited.CondTempMaxItem.Value = 55;
-    setLanguage(2);
-    const Balance b = balance(bundleOf(airCooledUnit("U", "C"), limited), 43);
-    setLanguage(1);
+    const Balance b = balance(bundleOf(airCooledUnit("U", "C"), limited), 43, -10,
+                              QStringLiteral("R134a"), Language::English());
     ASSERT_GT(b.tc, 56);
     EXPECT_EQ(b.status, BalanceAboveMaxCondensing);
     EXPECT_EQ(b.warning, QString::fromUtf8("Warning! Operation limits exceeded: tc > 55°C"));

@@ -193,8 +193,7 @@ TEST_F(CustomerRegisterTest, FileIsFoundWithoutRegardToCase) {
 }
 
 TEST(CustomerLinesTest, CaptionsArePaddedToTwoMoreThanTheLongestAndValuesFollowFieldOrder) {
-    setLanguage(1);
-    const QStringList captions = CustomerCaptionList();
+    const QStringList captions = CustomerCaptionList(Language::German());
     ASSERT_EQ(captions.size(), 9);
     EXPECT_EQ(captions[0], QStringLiteral("Kunde:"));
     EXPECT_EQ(captions[1].trimmed(), QStringLiteral("Name:"));

@@ -1,4 +1,5 @@
 #include "project/ProjectFile.h"
+#include "texts/Language.h"
 
 #include "platform/FileSystem.h"
 #include "project/ProjectRecord.h"
@@ -35,7 +36,7 @@ TEST(ProjectFileTest, WrittenFileIsOneRecordAndReadsBack) {
     ASSERT_TRUE(WriteProjectFile(path, written, &error)) << error.toStdString();
     EXPECT_EQ(QFile(path).size(), 4352);
 
-    TCustomerSettings settings;
+    TCustomerSettings settings(nullptr, Language::German());
     ASSERT_TRUE(ReadProjectFile(path, settings, &error)) << error.toStdString();
     EXPECT_EQ(settings.Record(), written);
 }
@@ -55,7 +56,7 @@ TEST(ProjectFileTest, FileOfTwoRecordsReadsTheFirst) {
                                   recordWithModel(QStringLiteral("second")).toBytes();
     ASSERT_EQ(twoRecords.size(), 8704);
     const auto path = dir.write("Two.pfr", twoRecords.toStdString());
-    TCustomerSettings settings;
+    TCustomerSettings settings(nullptr, Language::German());
     ASSERT_TRUE(ReadProjectFile(QString::fromStdString(path.string()), settings));
     EXPECT_EQ(settings.Record().Model, QStringLiteral("first"));
 }
@@ -68,7 +69,7 @@ TEST(ProjectFileTest, MissingShortOrUnreadableFilesFail) {
     dir.write("Empty.pfr", "");
     std::filesystem::create_directory(dir.file("Folder.pfr"));
     for (const char* name : {"Missing.pfr", "Short.pfr", "Empty.pfr", "Folder.pfr"}) {
-        TCustomerSettings settings;
+        TCustomerSettings settings(nullptr, Language::German());
         settings.Record().Model = QStringLiteral("before");
         QString error;
         EXPECT_FALSE(ReadProjectFile(pathIn(dir, name), settings, &error)) << name;
@@ -92,7 +93,7 @@ TEST(ProjectFileTest, FailedWriteKeepsTheOldFile) {
     error.clear();
     EXPECT_FALSE(WriteProjectFile(path, recordWithModel(QStringLiteral("new")), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("Locked.pfr"))) << error.toStdString();
-    TCustomerSettings settings;
+    TCustomerSettings settings(nullptr, Language::German());
     ASSERT_TRUE(ReadProjectFile(path, settings));
     EXPECT_EQ(settings.Record().Model, QStringLiteral("old"));
     EXPECT_EQ(QDir(QString::fromStdString(dir.str())).entryList(QDir::Files).size(), 1)

@@ -19,15 +19,6 @@ const QString shippedUnitsFile = QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx");
 
 class TCustomerSettingsTest : public ::testing::Test {
 protected:
-    TCustomerSettingsTest() {
-        NumberFormat::setDecimalSeparator(QLatin1Char('.'));
-        setLanguage(1);
-    }
-    ~TCustomerSettingsTest() override {
-        NumberFormat::setDecimalSeparator(QChar());
-        setLanguage(1);
-    }
-
     TUserParams* si() {
         SetSIUnits(units, shippedUnitsFile);
         return units.get();
@@ -43,7 +34,7 @@ protected:
 } // namespace
 
 TEST_F(TCustomerSettingsTest, FahrenheitIsStoredInCelsiusAndReadBack) {
-    TCustomerSettings settings(imperial());
+    TCustomerSettings settings(imperial(), Language::German());
     settings.SetEvapTemp(14.0);
     EXPECT_NEAR(settings.Record().EvapTemp, -10.0, 1e-12);
     EXPECT_NEAR(settings.EvapTemp(), 14.0, 1e-12);
@@ -52,14 +43,14 @@ TEST_F(TCustomerSettingsTest, FahrenheitIsStoredInCelsiusAndReadBack) {
     kvtest::TempDir dir;
     const QString path = QString::fromStdString(dir.file("F.pfr").string());
     ASSERT_TRUE(WriteProjectFile(path, settings.Record()));
-    TCustomerSettings reopened(si());
+    TCustomerSettings reopened(si(), Language::German());
     ASSERT_TRUE(ReadProjectFile(path, reopened));
     EXPECT_NEAR(reopened.EvapTemp(), -10.0, 1e-12);
 }
 
 // Each quantity is stored in its own fixed unit and shown in the user's unit of its parameter.
 TEST_F(TCustomerSettingsTest, AccessorsConvertBetweenFixedAndUserUnits) {
-    TCustomerSettings settings(imperial());
+    TCustomerSettings settings(imperial(), Language::German());
     const ProjectRecord& r = settings.Record();
     EXPECT_NEAR(settings.DesignCapacity(), 10000.0 * 3.6 / 1.05505585262, 1e-6) << "Btu/h";
     EXPECT_NEAR(settings.OperatingFrequency(), 50.0, 1e-12);
@@ -92,7 +83,7 @@ TEST_F(TCustomerSettingsTest, AccessorsConvertBetweenFixedAndUserUnits) {
 }
 
 TEST_F(TCustomerSettingsTest, WithoutUnitsValuesPassThrough) {
-    TCustomerSettings settings;
+    TCustomerSettings settings(nullptr, Language::German());
     EXPECT_EQ(settings.DesignCapacity(), 10.0);
     settings.SetEvapTemp(14.0);
     settings.SetDesignCapacity(3.5);
@@ -104,7 +95,7 @@ TEST_F(TCustomerSettingsTest, WithoutUnitsValuesPassThrough) {
 
 TEST_F(TCustomerSettingsTest, NewObjectIsCreatedNowWithCaptionsOfTheLanguage) {
     const double before = DelphiDateTime::now();
-    TCustomerSettings german;
+    TCustomerSettings german(nullptr, Language::German());
     EXPECT_GE(german.Record().Created, before);
     EXPECT_LE(german.Record().Created, DelphiDateTime::now());
     EXPECT_EQ(german.Record().ProjectFlag, 1);
@@ -123,8 +114,7 @@ TEST_F(TCustomerSettingsTest, NewObjectIsCreatedNowWithCaptionsOfTheLanguage) {
         EXPECT_LE(german.ItemCaption(i).count(QLatin1Char(':')), 1) << i;
     }
 
-    setLanguage(2);
-    TCustomerSettings english;
+    TCustomerSettings english(nullptr, Language::English());
     EXPECT_EQ(english.ItemCaption(0), QStringLiteral("Subject:"));
     EXPECT_EQ(english.ItemCaption(24), QStringLiteral("Liquid subcooling:"));
     // Captions belong to the project: a later change of language leaves them.
@@ -132,7 +122,7 @@ TEST_F(TCustomerSettingsTest, NewObjectIsCreatedNowWithCaptionsOfTheLanguage) {
 }
 
 TEST_F(TCustomerSettingsTest, ItemCaptionsAreCutAndOutOfRangeItemsIgnored) {
-    TCustomerSettings settings;
+    TCustomerSettings settings(nullptr, Language::German());
     const QString sixty = QString(50, QLatin1Char('a')) + QString(10, QLatin1Char('b'));
     settings.SetItemCaption(3, sixty);
     EXPECT_EQ(settings.ItemCaption(3), QString(50, QLatin1Char('a')));
@@ -146,7 +136,7 @@ TEST_F(TCustomerSettingsTest, ItemCaptionsAreCutAndOutOfRangeItemsIgnored) {
 }
 
 TEST_F(TCustomerSettingsTest, ItemTextsOfANewProjectInSIUnits) {
-    TCustomerSettings settings(si());
+    TCustomerSettings settings(si(), Language::German());
     ProjectRecord& r = settings.Record();
     r.Subject = QStringLiteral("S");
     const char* customer[] = {"name", "company", "a1", "a2", "a3", "phone", "fax", "mail"};
@@ -173,7 +163,7 @@ TEST_F(TCustomerSettingsTest, ItemTextsOfANewProjectInSIUnits) {
 }
 
 TEST_F(TCustomerSettingsTest, ItemTextsFollowTheUserUnits) {
-    TCustomerSettings settings(imperial());
+    TCustomerSettings settings(imperial(), Language::German());
     EXPECT_EQ(settings.ItemText(16), QStringLiteral("3.412E+4 Btu/h"))
         << "34121.4 needs five integer digits";
     EXPECT_EQ(settings.ItemText(18), QStringLiteral("14.00 °F"));

@@ -10,10 +10,7 @@ namespace {
 
 class ProjectMapping : public kvtest::SelectionFixture {
 protected:
-    void SetUp() override {
-        SelectionFixture::SetUp();
-        setLanguage(1);
-    }
+    void SetUp() override { SelectionFixture::SetUp(); }
     ProjectSelection selection() const {
         ProjectSelection s;
         s.Inputs = inputs();
@@ -34,7 +31,7 @@ protected:
 TEST_F(ProjectMapping, StoresInFixedUnitsAndRestoresInTheUsers) {
     std::unique_ptr<TUserParams> imperial;
     SetImperialUnits(imperial, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx"));
-    TCustomerSettings project(imperial.get());
+    TCustomerSettings project(imperial.get(), Language::German());
     ProjectSelection s = selection();
     // 14 °F, 104 °F, a superheat of 18 °F (10 K), a subcooling of 5.4 °F (3 K).
     s.Inputs.EvaporatingTemperature = "14";
@@ -42,7 +39,7 @@ TEST_F(ProjectMapping, StoresInFixedUnitsAndRestoresInTheUsers) {
     s.Inputs.Suction = "18";
     s.Inputs.Liquid = "5,4";
     s.Inputs.UsefulSuperheat = "12,6";
-    StoreSelection(project, s);
+    StoreSelection(project, s, Language::German(), comma);
     const ProjectRecord& r = project.Record();
     EXPECT_EQ(r.ProductFamily, 1);
     EXPECT_EQ(r.Product, QString::fromUtf8("Trennhaubenkompressor:"));
@@ -55,7 +52,7 @@ TEST_F(ProjectMapping, StoresInFixedUnitsAndRestoresInTheUsers) {
     EXPECT_EQ(r.SuctionInputMode, 1);
     EXPECT_EQ(r.LiquidInputMode, 1);
 
-    const ProjectSelection back = RestoreSelection(project, SelectionInputs());
+    const ProjectSelection back = RestoreSelection(project, SelectionInputs(), comma);
     EXPECT_EQ(back.Inputs.SelectionMode, 0);
     EXPECT_EQ(back.Inputs.EvaporatingTemperature, "14");
     EXPECT_EQ(back.Inputs.CondensingTemperature, "104");
@@ -68,7 +65,7 @@ TEST_F(ProjectMapping, StoresInFixedUnitsAndRestoresInTheUsers) {
 }
 
 TEST_F(ProjectMapping, UnreadableValuesFallBack) {
-    TCustomerSettings project(units.get());
+    TCustomerSettings project(units.get(), Language::German());
     project.SetEvapSuperheat(4);
     ProjectSelection s = selection();
     s.Capacity = "-";  // the selected model has no result: the required capacity
@@ -80,7 +77,7 @@ TEST_F(ProjectMapping, UnreadableValuesFallBack) {
     s.Inputs.Suction = "";
     s.Inputs.Liquid = "";
     s.Inputs.UsefulSuperheat = "";
-    StoreSelection(project, s);
+    StoreSelection(project, s, Language::German(), comma);
     const ProjectRecord& r = project.Record();
     EXPECT_DOUBLE_EQ(r.DesignCapacity, 12);
     EXPECT_DOUBLE_EQ(r.OperatingFrequency, 55);
@@ -92,22 +89,22 @@ TEST_F(ProjectMapping, UnreadableValuesFallBack) {
 
     s.Capacity = "";
     s.Inputs.RequiredCapacity = "";
-    StoreSelection(project, s);
+    StoreSelection(project, s, Language::German(), comma);
     EXPECT_DOUBLE_EQ(project.Record().DesignCapacity, 12);
 }
 
 TEST_F(ProjectMapping, RestoreKeepsFieldsOfValuesThatAreNoNumbers) {
-    TCustomerSettings project(units.get());
+    TCustomerSettings project(units.get(), Language::German());
     project.Record().EvapTemp = std::nan("");
     project.Record().OperatingFrequency = 87.4;
     project.Record().SuctionInputMode = 7; // no mode: the current one stays
     SelectionInputs current;
     current.EvaporatingTemperature = "-7";
     current.SuctionMode = 1;
-    const ProjectSelection back = RestoreSelection(project, current);
+    const ProjectSelection back = RestoreSelection(project, current, comma);
     EXPECT_EQ(back.Inputs.EvaporatingTemperature, "-7");
     EXPECT_EQ(back.Inputs.SuctionMode, 1);
     EXPECT_EQ(back.Inputs.Frequency, "87");
     project.Record().OperatingFrequency = 120;
-    EXPECT_EQ(RestoreSelection(project, current).Inputs.Frequency, "120");
+    EXPECT_EQ(RestoreSelection(project, current, comma).Inputs.Frequency, "120");
 }

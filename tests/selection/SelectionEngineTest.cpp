@@ -12,7 +12,6 @@ class Validation : public kvtest::SelectionFixture {
 protected:
     void SetUp() override {
         SelectionFixture::SetUp();
-        setLanguage(1);
         writeModels("R134a", {flatModel("A", 10, 8000)});
         load(inputs());
     }
@@ -127,10 +126,7 @@ namespace {
 
 class Selection : public kvtest::SelectionFixture {
 protected:
-    void SetUp() override {
-        SelectionFixture::SetUp();
-        setLanguage(1);
-    }
+    void SetUp() override { SelectionFixture::SetUp(); }
     SelectionView run(const SelectionInputs& in) {
         load(in);
         EXPECT_TRUE(engine().calculate(in)) << engine().messageLines().join("|").toStdString();

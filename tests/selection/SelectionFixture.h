@@ -75,21 +75,21 @@ inline QStringList germanSupplyList() {
 // A data folder with a separating hood file per refrigerant, the SI unit set and an engine.
 class SelectionFixture : public ::testing::Test {
 protected:
-    // A German user: decimal comma.
     void SetUp() override {
-        NumberFormat::setDecimalSeparator(QLatin1Char(','));
         SetSIUnits(units, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx"));
         std::filesystem::create_directories(dir.file("kvn"));
     }
-    void TearDown() override { NumberFormat::setDecimalSeparator(QChar()); }
+    // A German user: decimal comma.
+    const QChar comma = QLatin1Char(',');
     QString kvn() const { return QString::fromStdString(dir.file("kvn").string()); }
     void writeModels(const QString& refrigerant, const QList<CompressorRecord>& models) {
         ASSERT_TRUE(WriteCompressorFile(kvn() + "/TC" + refrigerant.mid(1) + ".kvn", models));
     }
     SelectionEngine& engine() {
         if (!m_engine)
-            m_engine = std::make_unique<SelectionEngine>(ProductFamily::SeparatingHood,
-                                                         SelectionContext{*units, fluids(), kvn()});
+            m_engine = std::make_unique<SelectionEngine>(
+                ProductFamily::SeparatingHood,
+                SelectionContext{*units, fluids(), kvn(), Language::German(), comma});
         return *m_engine;
     }
     // Inputs at which flatModel gives its nominal capacity.

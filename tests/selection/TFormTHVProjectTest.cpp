@@ -3,6 +3,7 @@
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
 #include "support/QtPrinters.h"
+#include "texts/Language.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,7 +64,7 @@ TEST_F(HoodWindowProject, StoreAndRestoreGiveBackTheSelection) {
     }();
     window.reset();
     open();
-    auto project = std::make_unique<TCustomerSettings>(context.userUnits.get());
+    auto project = std::make_unique<TCustomerSettings>(context.userUnits.get(), Language::German());
     ASSERT_TRUE(ReadProjectFile(file, *project));
     window->SetProject(std::move(project));
     window->SetProjectFileName(file);
@@ -129,7 +130,6 @@ TEST_F(HoodWindowProject, WindowAndCommandLineShowTheSameCells) {
                                              "de"} +
                                  c.cli;
         ASSERT_EQ(runSelectCommand(args, cli), 0) << err.str();
-        NumberFormat::setDecimalSeparator(QLatin1Char(','));
         const QJsonObject json =
             QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
         EXPECT_EQ(json["selected"].toString(), window->SelectedModelName());

@@ -39,7 +39,7 @@ TEST_F(HoodWindow, OpensOnTheThirdRefrigerantAndCalculatesEveryModel) {
     open();
     EXPECT_EQ(window->cbRefrigerant->currentText(), "R22");
     // R22 has no data file here: the message of an empty model list.
-    EXPECT_EQ(messageLines(), QStringList{LoadText(813, TextOffset)});
+    EXPECT_EQ(messageLines(), QStringList{LoadText(813, 0)});
     EXPECT_FALSE(window->sbCalculate->isEnabled());
     choose(window->cbRefrigerant, 1);
     EXPECT_EQ(window->cbCompressor->count(), 3);
@@ -159,9 +159,9 @@ TEST_F(HoodWindow, UnknownRefrigerantIsBoundedAt373Kelvin) {
     open();
     ASSERT_EQ(window->cbRefrigerant->currentText(), "R999");
     type(window->edtC, "120");
-    EXPECT_EQ(messageLines(),
-              QStringList{QString::fromUtf8("Fehler! Verflüssigungstemperatur > ") +
-                          NumberFormat::formatFixed(373 - 273.15, 1) + QString::fromUtf8("°C")});
+    EXPECT_EQ(messageLines(), QStringList{QString::fromUtf8("Fehler! Verflüssigungstemperatur > ") +
+                                          NumberFormat::formatFixed(373 - 273.15, 1, comma) +
+                                          QString::fromUtf8("°C")});
 }
 
 TEST_F(HoodWindow, SelectionByCapacityKeepsTheLowerColumnOnATie) {
@@ -204,7 +204,7 @@ TEST_F(HoodWindow, ModelsOutsideTheirLimits) {
     EXPECT_EQ(window->SelectedModelName(), "B");
     EXPECT_FALSE(window->lbtoCheck->isHidden());
     EXPECT_EQ(window->lbtoCheck->text(), QString::fromUtf8("Verdampfungstemperatur:  -40°C ... ") +
-                                             NumberFormat::formatFixed(12.5, 0) +
+                                             NumberFormat::formatFixed(12.5, 0, comma) +
                                              QString::fromUtf8("°C"));
     EXPECT_EQ(window->lbtcCheck->text(),
               QString::fromUtf8("Verflüssigungstemperatur: 15°C ... 60°C"));
@@ -238,7 +238,7 @@ TEST_F(HoodWindow, SpeedControlledSelectionCopiesTheFrequency) {
     EXPECT_NE(frequency, "50");
     EXPECT_EQ(window->edFrequency->text(), frequency);
     double capacity = 0;
-    ASSERT_TRUE(NumberFormat::parse(cell(column, 1), capacity));
+    ASSERT_TRUE(NumberFormat::parse(cell(column, 1), capacity, false, comma));
     EXPECT_NEAR(capacity, 10, 0.05);
 
     // "fest" keeps the frequency the user typed.
@@ -253,10 +253,10 @@ TEST_F(HoodWindow, SpeedControlledSelectionCopiesTheFrequency) {
 TEST_F(HoodWindow, Notes) {
     writeModels("R404A", {flatModel("M", 10, 8000, "YRS")});
     open();
-    const QString base = LoadText(500, TextOffset);
-    const QString n814 = "-> " + LoadText(814, TextOffset);
-    const QString n817 = "-> " + LoadText(817, TextOffset);
-    const QString n818 = "-> " + LoadText(818, TextOffset);
+    const QString base = LoadText(500, 0);
+    const QString n814 = "-> " + LoadText(814, 0);
+    const QString n817 = "-> " + LoadText(817, 0);
+    const QString n818 = "-> " + LoadText(818, 0);
     const struct {
         int refrigerant;
         int supply;
@@ -324,7 +324,7 @@ TEST_F(HoodWindow, CompoundSetPanel) {
     context.switches.compound = false;
     window->RefreshCompoundPanel();
     EXPECT_TRUE(panel->isHidden());
-    EXPECT_FALSE(messageLines().contains("-> " + LoadText(817, TextOffset)));
+    EXPECT_FALSE(messageLines().contains("-> " + LoadText(817, 0)));
 }
 
 TEST_F(HoodWindow, UnitChangeOfAnOpenWindow) {
@@ -346,7 +346,7 @@ TEST_F(HoodWindow, UnitChangeOfAnOpenWindow) {
     QList<double> converted;
     for (int row = 1; row < 10; ++row) {
         double value = 0;
-        EXPECT_TRUE(NumberFormat::parse(cell(2, row), value)) << row;
+        EXPECT_TRUE(NumberFormat::parse(cell(2, row), value, false, comma)) << row;
         converted << value;
     }
     EXPECT_EQ(window->SelectedModelName(), "B");
@@ -354,7 +354,7 @@ TEST_F(HoodWindow, UnitChangeOfAnOpenWindow) {
     window->Calculate();
     for (int row = 1; row < 10; ++row) {
         double value = 0;
-        EXPECT_TRUE(NumberFormat::parse(cell(2, row), value)) << row;
+        EXPECT_TRUE(NumberFormat::parse(cell(2, row), value, false, comma)) << row;
         EXPECT_NEAR(value, converted[row - 1], std::fabs(value) * 1e-3) << row;
     }
 }
@@ -412,7 +412,7 @@ TEST_F(HoodWindow, LanguageChangeOfAnOpenWindow) {
     open();
     choose(window->cbRefrigerant, 1);
     choose(window->cbNet, 5);
-    setLanguage(2);
+    context.language = Language::English();
     window->ApplyTexts();
     EXPECT_EQ(window->lbt0Capt->text(), LoadText(1114, 0));
     EXPECT_EQ(window->grid->GetCell(0, 1), StripAmpersands(LoadText(1201, 0)) + " [kW]");
@@ -422,5 +422,4 @@ TEST_F(HoodWindow, LanguageChangeOfAnOpenWindow) {
     window->SetTitle("x", 2);
     window->RefreshTitle();
     EXPECT_TRUE(window->windowTitle().startsWith(RemoveChars(LoadText(1010, 0), "&:") + " 2"));
-    setLanguage(1);
 }

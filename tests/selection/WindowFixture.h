@@ -1,10 +1,10 @@
 #pragma once
 
 #include "SelectionFixture.h"
-#include "app/ProgramContext.h"
 #include "selection/CompoundSetPanel.h"
 #include "selection/RadioGroup.h"
 #include "selection/TFormTHV.h"
+#include "shell/ProgramContext.h"
 #include "support/MessageRecorder.h"
 #include "texts/Language.h"
 #include "widgets/TImageGrid.h"
@@ -27,7 +27,6 @@ class WindowFixture : public SelectionFixture {
 protected:
     void SetUp() override {
         SelectionFixture::SetUp();
-        setLanguage(1);
         context.paths.programFolder = QString::fromStdString(dir.str()) + "/";
         context.paths.settingsFile = context.paths.programFolder + "Kryonvel.ini";
         context.paths.unitsFile = QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx");
@@ -36,6 +35,7 @@ protected:
         context.properties = const_cast<kv::refprops::FluidLibrary*>(&fluids());
         context.messages = &messages;
         context.switches = {true, false, true};
+        context.decimalSeparator = comma;
     }
     void TearDown() override {
         window.reset();

@@ -7,11 +7,6 @@
 
 namespace {
 
-class BuildMessageTest : public ::testing::Test {
-protected:
-    void TearDown() override { setLanguage(1); }
-};
-
 struct MessageCase {
     int64_t code;
     QStringList parts;
@@ -20,8 +15,7 @@ struct MessageCase {
 
 } // namespace
 
-TEST_F(BuildMessageTest, GermanMessages) {
-    setLanguage(1);
+TEST(BuildMessageTest, GermanMessages) {
     const QString path = QStringLiteral("/opt/Kryonvel/kvn/LDesc1.kvn");
     const MessageCase cases[] = {
         {0, {}, "Fehler! "},
@@ -40,18 +34,18 @@ TEST_F(BuildMessageTest, GermanMessages) {
         {-1, {QStringLiteral("p"), QStringLiteral("q")}, "pq"},
     };
     for (const MessageCase& c : cases)
-        EXPECT_EQ(BuildMessage(static_cast<uint32_t>(c.code), c.parts),
+        EXPECT_EQ(BuildMessage(Language::German(), static_cast<uint32_t>(c.code), c.parts),
                   QString::fromUtf8(c.expected))
             << c.code;
 }
 
-TEST_F(BuildMessageTest, FollowsTheCurrentLanguage) {
-    setLanguage(2);
-    EXPECT_EQ(BuildMessage(0) + BuildMessage(6, {QStringLiteral(": "), QStringLiteral("f")}),
+TEST(BuildMessageTest, SpeaksTheLanguageItIsGiven) {
+    const Language en = Language::English();
+    EXPECT_EQ(BuildMessage(en, 0) +
+                  BuildMessage(en, 6, {QStringLiteral(": "), QStringLiteral("f")}),
               QStringLiteral("Error! File not found: f"));
-    EXPECT_EQ(BuildMessage(1000), QStringLiteral("KRYONVEL Selection Programme"));
-    setLanguage(3);
-    EXPECT_EQ(BuildMessage(1), QStringLiteral("avertissement! "));
-    setLanguage(-7); // unknown languages speak English
-    EXPECT_EQ(BuildMessage(9), QStringLiteral("To much data!"));
+    EXPECT_EQ(BuildMessage(en, 1000), QStringLiteral("KRYONVEL Selection Programme"));
+    EXPECT_EQ(BuildMessage(Language::French(), 1), QStringLiteral("avertissement! "));
+    // Unknown languages speak English.
+    EXPECT_EQ(BuildMessage(Language(-7), 9), QStringLiteral("To much data!"));
 }

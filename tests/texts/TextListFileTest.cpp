@@ -56,8 +56,6 @@ private:
 
 class TextListFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { setLanguage(1); }
-    void TearDown() override { setLanguage(1); }
     TempDir dir;
     MessageRecorder messages;
     TextList list;
@@ -69,7 +67,7 @@ TEST_F(TextListFileTest, SparseNumbersGrowTheListWithEmptyEntries) {
     const QString file =
         writeList(dir, "LDesc1.kvn",
                   {{7, QStringLiteral("Sauggasventil")}, {3, QStringLiteral("Ölsumpfheizung")}});
-    EXPECT_TRUE(LoadTextList(file, list, messages));
+    EXPECT_TRUE(LoadTextList(file, list, messages, Language::German()));
     EXPECT_TRUE(messages.entries().isEmpty());
     ASSERT_EQ(list.count(), 8);
     for (const int empty : {0, 1, 2, 4, 5, 6})
@@ -83,7 +81,7 @@ TEST_F(TextListFileTest, EmptyFileGivesOneEmptyEntry) {
     list.resize(5);
     list.set(4, QStringLiteral("left over from another language"));
     const QString file = qs(dir.write("LComm1.kvn", ""));
-    EXPECT_TRUE(LoadTextList(file, list, messages));
+    EXPECT_TRUE(LoadTextList(file, list, messages, Language::German()));
     EXPECT_EQ(list.entries(), QStringList{QString()});
     EXPECT_TRUE(messages.entries().isEmpty());
 }
@@ -95,7 +93,7 @@ TEST_F(TextListFileTest, NegativeNumbersAreSkippedAndLaterRecordsWin) {
                                     {0, QStringLiteral("zero")},
                                     {2, QStringLiteral("second")},
                                     {1000000, QStringLiteral("far too large")}});
-    EXPECT_TRUE(LoadTextList(file, list, messages));
+    EXPECT_TRUE(LoadTextList(file, list, messages, Language::German()));
     EXPECT_EQ(list.entries(),
               (QStringList{QStringLiteral("zero"), QString(), QStringLiteral("second")}));
 }
@@ -114,7 +112,7 @@ TEST_F(TextListFileTest, RecordFieldsAreReadAtTheirOffsets) {
     bytes += full.data();
     bytes += QByteArray(100, '\x01');
     const QString file = qs(dir.write("LDesc1.kvn", bytes.toStdString()));
-    EXPECT_TRUE(LoadTextList(file, list, messages));
+    EXPECT_TRUE(LoadTextList(file, list, messages, Language::German()));
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.at(1), QStringLiteral("Kälte"));
     EXPECT_EQ(list.at(2), QString(255, QLatin1Char('a')));
@@ -124,7 +122,7 @@ TEST_F(TextListFileTest, MissingFileShowsTheErrorBoxAndMarksTheList) {
     list.resize(3);
     list.set(2, QStringLiteral("kept"));
     const QString file = qs(dir.file("kvn/LDesc1.kvn"));
-    EXPECT_FALSE(LoadTextList(file, list, messages));
+    EXPECT_FALSE(LoadTextList(file, list, messages, Language::German()));
     ASSERT_EQ(messages.entries().size(), 1);
     EXPECT_EQ(messages.entries().front().kind, MessageService::Kind::Error);
     EXPECT_EQ(messages.entries().front().text,
@@ -134,8 +132,7 @@ TEST_F(TextListFileTest, MissingFileShowsTheErrorBoxAndMarksTheList) {
     EXPECT_TRUE(list.isErrorMarked());
 
     TextList empty;
-    setLanguage(2);
-    EXPECT_FALSE(LoadTextList(file, empty, messages));
+    EXPECT_FALSE(LoadTextList(file, empty, messages, Language::English()));
     EXPECT_EQ(messages.texts().back(), QStringLiteral("Error! File not found: ") + file);
     EXPECT_EQ(empty.entries(), QStringList{QStringLiteral("Error")});
 }
@@ -144,7 +141,7 @@ TEST_F(TextListFileTest, UnreadableFileShowsTheInputOutputError) {
     // A folder where the file should be: it exists but cannot be read as records.
     const QString folder = qs(dir.file("LDesc1.kvn"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_FALSE(LoadTextList(folder, list, messages));
+    EXPECT_FALSE(LoadTextList(folder, list, messages, Language::German()));
     ASSERT_EQ(messages.entries().size(), 1);
     EXPECT_EQ(messages.entries().front().text, QStringLiteral("IO-Fehler!  ") + folder);
     EXPECT_EQ(list.entries(), QStringList{QStringLiteral("Error")});
@@ -178,13 +175,13 @@ TEST_F(TextListFileTest, DescriptionAndCommentFilesOfTheRawLanguageNumber) {
     const QString dataFolder = qs(dir.file("kvn"));
     TextList descriptions;
     TextList comments;
-    EXPECT_TRUE(LoadDescriptionTexts(dataFolder, 5, descriptions, comments, messages));
+    EXPECT_TRUE(LoadDescriptionTexts(dataFolder, Language(5), descriptions, comments, messages));
     EXPECT_EQ(descriptions.at(1), QStringLiteral("Beschreibung"));
     EXPECT_EQ(comments.at(2), QStringLiteral("Kommentar"));
     EXPECT_TRUE(messages.entries().isEmpty());
 
     // Language 1 has no files: two error boxes, both lists marked.
-    EXPECT_FALSE(LoadDescriptionTexts(dataFolder, 1, descriptions, comments, messages));
+    EXPECT_FALSE(LoadDescriptionTexts(dataFolder, Language(1), descriptions, comments, messages));
     EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("Fehler! Datei nicht gefunden: ") +
                                                  dataFolder + QStringLiteral("/LDesc1.kvn"),
                                              QStringLiteral("Fehler! Datei nicht gefunden: ") +
@@ -200,7 +197,7 @@ TEST_F(TextListFileTest, WrittenListsReadBackUnchanged) {
     source.set(11, QString(300, QLatin1Char('z'))); // cut to the entry capacity
     const QString file = qs(dir.file("LComm2.kvn"));
     ASSERT_TRUE(TextListWriter::write(file, TextListWriter::recordsOf(source)));
-    EXPECT_TRUE(LoadTextList(file, list, messages));
+    EXPECT_TRUE(LoadTextList(file, list, messages, Language::German()));
     EXPECT_EQ(list.entries(), source.entries());
     EXPECT_EQ(list.at(11).size(), 255);
 

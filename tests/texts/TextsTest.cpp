@@ -15,17 +15,17 @@ TEST(Language, OffsetsOfTheLanguageNumbers) {
         EXPECT_EQ(LanguageOffset(language), offset) << language;
 }
 
-TEST(Language, SettingTheLanguageRecomputesTheOffset) {
-    setLanguage(3);
-    EXPECT_EQ(LanguageIndex, 3);
-    EXPECT_EQ(TextOffset, 2000);
-    EXPECT_EQ(LoadText(999, TextOffset), QStringLiteral("Programme de choix KRYONVEL"));
-    // An out-of-range language shows the English texts.
-    setLanguage(4);
-    EXPECT_EQ(LanguageIndex, 4);
-    EXPECT_EQ(LoadText(999, TextOffset), QStringLiteral("KRYONVEL Selection Programme"));
-    setLanguage(1);
-    EXPECT_EQ(TextOffset, 0);
+TEST(Language, AValueCarriesItsIndexAndOffset) {
+    const Language french = Language::French();
+    EXPECT_EQ(french.index(), 3);
+    EXPECT_EQ(french.textOffset(), 2000);
+    EXPECT_EQ(french.text(999), QStringLiteral("Programme de choix KRYONVEL"));
+    EXPECT_EQ(Language().index(), 1); // German unless told otherwise
+    // An out-of-range language keeps its number but shows the English texts.
+    const Language unknown(4);
+    EXPECT_EQ(unknown.index(), 4);
+    EXPECT_EQ(unknown.text(999), QStringLiteral("KRYONVEL Selection Programme"));
+    EXPECT_EQ(unknown.textOffset(), 1000);
 }
 
 TEST(LoadText, AddressesTextsByNumberPlusOffset) {

@@ -12,7 +12,6 @@ namespace {
 class ControlValueTest : public ::testing::Test {
 protected:
     ControlValueTest() : units(kvtest::writeUnitsFile(dir, kvtest::smallUnitKinds())) {
-        NumberFormat::setDecimalSeparator(QLatin1Char(','));
         celsius = units.AddParam(QStringLiteral("t SI"), QString(), 1, 1);
         fahrenheit = units.AddParam(QStringLiteral("t user"), QString(), 1, 2);
         kilowatt = units.AddParam(QStringLiteral("Q SI"), QString(), 3, 1);
@@ -20,7 +19,7 @@ protected:
         watt = units.AddParam(QStringLiteral("Q base"), QString(), 3, 0);
         celsius2 = units.AddParam(QStringLiteral("t other"), QString(), 1, 1);
     }
-    ~ControlValueTest() override { NumberFormat::setDecimalSeparator(QChar()); }
+    const QChar comma = QLatin1Char(',');
 
     kvtest::TempDir dir;
     TUniMes4 units;
@@ -55,7 +54,7 @@ TEST_F(ControlValueTest, ConvertsTheShownNumberAndNamesTheUnit) {
         QString unitName;
         double value = c.valueIn;
         EXPECT_TRUE(ConvertControlValue(&units, c.target, c.source, unitName, value, 2, 4, &text,
-                                        &unitText));
+                                        &unitText, comma));
         EXPECT_EQ(text, QString::fromUtf8(c.textOut));
         EXPECT_NEAR(value, c.valueOut, 1e-6);
         EXPECT_EQ(unitName, QString::fromUtf8(c.unit));
@@ -67,7 +66,7 @@ TEST_F(ControlValueTest, SmallAndLargeValuesUseTheExponentDigits) {
     QString text = QStringLiteral("0,001");
     QString unitName;
     double value = 0;
-    ConvertControlValue(&units, kilowatt, watt, unitName, value, 3, 4, &text, nullptr);
+    ConvertControlValue(&units, kilowatt, watt, unitName, value, 3, 4, &text, nullptr, comma);
     EXPECT_EQ(text, QStringLiteral("1E-006"));
     EXPECT_EQ(unitName, QStringLiteral("kW"));
 }
@@ -93,7 +92,7 @@ TEST_F(ControlValueTest, NothingHappensWithoutConverterControlOrUnitChange) {
         QString unitName = QStringLiteral("unchanged");
         double value = 1.0;
         EXPECT_FALSE(ConvertControlValue(converter, c.target, c.source, unitName, value, 2, 4,
-                                         c.hasValueControl ? &text : nullptr, &unitText));
+                                         c.hasValueControl ? &text : nullptr, &unitText, comma));
         EXPECT_EQ(text, QStringLiteral("20"));
         EXPECT_EQ(unitText, QStringLiteral("old"));
         EXPECT_EQ(unitName, QStringLiteral("unchanged"));

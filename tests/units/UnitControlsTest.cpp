@@ -19,16 +19,14 @@ namespace {
 class UnitControlsTest : public ::testing::Test {
 protected:
     UnitControlsTest() : units(kvtest::writeUnitsFile(dir, kvtest::smallUnitKinds())) {
-        NumberFormat::setDecimalSeparator(QLatin1Char('.'));
         celsius = units.AddParam(QStringLiteral("t SI"), QString(), 1, 1);
         fahrenheit = units.AddParam(QStringLiteral("t user"), QString(), 1, 2);
     }
-    ~UnitControlsTest() override { NumberFormat::setDecimalSeparator(QChar()); }
 
     // Converts 20 °C shown in `valueControl` to °F.
     void convert(QWidget* unitControl, QWidget* valueControl) {
         ConvertControlValue(&units, fahrenheit, celsius, unitName, value, 2, 4, unitControl,
-                            valueControl);
+                            valueControl, QLatin1Char('.'));
     }
 
     kvtest::TempDir dir;

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -36,7 +37,6 @@ SeenBox answerNextBox(QtMessageService& service, MessageService::Kind kind, cons
 
 class QtMessageServiceTest : public ::testing::Test {
 protected:
-    void TearDown() override { setLanguage(1); }
     QtMessageService service;
     MessageService::Answer answer = MessageService::Answer::Ok;
 };
@@ -44,7 +44,6 @@ protected:
 } // namespace
 
 TEST_F(QtMessageServiceTest, ErrorAndInformationHaveOneOkButtonAndTheProgramTitle) {
-    setLanguage(1);
     SeenBox seen =
         answerNextBox(service, MessageService::Kind::Error,
                       QStringLiteral("Fehler! Datei nicht gefunden: x"), QMessageBox::Ok, answer);
@@ -54,7 +53,7 @@ TEST_F(QtMessageServiceTest, ErrorAndInformationHaveOneOkButtonAndTheProgramTitl
     EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(answer, MessageService::Answer::Ok);
 
-    setLanguage(2);
+    service.setLanguage(Language::English());
     seen = answerNextBox(service, MessageService::Kind::Information,
                          QStringLiteral("Error or user termination"), QMessageBox::Ok, answer);
     EXPECT_EQ(seen.title, QStringLiteral("KRYONVEL Selection Programme"));
@@ -63,7 +62,7 @@ TEST_F(QtMessageServiceTest, ErrorAndInformationHaveOneOkButtonAndTheProgramTitl
 }
 
 TEST_F(QtMessageServiceTest, ConfirmationAnswersYesOrNo) {
-    setLanguage(3);
+    service.setLanguage(Language::French());
     SeenBox seen = answerNextBox(service, MessageService::Kind::Confirmation,
                                  QStringLiteral("Löschen: Muster?"), QMessageBox::No, answer);
     EXPECT_EQ(seen.title, QStringLiteral("Programme de choix KRYONVEL"));
@@ -74,4 +73,23 @@ TEST_F(QtMessageServiceTest, ConfirmationAnswersYesOrNo) {
     answerNextBox(service, MessageService::Kind::Confirmation, QStringLiteral("?"),
                   QMessageBox::Yes, answer);
     EXPECT_EQ(answer, MessageService::Answer::Yes);
+}
+
+// Guards against boxes that open behind an always-on-top tool window (the unit conversion
+// window): the box belongs to the window that is active when it is raised.
+TEST_F(QtMessageServiceTest, BoxBelongsToTheActiveWindow) {
+    QWidget frame;
+    service.setParent(&frame);
+    QDialog tool(&frame, Qt::Tool | Qt::WindowStaysOnTopHint);
+    tool.show();
+    QApplication::setActiveWindow(&tool);
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    service.error(QStringLiteral("x"));
+    EXPECT_EQ(owner, &tool);
 }
