@@ -18,7 +18,7 @@ void check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    TCustomerSettings settings;
+    TCustomerSettings settings(nullptr, Language::German());
     const bool read = ProjectRecord::fromBytes(bytes, settings.Record());
     check(read == (size >= static_cast<size_t>(ProjectRecord::Size)));
     if (!read)
