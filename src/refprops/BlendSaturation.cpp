@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "refprops/IsochoricFlash.h"
 #include "refprops/RefpropsError.h"
 
 namespace kv::refprops {
@@ -255,150 +256,34 @@ double BlendSaturation::temperature(bool bubble, double p) const {
 namespace kv::refprops {
 
 double BlendSaturation::twoPhaseEnthalpy(double T, double rho) const {
-    // Isochoric flash: the liquid's mole numbers n_L and volume V_L (the vapour has the rest of
-    // 1 mol of z and of V = 1/rho) with equal fugacities and pressures, by Newton's method from
-    // the lever rule between the dew and the bubble point.
-    const std::size_t N = eq_.size(), M = N + 1;
     const SaturationPoint dew = exactAtT(false, T), bub = exactAtT(true, T);
     const double V = 1.0 / rho, vDew = 1.0 / dew.rhoBulk, vBub = 1.0 / bub.rhoBulk;
-    auto hMolar = [&](double r, const Composition& x) {
-        return model_.R * T * (model_.idealEnthalpyRT(T, x) + model_.residualEnthalpyRT(T, r, x));
+    const IsochoricFlash flash(model_, z_);
+    auto at = [&](double v) {
+        double h = 0;
+        if (!flash.enthalpy(T, 1.0 / v, dew, bub, h))
+            throw RefpropsError(ErrorCode::NoConvergence,
+                                name_ + ": no two-phase state at " + num(T) + " K");
+        return h;
     };
-    // Next to either end the first order in the amount of the incipient phase is exact to
-    // rounding (where the flash would subtract nearly equal mole numbers).
-    {
-        const double vInc = 1.0 / bub.rhoIncipient;
-        const double b = (V - vBub) / (vInc - vBub);
-        if (b < 1e-6) {
-            const double hl = hMolar(bub.rhoBulk, z_);
-            return hl + b * (hMolar(bub.rhoIncipient, eq_.incipient(bub)) - hl);
-        }
-        const double vLiq = 1.0 / dew.rhoIncipient;
-        const double a = (vDew - V) / (vDew - vLiq);
-        if (a < 1e-6) {
-            const double hv = hMolar(dew.rhoBulk, z_);
-            return hv + a * (hMolar(dew.rhoIncipient, eq_.incipient(dew)) - hv);
-        }
-    }
-    const double beta = std::clamp((V - vBub) / (vDew - vBub), 1e-6, 1 - 1e-6);
-    const Composition xDew = eq_.incipient(dew);
-    Composition nL{};
-    double sumL = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        // the liquid goes from z (bubble point) to the dew point's incipient liquid
-        nL[i] = (1 - beta) * ((1 - beta) * z_[i] + beta * xDew[i]);
-        nL[i] = std::min(nL[i], (1 - 1e-9) * z_[i]);
-        sumL += nL[i];
-    }
-    const double rhoL =
-        std::exp((1 - beta) * std::log(bub.rhoBulk) + beta * std::log(dew.rhoIncipient));
-    double VL = std::min(sumL / rhoL, 0.5 * V);
-    auto evaluate = [&](const Composition& l, double vl, PhaseState& A, PhaseState& B) {
-        Composition v{};
-        for (std::size_t i = 0; i < N; ++i)
-            v[i] = z_[i] - l[i];
-        return model_.phase(T, vl, l, A) && model_.phase(T, V - vl, v, B);
+    auto hMolar = [&](double r) {
+        return model_.R * T * (model_.idealEnthalpyRT(T, z_) + model_.residualEnthalpyRT(T, r, z_));
     };
-    PhaseState A, B;
-    if (!evaluate(nL, VL, A, B))
-        throw RefpropsError(ErrorCode::NoConvergence,
-                            name_ + ": no two-phase state at " + num(T) + " K");
-    const double pScale = model_.R * T * rho;
-    auto norm = [&](const PhaseState& a, const PhaseState& b) {
-        double r = std::abs(a.p - b.p) / pScale;
-        for (std::size_t i = 0; i < N; ++i)
-            r = std::max(r, std::abs(a.lnf[i] - b.lnf[i]));
-        return r;
-    };
-    double res = norm(A, B);
-    for (int iter = 0; iter < 100; ++iter) {
-        double J[PhaseEquilibrium::kMaxVars * PhaseEquilibrium::kMaxVars],
-            F[PhaseEquilibrium::kMaxVars];
-        for (std::size_t i = 0; i < N; ++i) {
-            F[i] = -(A.lnf[i] - B.lnf[i]);
-            for (std::size_t j = 0; j < N; ++j)
-                J[i * M + j] = A.dlnfdn[i][j] + B.dlnfdn[i][j];
-            J[i * M + N] = A.dlnfdV[i] + B.dlnfdV[i];
-        }
-        F[N] = -(A.p - B.p) / pScale;
-        for (std::size_t j = 0; j < N; ++j)
-            J[N * M + j] = (A.dpdn[j] + B.dpdn[j]) / pScale;
-        J[N * M + N] = (A.dpdV + B.dpdV) / pScale;
-        // Gaussian elimination with partial pivoting
-        for (std::size_t c = 0; c < M; ++c) {
-            std::size_t piv = c;
-            for (std::size_t r = c + 1; r < M; ++r)
-                if (std::abs(J[r * M + c]) > std::abs(J[piv * M + c]))
-                    piv = r;
-            if (!(std::abs(J[piv * M + c]) > 0))
-                throw RefpropsError(ErrorCode::NoConvergence,
-                                    name_ + ": no two-phase state at " + num(T) + " K");
-            for (std::size_t k = 0; k < M; ++k)
-                std::swap(J[c * M + k], J[piv * M + k]);
-            std::swap(F[c], F[piv]);
-            for (std::size_t r = c + 1; r < M; ++r) {
-                const double f = J[r * M + c] / J[c * M + c];
-                for (std::size_t k = c; k < M; ++k)
-                    J[r * M + k] -= f * J[c * M + k];
-                F[r] -= f * F[c];
-            }
-        }
-        for (std::size_t c = M; c-- > 0;) {
-            double sum = F[c];
-            for (std::size_t k = c + 1; k < M; ++k)
-                sum -= J[c * M + k] * F[k];
-            F[c] = sum / J[c * M + c];
-        }
-        // stay inside 0 < n_L < z and 0 < V_L < V
-        double scale = 1;
-        for (std::size_t i = 0; i < N; ++i) {
-            if (nL[i] + F[i] <= 0)
-                scale = std::min(scale, 0.9 * nL[i] / -F[i]);
-            if (nL[i] + F[i] >= z_[i])
-                scale = std::min(scale, 0.9 * (z_[i] - nL[i]) / F[i]);
-        }
-        if (VL + F[N] <= 0)
-            scale = std::min(scale, 0.9 * VL / -F[N]);
-        if (VL + F[N] >= V)
-            scale = std::min(scale, 0.9 * (V - VL) / F[N]);
-        double size = std::abs(F[N]) / VL;
-        for (std::size_t i = 0; i < N; ++i)
-            size = std::max(size, std::abs(F[i]) / std::min(nL[i], z_[i] - nL[i]));
-        bool ok = false;
-        for (int half = 0; half < 40 && !ok; ++half, scale *= 0.5) {
-            Composition l = nL;
-            for (std::size_t i = 0; i < N; ++i)
-                l[i] += scale * F[i];
-            const double vl = VL + scale * F[N];
-            PhaseState a, b;
-            if (evaluate(l, vl, a, b) && (norm(a, b) < res || size * scale < 1e-12)) {
-                nL = l;
-                VL = vl;
-                A = a;
-                B = b;
-                res = norm(a, b);
-                ok = true;
-            }
-        }
-        if (!ok)
-            break;
-        if (size < 1e-12 || res < 1e-14) {
-            double sumLiquid = 0;
-            for (std::size_t i = 0; i < N; ++i)
-                sumLiquid += nL[i];
-            const double rl = sumLiquid / VL, rv = (1 - sumLiquid) / (V - VL);
-            if (std::abs(std::log(rl / rv)) < 1e-6)
-                break; // one phase: no solution of the flash
-            Composition xl{}, xv{};
-            for (std::size_t i = 0; i < N; ++i) {
-                xl[i] = nL[i] / sumLiquid;
-                xv[i] = (z_[i] - nL[i]) / (1 - sumLiquid);
-            }
-            return sumLiquid * hMolar(rl, xl) + (1 - sumLiquid) * hMolar(rv, xv);
-        }
+    // Within a millionth of the incipient phase of either end h is linear in the volume: there
+    // the flash would subtract nearly equal mole numbers, so the line through the end and the
+    // flash a millionth away gives h.
+    constexpr double kEnd = 1e-6;
+    const double vBubEnd = vBub + kEnd * (1.0 / bub.rhoIncipient - vBub);
+    if (V < vBubEnd) {
+        const double hl = hMolar(bub.rhoBulk);
+        return hl + (V - vBub) / (vBubEnd - vBub) * (at(vBubEnd) - hl);
     }
-    throw RefpropsError(ErrorCode::NoConvergence,
-                        name_ + ": no two-phase state at " + num(T) + " K");
+    const double vDewEnd = vDew - kEnd * (vDew - 1.0 / dew.rhoIncipient);
+    if (V > vDewEnd) {
+        const double hv = hMolar(dew.rhoBulk);
+        return hv + (vDew - V) / (vDew - vDewEnd) * (at(vDewEnd) - hv);
+    }
+    return at(V);
 }
 
 } // namespace kv::refprops

@@ -637,9 +637,12 @@ double Fluid::hTV(double T, double v) const {
                             name + ": specific volume " + num(v) + " m3/kg below the liquid range");
     bool single = T >= satUpper();
     if (!single && T < tableTmax_) {
-        // The saturated vapour density rises and the liquid density falls with T.
+        // The saturated vapour density rises and the liquid density falls with T. (Within
+        // 1e-10 of a saturated density a blend's state counts as that saturated state: the
+        // enthalpy differs by less than 1e-5 J/kg.)
+        const double band = blend ? 1e-10 : 1e-12;
         const std::size_t i = static_cast<std::size_t>((T - Tmin_) * 10.0);
-        single = rho < tableRhoV_[i] * (1 - 1e-12) || rho > tableRhoL_[i] * (1 + 1e-12);
+        single = rho < tableRhoV_[i] * (1 - band) || rho > tableRhoL_[i] * (1 + band);
     }
     if (!single) {
         // Inside the dome the equilibrium state is a mixture of the saturated phases.
@@ -654,9 +657,9 @@ double Fluid::hTV(double T, double v) const {
             rl = blendBubbleDensity(T);
             rv = blendDewDensity(T);
         }
-        if (rho > rv && rho < rl && blend)
+        if (blend && rho > rv * (1 + 1e-10) && rho < rl * (1 - 1e-10))
             return blend->twoPhaseEnthalpy(T, rho) / eos.M + hOffset_;
-        if (rho > rv && rho < rl) {
+        if (!blend && rho > rv && rho < rl) {
             const SatPoint l = satLiquid(T), g = satVapour(T);
             const double q = (1.0 / rho - 1.0 / l.rho) / (1.0 / g.rho - 1.0 / l.rho);
             return (l.hMolar + q * (g.hMolar - l.hMolar)) / eos.M + hOffset_;
