@@ -122,17 +122,17 @@ void ConvertModelUnits(CompressorRecord& r, TUserParams& units) {
 }
 
 bool ReadCompressorRecords(const QString& path, QList<CompressorRecord>& records) {
-    return RecordFile::read(path, records);
+    return RecordFile::read(path, records, MaxCompressorRecords);
 }
 
-CompressorLoadResult LoadCompressorFile(const QString& path, int supplySelection,
-                                        const QStringList& supplyListTexts, TUserParams* units) {
+bool ReadCompressorRecords(QIODevice& device, QList<CompressorRecord>& records) {
+    return RecordFile::read(device, records, MaxCompressorRecords);
+}
+
+CompressorLoadResult PrepareCompressorModels(QList<CompressorRecord> records, int supplySelection,
+                                             const QStringList& supplyListTexts,
+                                             TUserParams* units) {
     CompressorLoadResult result;
-    result.Path = path;
-    if (path.isEmpty() || !QFile::exists(path))
-        return result;
-    QList<CompressorRecord> records;
-    result.ReadFailed = !ReadCompressorRecords(path, records);
     for (auto& record : records) {
         const SupplyMatch match = MatchSupply(record, supplySelection, supplyListTexts);
         if (match.SupplyEntryIndex < 0)
@@ -147,6 +147,22 @@ CompressorLoadResult LoadCompressorFile(const QString& path, int supplySelection
         if (units)
             ConvertModelUnits(model.Record, *units);
     }
+    return result;
+}
+
+CompressorLoadResult LoadCompressorFile(const QString& path, int supplySelection,
+                                        const QStringList& supplyListTexts, TUserParams* units) {
+    if (path.isEmpty() || !QFile::exists(path)) {
+        CompressorLoadResult result;
+        result.Path = path;
+        return result;
+    }
+    QList<CompressorRecord> records;
+    const bool complete = ReadCompressorRecords(path, records);
+    CompressorLoadResult result =
+        PrepareCompressorModels(std::move(records), supplySelection, supplyListTexts, units);
+    result.Path = path;
+    result.ReadFailed = !complete;
     return result;
 }
 

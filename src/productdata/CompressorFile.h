@@ -6,10 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
 class TUserParams;
 
 // The supply letters in the order that decides between several fitting supply entries.
 inline constexpr char SupplyLetters[] = "ZYXWVUSRE";
+
+// Data files with more records are refused as damaged: a family's range for one refrigerant
+// holds a few dozen models, and a record is 96 KB.
+inline constexpr qsizetype MaxCompressorRecords = 1000;
 
 // Family prefixes of the data files.
 inline const QString SeparatingHoodPrefix = QStringLiteral("TC");
@@ -48,10 +53,18 @@ struct CompressorLoadResult {
 CompressorLoadResult LoadCompressorFile(const QString& path, int supplySelection,
                                         const QStringList& supplyListTexts, TUserParams* units);
 
+// What LoadCompressorFile does with the records once they are read: filter by supply, sort,
+// series defaults, conversion. `Path` and `ReadFailed` of the result are left for the caller.
+CompressorLoadResult PrepareCompressorModels(QList<CompressorRecord> records, int supplySelection,
+                                             const QStringList& supplyListTexts,
+                                             TUserParams* units);
+
 // Reads every record of a data file as stored (no filter, no sorting, no conversion). Returns
-// false when the file is missing, unreadable or not a whole number of records; `records` then
-// holds the whole records read.
+// false when the file is missing, unreadable, not a whole number of records or larger than
+// MaxCompressorRecords; `records` then holds the whole records read (none for a file refused
+// for its size).
 bool ReadCompressorRecords(const QString& path, QList<CompressorRecord>& records);
+bool ReadCompressorRecords(QIODevice& device, QList<CompressorRecord>& records);
 
 // Writes records as a data file (atomically); for the catalogue generator and for tests.
 bool WriteCompressorFile(const QString& path, const QList<CompressorRecord>& records);

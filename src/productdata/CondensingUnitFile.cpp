@@ -61,7 +61,7 @@ bool AttachCompressor(TVC1& bundle, const QString& dataFolder, const QString& re
     if (path.isEmpty() || !QFile::exists(path))
         return false;
     QList<CompressorRecord> compressors;
-    if (!RecordFile::read(path, compressors)) {
+    if (!ReadCompressorRecords(path, compressors)) {
         if (readFailed)
             *readFailed = true;
         return false;
@@ -69,27 +69,19 @@ bool AttachCompressor(TVC1& bundle, const QString& dataFolder, const QString& re
     return AttachCompressor(bundle, compressors, supplySelection, supplyListTexts);
 }
 
-UnitLoadResult LoadUnitFile(const QString& dataFolder, const QString& refrigerant,
-                            int coolingMedium, int supplySelection,
-                            const QStringList& supplyListTexts, TUserParams* units) {
+bool ReadUnitRecords(const QString& path, QList<CondensingUnitRecord>& records) {
+    return RecordFile::read(path, records, MaxUnitRecords);
+}
+
+bool ReadUnitRecords(QIODevice& device, QList<CondensingUnitRecord>& records) {
+    return RecordFile::read(device, records, MaxUnitRecords);
+}
+
+UnitLoadResult PrepareUnits(QList<CondensingUnitRecord> unitRecords,
+                            const QList<CompressorRecord>& compressors, int coolingMedium,
+                            int supplySelection, const QStringList& supplyListTexts,
+                            TUserParams* units) {
     UnitLoadResult result;
-    result.Path = CompressorFileName(dataFolder, CondensingUnitPrefix, refrigerant);
-    if (result.Path.isEmpty() || !QFile::exists(result.Path))
-        return result;
-    QList<CondensingUnitRecord> unitRecords;
-    if (!RecordFile::read(result.Path, unitRecords)) {
-        result.ReadFailed = true;
-        result.FailedPath = result.Path;
-    }
-    // The compressor file is read once for all units.
-    QList<CompressorRecord> compressors;
-    const QString compressorPath =
-        CompressorFileName(dataFolder, SeparatingHoodPrefix, refrigerant);
-    if (!unitRecords.isEmpty() && QFile::exists(compressorPath) &&
-        !RecordFile::read(compressorPath, compressors) && !result.ReadFailed) {
-        result.ReadFailed = true;
-        result.FailedPath = compressorPath;
-    }
     for (auto& record : unitRecords) {
         if (record.CoolingMedium != coolingMedium)
             continue;
@@ -106,6 +98,35 @@ UnitLoadResult LoadUnitFile(const QString& dataFolder, const QString& refrigeran
         for (auto& bundle : result.Units)
             ConvertUnitUnits(bundle, *units);
     }
+    return result;
+}
+
+UnitLoadResult LoadUnitFile(const QString& dataFolder, const QString& refrigerant,
+                            int coolingMedium, int supplySelection,
+                            const QStringList& supplyListTexts, TUserParams* units) {
+    const QString path = CompressorFileName(dataFolder, CondensingUnitPrefix, refrigerant);
+    if (path.isEmpty() || !QFile::exists(path)) {
+        UnitLoadResult result;
+        result.Path = path;
+        return result;
+    }
+    QList<CondensingUnitRecord> unitRecords;
+    bool readFailed = !ReadUnitRecords(path, unitRecords);
+    QString failedPath = readFailed ? path : QString();
+    // The compressor file is read once for all units.
+    QList<CompressorRecord> compressors;
+    const QString compressorPath =
+        CompressorFileName(dataFolder, SeparatingHoodPrefix, refrigerant);
+    if (!unitRecords.isEmpty() && QFile::exists(compressorPath) &&
+        !ReadCompressorRecords(compressorPath, compressors) && !readFailed) {
+        readFailed = true;
+        failedPath = compressorPath;
+    }
+    UnitLoadResult result = PrepareUnits(std::move(unitRecords), compressors, coolingMedium,
+                                         supplySelection, supplyListTexts, units);
+    result.Path = path;
+    result.ReadFailed = readFailed;
+    result.FailedPath = failedPath;
     return result;
 }
 

@@ -7,7 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
 class TUserParams;
+
+// Condensing unit files with more records are refused as damaged (a record is 52 KB).
+inline constexpr qsizetype MaxUnitRecords = 2000;
 
 // A condensing unit as the condensing unit window holds it: the unit with its compressor.
 struct TVC1 {
@@ -33,6 +37,20 @@ struct UnitLoadResult {
 UnitLoadResult LoadUnitFile(const QString& dataFolder, const QString& refrigerant,
                             int coolingMedium, int supplySelection,
                             const QStringList& supplyListTexts, TUserParams* units);
+
+// What LoadUnitFile does once both files are read: keep the units of the cooling medium whose
+// compressor is among `compressors` and fits the supply selection, sort and convert them.
+// `ReadFailed`, `FailedPath` and `Path` of the result are left for the caller.
+UnitLoadResult PrepareUnits(QList<CondensingUnitRecord> unitRecords,
+                            const QList<CompressorRecord>& compressors, int coolingMedium,
+                            int supplySelection, const QStringList& supplyListTexts,
+                            TUserParams* units);
+
+// Reads every record of a condensing unit file as stored. False when the file is missing,
+// unreadable, not a whole number of records or larger than MaxUnitRecords; `records` then holds
+// the whole records read (none for a file refused for its size).
+bool ReadUnitRecords(const QString& path, QList<CondensingUnitRecord>& records);
+bool ReadUnitRecords(QIODevice& device, QList<CondensingUnitRecord>& records);
 
 // Finds the unit's compressor in the compressor file of the refrigerant and copies it into the
 // bundle. False when the file is missing or unreadable or no compressor of the unit's type fits

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/RecordFileReader.h"
+
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QList>
 #include <QSaveFile>
 #include <QString>
@@ -13,22 +16,29 @@
 // Headerless files of fixed-size records, as the maker's data files are.
 namespace RecordFile {
 
-// Reads every whole record in file order. False when the file cannot be read or ends inside a
-// record; `records` then holds the whole records before the failure.
-template <typename Record> bool read(const QString& path, QList<Record>& records) {
+// Reads the whole records of the device in file order, at most `maxRecords` of them. False when
+// the device fails, the data end inside a record, or there are more records than the cap;
+// `records` then holds the whole records before the failure, and none for a file beyond the cap
+// (it is refused, not read).
+template <typename Record>
+bool read(QIODevice& device, QList<Record>& records, qsizetype maxRecords) {
+    records.clear();
+    RecordFileReader reader(Record::Size, maxRecords);
+    const auto status =
+        reader.read(device, [&](const QByteArray& bytes) { records.append(Record::read(bytes)); });
+    if (status == RecordFileReader::Status::TooLarge)
+        records.clear();
+    return status == RecordFileReader::Status::Complete;
+}
+
+// The same for a file; a file that cannot be opened is a failure too.
+template <typename Record>
+bool read(const QString& path, QList<Record>& records, qsizetype maxRecords) {
     records.clear();
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    // One read of the whole file: a data file holds a few dozen records.
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    const qsizetype count = bytes.size() / Record::Size;
-    records.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        records.append(Record::read(bytes, i * Record::Size));
-    return bytes.size() % Record::Size == 0;
+    return read(file, records, maxRecords);
 }
 
 // Writes the records, replacing the file atomically.

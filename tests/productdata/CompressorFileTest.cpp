@@ -1,11 +1,14 @@
 #include "productdata/CompressorFile.h"
 #include "CompressorFixture.h"
 #include "TestConfig.h"
+#include "support/FailingDevice.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "units/UnitSets.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -146,6 +149,54 @@ TEST_F(CompressorFileTest, CutOffRecordIsAReadFailureThatKeepsWholeRecords) {
     EXPECT_TRUE(result.ReadFailed);
     EXPECT_EQ(result.Path, path);
     EXPECT_EQ(names(result), (QStringList{"A", "B"}));
+}
+
+TEST_F(CompressorFileTest, DeviceFailingHalfWayKeepsTheWholeRecordsBeforeIt) {
+    QByteArray bytes;
+    for (const char* name : {"A", "B", "C"})
+        bytes += compressor(name, 10).toBytes();
+    for (const qint64 failAt :
+         {qint64(CompressorRecord::Size) * 3 / 2, qint64(CompressorRecord::Size)}) {
+        kvtest::FailingDevice device(bytes, failAt, 5000);
+        QList<CompressorRecord> records;
+        EXPECT_FALSE(ReadCompressorRecords(device, records)) << failAt;
+        ASSERT_EQ(records.size(), 1) << failAt;
+        EXPECT_EQ(records[0].ModelName, QStringLiteral("A"));
+        EXPECT_EQ(records[0].Displacement50Item.Value, 10);
+    }
+    kvtest::FailingDevice whole(bytes, -1, 5000);
+    QList<CompressorRecord> records;
+    EXPECT_TRUE(ReadCompressorRecords(whole, records));
+    EXPECT_EQ(records.size(), 3);
+}
+
+TEST_F(CompressorFileTest, FileCutInARecordOrBeyondTheCapIsAReadFailureAndStaysAsItWas) {
+    const QString path = writeFile({compressor("B", 20), compressor("A", 10), compressor("C", 5)});
+    ASSERT_TRUE(QFile::resize(path, CompressorRecord::Size * 5 / 2));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const auto cut = LoadCompressorFile(path, 0, kSupplyList, nullptr);
+    EXPECT_TRUE(cut.ReadFailed);
+    EXPECT_EQ(names(cut), (QStringList{"A", "B"}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+    EXPECT_EQ(QDir(qs(dir.file("kvn"))).entryList(QDir::Files), QStringList{"TC134a.kvn"});
+
+    // One record more than any range holds: refused without reading (the file is sparse, so
+    // the test costs no disk space), and left alone.
+    const qint64 huge = qint64(CompressorRecord::Size) * (MaxCompressorRecords + 1);
+    ASSERT_TRUE(QFile::resize(path, huge));
+    const auto refused = LoadCompressorFile(path, 0, kSupplyList, nullptr);
+    EXPECT_TRUE(refused.ReadFailed);
+    EXPECT_TRUE(refused.Models.isEmpty());
+    EXPECT_EQ(QFileInfo(path).size(), huge);
+    QList<CompressorRecord> records{compressor("left over", 1)};
+    EXPECT_FALSE(ReadCompressorRecords(path, records));
+    EXPECT_TRUE(records.isEmpty());
 }
 
 TEST_F(CompressorFileTest, ConvertsIntoTheUsersUnitsAndAgainAfterAChange) {

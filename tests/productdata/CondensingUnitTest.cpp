@@ -3,12 +3,15 @@
 #include "productdata/CompressorFile.h"
 #include "productdata/CondensingUnitFile.h"
 #include "productdata/CycleCalculation.h"
+#include "support/FailingDevice.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "texts/Language.h"
 #include "units/UnitSets.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -161,6 +164,52 @@ TEST_F(CondensingUnitFileTest, MissingOrDamagedFiles) {
     EXPECT_EQ(result.FailedPath, kvn() + "/CU134a.kvn");
     EXPECT_EQ(result.Units.size(), 1);
     EXPECT_TRUE(LoadUnitFile(kvn(), "407C", 0, 0, {}, nullptr).Units.isEmpty());
+}
+
+TEST_F(CondensingUnitFileTest, ReadFailuresKeepWholeRecordsAndLeaveTheFilesAlone) {
+    // A device failing half way through the second unit.
+    QByteArray bytes;
+    for (const char* name : {"U1", "U2", "U3"})
+        bytes += airCooledUnit(name, "4KC-7.2Y").toBytes();
+    kvtest::FailingDevice device(bytes, CondensingUnitRecord::Size * 3 / 2, 4096);
+    QList<CondensingUnitRecord> records;
+    EXPECT_FALSE(ReadUnitRecords(device, records));
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].UnitName, QStringLiteral("U1"));
+
+    // The unit file cut in its third record, the compressor file whole.
+    writeFiles({ratedCompressor()},
+               {airCooledUnit("U1", "4KC-7.2Y"), airCooledUnit("U2", "4KC-7.2Y"),
+                airCooledUnit("U3", "4KC-7.2Y")});
+    const QString unitPath = kvn() + "/CU134a.kvn";
+    const QString compressorPath = kvn() + "/TC134a.kvn";
+    ASSERT_TRUE(QFile::resize(unitPath, CondensingUnitRecord::Size * 5 / 2));
+    auto result = LoadUnitFile(kvn(), "R134a", 0, 0, {}, nullptr);
+    EXPECT_TRUE(result.ReadFailed);
+    EXPECT_EQ(result.FailedPath, unitPath);
+    EXPECT_EQ(result.Units.size(), 2);
+    EXPECT_EQ(QFileInfo(unitPath).size(), CondensingUnitRecord::Size * 5 / 2);
+
+    // The compressor file cut in its only record: no unit finds its compressor.
+    ASSERT_TRUE(QFile::resize(unitPath, CondensingUnitRecord::Size));
+    ASSERT_TRUE(QFile::resize(compressorPath, CompressorRecord::Size - 1));
+    result = LoadUnitFile(kvn(), "R134a", 0, 0, {}, nullptr);
+    EXPECT_TRUE(result.ReadFailed);
+    EXPECT_EQ(result.FailedPath, compressorPath);
+    EXPECT_TRUE(result.Units.isEmpty());
+    EXPECT_EQ(QFileInfo(compressorPath).size(), CompressorRecord::Size - 1);
+
+    // More units than any range holds: refused without reading (a sparse file).
+    writeFiles({ratedCompressor()}, {airCooledUnit("U1", "4KC-7.2Y")});
+    const qint64 huge = qint64(CondensingUnitRecord::Size) * (MaxUnitRecords + 1);
+    ASSERT_TRUE(QFile::resize(unitPath, huge));
+    result = LoadUnitFile(kvn(), "R134a", 0, 0, {}, nullptr);
+    EXPECT_TRUE(result.ReadFailed);
+    EXPECT_EQ(result.FailedPath, unitPath);
+    EXPECT_TRUE(result.Units.isEmpty());
+    EXPECT_EQ(QFileInfo(unitPath).size(), huge);
+    EXPECT_EQ(QDir(kvn()).entryList(QDir::Files),
+              (QStringList{"CU134a.kvn", "TC134a.kvn"})); // nothing written beside them
 }
 
 namespace {
