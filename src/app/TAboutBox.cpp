@@ -1,6 +1,6 @@
 #include "app/TAboutBox.h"
 
-#include "app/ProgramVersion.h"
+#include "shell/ProgramVersion.h"
 #include "shell/ProgramContext.h"
 #include "shell/TFormDeclare.h"
 #include "texts/Language.h"

@@ -1,6 +1,6 @@
 // Start-up rules without windows: version, placement, settings, unit set choice, tiling, help.
 #include "ProgramFolder.h"
-#include "app/ProgramVersion.h"
+#include "shell/ProgramVersion.h"
 #include "app/UnitSetChoice.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowTiling.h"

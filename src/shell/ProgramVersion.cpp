@@ -1,4 +1,4 @@
-#include "app/ProgramVersion.h"
+#include "shell/ProgramVersion.h"
 
 #include "platform/IniFile.h"
 
