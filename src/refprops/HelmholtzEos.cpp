@@ -349,9 +349,9 @@ void addNonAnalytic(ResidualDerivs& r, const std::vector<NonAnalyticTerm>& terms
         const NonAnalyticPartials<double> p = nonAnalyticPartials(g, tau, delta, shape);
         double add = 0;
         if constexpr ((Need & kM3) != 0) {
-            // in the density solver the third derivative only steers the steps: taken where the
-            // term is more than 1e-8 of its size at the critical point
-            if (Need != kSolver || exponent < 18.4) {
+            // In the density solver the third derivative only steers the steps (Halley's
+            // correction); these terms' share of it is left out there.
+            if (Need != kSolver) {
                 const D1 dd(delta, 1.0);
                 if (!dualShaped) {
                     dualShape = nonAnalyticShape(g, tau, dd);
