@@ -56,4 +56,13 @@ QString pageNotStarted(Language language) {
                 "L’imprimante n’a pas commencé de nouvelle page ; l’impression a été interrompue.");
 }
 
+QString pdfFileTitle(Language language) {
+    return pick(language, "In PDF-Datei drucken", "Print to PDF file",
+                "Imprimer dans un fichier PDF");
+}
+
+QString pdfFileFilter(Language language) {
+    return pick(language, "PDF-Dateien (*.pdf)", "PDF files (*.pdf)", "Fichiers PDF (*.pdf)");
+}
+
 } // namespace PrintMessages

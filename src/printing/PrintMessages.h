@@ -12,4 +12,7 @@ QString printerNotOpened(Language language, const QString& printerName);
 QString fileNotWritten(Language language, const QString& fileName, const QString& detail);
 QString outputNotOpened(Language language);
 QString pageNotStarted(Language language);
+// The file dialog that takes the place of the print dialog when no printer is installed.
+QString pdfFileTitle(Language language);
+QString pdfFileFilter(Language language);
 } // namespace PrintMessages
