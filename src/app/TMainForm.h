@@ -14,7 +14,6 @@ class HelpSystem;
 class QActionGroup;
 class QMdiArea;
 class QMdiSubWindow;
-class QPrinter;
 class QToolBar;
 class SelectionWindow;
 class TFormDeclare;
@@ -170,7 +169,6 @@ private:
     std::unique_ptr<HelpSystem> m_help;
     std::unique_ptr<TFormDeclare> m_pictures;
     std::unique_ptr<kv::refprops::FluidLibrary> m_fluids;
-    std::unique_ptr<QPrinter> m_printer;
 
     QMdiArea* m_mdiArea = nullptr;
     QActionGroup* m_languageGroup = nullptr;

@@ -107,16 +107,18 @@ void TMainForm::FilePrintItemClick() {
 }
 
 void TMainForm::PrinterSetup1Click() {
-    // The printer is looked up only when it is first needed: that can take a while.
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The printer is looked up only when it is first needed: that can take a while. The
+    // printouts of the windows use the same one.
+    if (!m_context.printer)
+        m_context.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    QPrinter* printer = m_context.printer.get();
     // The page set-up dialog works on system printers only; without one (no CUPS printer, so
     // printing goes into PDF files) the print dialog sets up the file and the paper instead.
-    if (m_printer->outputFormat() == QPrinter::NativeFormat) {
-        QPageSetupDialog dialog(m_printer.get(), this);
+    if (printer->outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dialog(printer, this);
         runDialog(dialog);
     } else {
-        QPrintDialog dialog(m_printer.get(), this);
+        QPrintDialog dialog(printer, this);
         runDialog(dialog);
     }
 }

@@ -10,6 +10,7 @@ namespace HelpFiles {
 inline constexpr int ContentsTopic = 1;
 inline constexpr int SelectionWindowTopic = 10000;
 inline constexpr int OptionsTopic = 30000;
+inline constexpr int PrintTopic = 60000;
 
 // The help file of a language: the full path of its file when the language is 1, 2 or 3 and
 // the file exists, otherwise the bare name "KryonvelD.hlp" (which the help window then reports

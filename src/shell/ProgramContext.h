@@ -10,10 +10,13 @@
 #include <QChar>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class HelpSystem;
 class MessageService;
+class QDialog;
+class QPrinter;
 class TFormDeclare;
 
 namespace kv::refprops {
@@ -43,4 +46,10 @@ struct ProgramContext {
     kv::refprops::PropertyLibrary* properties = nullptr;
     // The logo and the default product pictures.
     const TFormDeclare* pictures = nullptr;
+    // The printer of File/Printer set-up and of every printout, created when first needed; it
+    // keeps the user's choices (printer, paper, PDF file) for the run.
+    std::shared_ptr<QPrinter> printer;
+    // Shows a modal dialog the windows open (print selection, print, file) and returns its
+    // result. Null: QDialog::exec(). Tests answer the dialogs through it.
+    std::function<int(QDialog&)> runDialog;
 };
