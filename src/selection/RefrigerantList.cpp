@@ -5,7 +5,8 @@
 QStringList BuiltInRefrigerants() {
     return {QStringLiteral("R717"),  QStringLiteral("R134a"), QStringLiteral("R22"),
             QStringLiteral("R404A"), QStringLiteral("R407C"), QStringLiteral("R410A"),
-            QStringLiteral("R507"),  QStringLiteral("R12"),   QStringLiteral("R502")};
+            QStringLiteral("R507"),  QStringLiteral("R448A"), QStringLiteral("R449A"),
+            QStringLiteral("R513A"), QStringLiteral("R12"),   QStringLiteral("R502")};
 }
 
 QStringList RefrigerantList(const IniFile& settings) {

@@ -38,6 +38,17 @@ std::vector<RefrigerantSpec> reciprocating() {
         {"R410A", superheat10(),
          E({{-25, 15}, {-25, 40}, {-15, 52}, {-5, 60}, {12.5, 60}, {12.5, 25}}), 1.12,
          Comment::OilPoe68},
+        // the low-GWP blends of the mixture model: R448A and R449A in place of R404A (their
+        // discharge runs hotter: a lower condensing limit at low evaporation), R513A of R134a
+        {"R448A", suctionTemperature20(),
+         E({{-40, 15}, {-40, 32}, {-30, 42}, {-20, 52}, {7.5, 55}, {7.5, 25}}), 1.1,
+         Comment::OilPoe32},
+        {"R449A", suctionTemperature20(),
+         E({{-40, 15}, {-40, 32}, {-30, 42}, {-20, 52}, {7.5, 55}, {7.5, 25}}), 1.1,
+         Comment::OilPoe32},
+        {"R513A", suctionTemperature20(),
+         E({{-25, 15}, {-25, 45}, {-15, 58}, {-5, 65}, {12.5, 65}, {12.5, 25}}), 1.08,
+         Comment::OilPoe32},
     };
 }
 

@@ -19,7 +19,8 @@ struct RefrigerantSpec {
 
 namespace RefrigerantSpecs {
 
-// Semi-hermetic reciprocating compressors: R134a, R22, R404A, R407C, R507, R410A.
+// Semi-hermetic reciprocating compressors: R134a, R22, R404A, R407C, R507, R410A, R448A, R449A,
+// R513A.
 std::vector<RefrigerantSpec> reciprocating();
 // Screw compressors: R717, R134a, R22, R404A, R507, R407C.
 std::vector<RefrigerantSpec> screw();
