@@ -193,24 +193,6 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
     return true;
 }
 
-// JSON keys of the value rows, by family.
-QStringList valueKeys(ProductFamily family) {
-    if (family == ProductFamily::CondensingUnit)
-        return {
-            "",          "capacity", "evaporator_capacity",   "power_input", "frequency", "current",
-            "mass_flow", "cop",      "condensing_temperature"};
-    return {"",
-            "capacity",
-            "capacity_20",
-            "evaporator_capacity",
-            "power_input",
-            "condenser_capacity",
-            "frequency",
-            "current",
-            "mass_flow",
-            "cop"};
-}
-
 QString csvField(QString s) {
     if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')))
         s = QLatin1Char('"') + s.replace(QLatin1String("\""), QLatin1String("\"\"")) +
@@ -335,21 +317,9 @@ bool projectArguments(const QStringList& args, const QString& folder, QStringLis
 
 // Writes the selection as the project record the window's Save writes.
 bool writeProject(const QString& file, const SelectionEngine& engine, const SelectionInputs& in,
-                  const SelectionView& view, const QStringList& supplies, TUserParams& units,
-                  QString& error) {
-    TCustomerSettings project(&units, engine.language());
-    ProjectSelection s;
-    s.Family = engine.family();
-    s.Inputs = in;
-    s.Model = view.Column > 0 ? view.SelectedModelName
-                              : (in.ModelIndex >= 0 ? engine.modelName(in.ModelIndex) : QString());
-    s.Supply = supplies.value(in.SupplyIndex);
-    if (view.Column > 0) {
-        s.Capacity = engine.table().text(view.Column, 1);
-        s.Frequency = engine.table().text(view.Column,
-                                          engine.family() == ProductFamily::CondensingUnit ? 4 : 6);
-    }
-    StoreSelection(project, s, engine.language(), kSeparator);
+                  const SelectionView& view, QString& error) {
+    TCustomerSettings project(&engine.units(), engine.language());
+    StoreSelection(project, SelectionForProject(engine, in, view), engine.language(), kSeparator);
     return WriteProjectFile(file, project.Record(), &error);
 }
 
@@ -406,16 +376,8 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
                 ctx.err << "  " << i << "  " << supplies[i].toStdString() << "\n";
         return 2;
     }
-    if (!o.frequencyGiven) {
-        const double hz = SupplyFrequency(o.family, in.SupplyIndex);
-        if (std::isnan(hz))
-            in.Frequency.clear();
-        else
-            in.Frequency = NumberFormat::formatFixed(
-                units->Convert(8, 0, units->ParamUnit(TUserParams::FrequencyIndex),
-                               hz > 0 ? hz : 50),
-                0);
-    }
+    if (!o.frequencyGiven)
+        in.Frequency = SupplyFrequencyText(o.family, in.SupplyIndex, QString(), *units, kSeparator);
     in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
     double frequencyHz = 50;
     NumberFormat::parse(in.Frequency, frequencyHz, false, kSeparator);
@@ -426,13 +388,7 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
         ctx.err << loaded.failureLine(Language(o.language)).toStdString() << "\n";
     in.ModelIndex = engine.modelCount() > 0 ? 0 : -1;
     if (!o.model.isEmpty()) {
-        in.ModelIndex = -1;
-        for (int i = 0; i < engine.modelCount() && in.ModelIndex < 0; ++i)
-            if (engine.modelName(i) == o.model)
-                in.ModelIndex = i;
-        for (int i = 0; i < engine.modelCount() && in.ModelIndex < 0; ++i)
-            if (engine.modelName(i).compare(o.model, Qt::CaseInsensitive) == 0)
-                in.ModelIndex = i;
+        in.ModelIndex = engine.findModel(o.model);
         if (in.ModelIndex < 0 && engine.modelCount() > 0) {
             ctx.err << "no model " << o.model.toStdString() << " for "
                     << in.Refrigerant.toStdString() << " and this supply\n";
@@ -448,8 +404,7 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
     const CompoundView compound = engine.compound(in, view);
     const QStringList lines = engine.notes(in, view, compound.Visible);
     const ResultTable& t = engine.table();
-    if (!o.projectOut.isEmpty() &&
-        !writeProject(o.projectOut, engine, in, view, supplies, *units, error)) {
+    if (!o.projectOut.isEmpty() && !writeProject(o.projectOut, engine, in, view, error)) {
         ctx.err << error.toStdString() << "\n";
         return 1;
     }
@@ -463,7 +418,6 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
                                 : QJsonValue(view.DeviationValue);
         root["messages"] = QJsonArray::fromStringList(lines);
         root["labels"] = QJsonArray::fromStringList(t.labels());
-        const QStringList keys = valueKeys(o.family);
         QJsonArray models;
         for (int c = 1; c <= t.lastColumn(); ++c) {
             QJsonObject m;
@@ -474,9 +428,10 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
             QJsonObject values;
             for (int r = 0; r < t.rowCount(); ++r) {
                 cells.append(t.text(c, r));
-                if (r > 0 && r < keys.size()) {
+                if (r > 0) {
                     const double v = t.value(c, r);
-                    values[keys[r]] = std::isnan(v) ? QJsonValue() : QJsonValue(v);
+                    values[resultRowKey(engine.rows().value(r))] =
+                        std::isnan(v) ? QJsonValue() : QJsonValue(v);
                 }
             }
             m["cells"] = cells;

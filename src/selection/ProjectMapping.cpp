@@ -121,3 +121,17 @@ ProjectSelection RestoreSelection(const TCustomerSettings& project, const Select
     s.Model = r.Model;
     return s;
 }
+
+ProjectSelection SelectionForProject(const SelectionEngine& engine, const SelectionInputs& in,
+                                     const SelectionView& view) {
+    ProjectSelection s;
+    s.Family = engine.family();
+    s.Inputs = in;
+    s.Model = view.Column > 0 ? view.SelectedModelName : engine.modelName(in.ModelIndex);
+    s.Supply = engine.supplyList().value(in.SupplyIndex);
+    if (view.Column > 0) {
+        s.Capacity = engine.table().text(view.Column, engine.row(ResultRow::Capacity));
+        s.Frequency = engine.table().text(view.Column, engine.row(ResultRow::Frequency));
+    }
+    return s;
+}

@@ -31,5 +31,11 @@ void StoreSelection(TCustomerSettings& project, const ProjectSelection& selectio
 ProjectSelection RestoreSelection(const TCustomerSettings& project, const SelectionInputs& current,
                                   QChar separator);
 
+// The selection a window or the command line saves: the inputs, the entry of the model list
+// (the chosen model, else the one picked), the supply list entry and the chosen model's
+// capacity and frequency cells.
+ProjectSelection SelectionForProject(const SelectionEngine& engine, const SelectionInputs& inputs,
+                                     const SelectionView& view);
+
 // The family's product caption stored in a project ("Trennhaubenkompressor:").
 QString ProductCaption(ProductFamily family, Language language);

@@ -1,39 +1,18 @@
 #pragma once
 
-#include "productdata/CondensingUnitFile.h"
-#include "productdata/LoadedModel.h"
 #include "selection/ResultTable.h"
+#include "selection/SelectionFamily.h"
 #include "selection/SelectionInputs.h"
-#include "texts/Language.h"
+#include "selection/SelectionTypes.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace kv::refprops {
-class PropertyLibrary;
-}
-class TUserParams;
+#include <cmath>
+#include <memory>
 
-// What the selection needs from the program: the user's unit set, the property library, the
-// data folder (kvn), the language of its texts and the decimal separator of its numbers.
-struct SelectionContext {
-    TUserParams& Units;
-    const kv::refprops::PropertyLibrary& Properties;
-    QString DataFolder;
-    Language Lang;
-    QChar Separator;
-};
-
-// The product families; they differ in data files, validation, result rows and notes.
-enum class ProductFamily { SeparatingHood = 1, Screw = 2, CondensingUnit = 3 };
-
-struct LoadOutcome {
-    bool ReadFailed = false;
-    QString FailedPath;
-    // The "IO-" line of a read failure.
-    QString failureLine(Language language) const;
-};
+struct CompressorRecord;
 
 struct ValidationResult {
     int Result = -1; // -1 valid, otherwise the last failing step
@@ -50,7 +29,9 @@ struct ValidationResult {
     double MaxTemperature = 0;      // highest evaporating and condensing temperature
     QString SuperheatShare;         // text of the evaporator superheat share ("70", "-")
     bool SuperheatShareInvalid = false;
+    // The message lines of the validation; only built once a model is chosen (or none exists).
     bool MessagesBuilt = false;
+    QStringList Messages;
     bool valid() const { return Result == -1; }
 };
 
@@ -78,49 +59,69 @@ struct CompoundView {
     bool CountEnabled = false;
     int Count = 2;
     QString ModelName;
-    QStringList Captions; // rows 1, 3, 4, 5 of the result table
-    QStringList Values;   // capacity, evaporator capacity, power input, condenser capacity
+    QStringList Captions; // capacity, evaporator capacity, power input, condenser capacity
+    QStringList Values;
 };
 
 // The rules of a selection window that need no widget: loading the models, validating the
 // inputs, calculating every model, choosing the selected one, the notes and the compound set.
+// What differs between product families lives in the family class the engine holds.
 class SelectionEngine {
 public:
     SelectionEngine(ProductFamily family, SelectionContext context);
+    ~SelectionEngine();
+    SelectionEngine(const SelectionEngine&) = delete;
+    SelectionEngine& operator=(const SelectionEngine&) = delete;
 
-    ProductFamily family() const { return m_family; }
+    ProductFamily family() const { return m_family->family(); }
+    const SelectionFamily& familyRules() const { return *m_family; }
 
     // Loads the models of a refrigerant for the supply list entry; the result table gets one
     // column per model. Condensing units: `coolingMedium` 0 air, 1 water.
     LoadOutcome loadModels(const QString& refrigerant, int supplyIndex,
                            const QStringList& supplyList, int coolingMedium = 0,
                            bool economiser = false, double frequencyHz = 50);
-    int modelCount() const;
-    QString modelName(int index) const;
+    int modelCount() const { return m_family->modelCount(); }
+    QString modelName(int index) const { return m_family->modelName(index); }
+    // The model list's index of a model name: exact first, then without regard to case; -1.
+    int findModel(const QString& name) const;
     // The compressor record of a model (of a condensing unit: its compressor).
-    const CompressorRecord& compressor(int index) const;
-    const LoadedModel& model(int index) const { return m_models[index]; }
-    const TVC1& unit(int index) const { return m_units[index]; }
-    int supplyListIndex(int index) const;
-    int supplyEntryIndex(int index) const;
-    bool limitsOk(int index) const;
+    const CompressorRecord& compressor(int index) const { return m_family->compressor(index); }
+    int supplyListIndex(int index) const { return m_family->supplyListIndex(index); }
+    int supplyEntryIndex(int index) const { return m_family->supplyEntryIndex(index); }
+    bool limitsOk(int index) const { return m_family->limitsOk(index); }
     const QString& refrigerant() const { return m_refrigerant; }
+    const QStringList& supplyList() const { return m_supplyList; }
+    // The supply list in the window's current language (it names the chosen model's supply).
+    void setSupplyList(const QStringList& supplyList) { m_supplyList = supplyList; }
+    int coolingMedium() const { return m_coolingMedium; }
+    bool economiser() const { return m_economiser; }
 
+    // The rows of the result table and the row of a kind (-1 when the family has none).
+    const QList<ResultRow>& rows() const { return m_family->rows(); }
+    int row(ResultRow kind) const { return static_cast<int>(rows().indexOf(kind)); }
     // The row labels in the engine's language and the user's units.
     QStringList rowLabels() const;
     Language language() const { return m_context.Lang; }
     QChar separator() const { return m_context.Separator; }
+    TUserParams& units() const { return m_context.Units; }
+    const SelectionContext& context() const { return m_context; }
+    void applyTexts() { m_table.setLabels(rowLabels()); }
     // Relabels the result table in another language.
     void setLanguage(Language language) {
         m_context.Lang = language;
         applyTexts();
     }
-    void applyTexts() { m_table.setLabels(rowLabels()); }
     const ResultTable& table() const { return m_table; }
-    // Empties the value cells: an input changed, the shown results no longer hold.
-    void clearValues() { m_table.clearValues(); }
+    // Empties the value cells: an input changed, the shown results (and the limits checks
+    // behind them) no longer hold.
+    void clearValues() {
+        m_table.clearValues();
+        m_family->resetLimits();
+    }
 
-    ValidationResult validate(const SelectionInputs& inputs);
+    // Checks the inputs and says what is wrong; changes nothing.
+    ValidationResult validate(const SelectionInputs& inputs) const;
     bool checkLimits(int index, const SelectionInputs& inputs);
     // Validates and, when valid, calculates every model into the result table. False when the
     // calculation could not run (the validation messages stay).
@@ -133,34 +134,29 @@ public:
                       bool compoundShown) const;
 
     const QStringList& messageLines() const { return m_messages; }
-    void setMessageLines(const QStringList& lines) { m_messages = lines; }
     // Frequency written back per model by the last calculation (user's unit).
     double calculatedFrequency(int index) const;
 
     // Re-expresses the loaded models and the result table after a change of the unit set.
     void convertUnits(TUserParams& oldUnits);
 
-    // Formats of the result cells.
+    // Formats of the result cells: "-" for anything that is not a positive number.
     QString formatSignificant(double value, int digits) const;
     QString formatFixed(double value, int decimals) const;
 
 private:
-    void calculateModel(int column, const SelectionInputs& inputs, const ValidationResult& v,
-                        double requiredW, double frequency, bool speedAdjust);
-    void calculateUnit(int column, const SelectionInputs& inputs, const ValidationResult& v,
-                       double requiredW, double frequency, bool speedAdjust);
+    void writeCells(int column, const RowValues& values);
     QString caption(int text) const;
     int capacityDigits(int parameter) const;
-    double toUser(int parameter, int baseUnit, double value) const;
-    double fromUser(int parameter, int baseUnit, double value) const;
+    // A text of a result cell for a number in the user's units.
+    QString cellText(ResultRow row, double value) const;
 
-    ProductFamily m_family;
+    std::unique_ptr<SelectionFamily> m_family;
     SelectionContext m_context;
     QString m_refrigerant;
     QStringList m_supplyList;
-    QList<LoadedModel> m_models;
-    QList<TVC1> m_units;
     ResultTable m_table;
     QStringList m_messages;
     int m_coolingMedium = 0;
+    bool m_economiser = false;
 };

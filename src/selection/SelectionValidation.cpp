@@ -1,9 +1,11 @@
-// Validation of the design conditions and the operating limits check.
+// Validation of the design conditions.
 #include "platform/NumberFormat.h"
+#include "productdata/CompressorRecord.h"
 #include "refprops/PropertyLibrary.h"
 #include "selection/SelectionEngine.h"
 #include "texts/Texts.h"
 #include "units/TUserParams.h"
+#include "units/UnitKinds.h"
 #include "units/UnitSets.h"
 
 #include <cmath>
@@ -11,40 +13,52 @@
 
 namespace {
 
-constexpr int kTemperatureKind = 1;
-constexpr int kKelvin = 0;
-constexpr int kCelsius = 1;
+// The evaporator superheat share in percent, as the window shows it; false when it is no
+// percentage at all (negative, above 100 or beyond any number).
+bool superheatShare(double useful, double superheat, QString& text) {
+    const double share = std::round(useful / superheat * 100);
+    if (!std::isfinite(share)) {
+        text = QStringLiteral("-");
+        return false;
+    }
+    // Shares far out of range are shown as numbers too, never cast beyond an integer's range.
+    text = std::fabs(share) < 1e15 ? QString::number(static_cast<long long>(share))
+                                   : QString::number(share, 'g', 6);
+    return share >= 0 && share <= 100;
+}
 
 } // namespace
 
-ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
-    const auto number = [this](const QString& text, double& value) {
-        return NumberFormat::parse(text, value, false, m_context.Separator);
+ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
+    const QChar sep = m_context.Separator;
+    const auto number = [sep](const QString& text, double& value) {
+        return NumberFormat::parse(text, value, false, sep);
     };
     TUserParams& u = m_context.Units;
-    const bool units = m_family == ProductFamily::CondensingUnit;
     const int tempUnit = u.ParamUnit(TUserParams::TemperatureIndex);
     const int diffKind = u.ParamKind(TUserParams::TempDifferenceIndex);
     const int diffUnit = u.ParamUnit(TUserParams::TempDifferenceIndex);
     const auto temperature = [&](double celsius) {
-        return u.Convert(kTemperatureKind, kCelsius, tempUnit, celsius);
+        return u.Convert(UnitKind::Temperature, KindUnit::Celsius, tempUnit, celsius);
     };
     const auto kelvinOf = [&](double userTemperature) {
-        return u.Convert(kTemperatureKind, tempUnit, kKelvin, userTemperature);
+        return u.Convert(UnitKind::Temperature, tempUnit, KindUnit::Kelvin, userTemperature);
+    };
+    const auto celsiusOf = [&](double userTemperature) {
+        return u.Convert(UnitKind::Temperature, tempUnit, KindUnit::Celsius, userTemperature);
     };
     // A difference of two temperatures in the user's temperature difference unit.
     const auto difference = [&](double a, double b) {
-        return u.Convert(diffKind, 0, diffUnit, kelvinOf(a) - kelvinOf(b));
+        return u.Convert(diffKind, KindUnit::Kelvin, diffUnit, kelvinOf(a) - kelvinOf(b));
     };
-    const auto differenceToKelvin = [&](double d) { return u.Convert(diffKind, diffUnit, 0, d); };
+    const auto differenceToKelvin = [&](double d) {
+        return u.Convert(diffKind, diffUnit, KindUnit::Kelvin, d);
+    };
+    const auto defaultDifference = [&](double kelvin) {
+        return u.Convert(diffKind, KindUnit::Kelvin, diffUnit, kelvin);
+    };
 
     ValidationResult v;
-    for (int k = 0; k < modelCount(); ++k) {
-        if (units)
-            m_units[k].LimitsOk = true;
-        else
-            m_models[k].LimitsOk = true;
-    }
     const std::string fluid = m_refrigerant.toStdString();
     double tMinK = 0;
     try {
@@ -55,8 +69,8 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
     double tMaxK = m_context.Properties.TC(fluid) - 3;
     if (tMaxK < -1000)
         tMaxK = 373;
-    v.MinTemperature = u.Convert(kTemperatureKind, kKelvin, tempUnit, tMinK);
-    v.MaxTemperature = u.Convert(kTemperatureKind, kKelvin, tempUnit, tMaxK);
+    v.MinTemperature = u.Convert(UnitKind::Temperature, KindUnit::Kelvin, tempUnit, tMinK);
+    v.MaxTemperature = u.Convert(UnitKind::Temperature, KindUnit::Kelvin, tempUnit, tMaxK);
 
     QList<int>& failed = v.FailedSteps;
     const auto fail = [&](int step) { failed.append(step); };
@@ -91,16 +105,17 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
         fail(12);
     if (tc < v.MinTemperature)
         fail(13);
-    if (units ? tc <= t0 - 20 : tc <= t0)
+    // Compared in °C, so that the margin of condensing units means 20 K in every unit set.
+    if (m_family->condensingTooLow(celsiusOf(t0), celsiusOf(tc)))
         fail(14);
 
     // Suction gas superheat: the temperature less t0, or given directly.
-    double superheat = u.Convert(diffKind, 0, diffUnit, 10);
+    double superheat = defaultDifference(10);
     if (suctionOk) {
         superheat = in.SuctionMode == 0 ? difference(suction, t0) : suction;
         if (differenceToKelvin(superheat) < -0.0001) {
             fail(15);
-            superheat = u.Convert(diffKind, 0, diffUnit, 10);
+            superheat = defaultDifference(10);
         }
     }
     if (!usefulOk)
@@ -117,16 +132,12 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
         v.SuperheatShare = QStringLiteral("-");
         v.SuperheatShareInvalid = true;
         fail(17);
-    } else {
-        const double share = std::round(useful / superheat * 100);
-        v.SuperheatShare = QString::number(static_cast<long long>(share));
-        if (share < 0 || share > 100) {
-            v.SuperheatShareInvalid = true;
-            fail(17);
-        }
+    } else if (!superheatShare(useful, superheat, v.SuperheatShare)) {
+        v.SuperheatShareInvalid = true;
+        fail(17);
     }
     double subcooling = 0;
-    if (!units) {
+    if (m_family->hasLiquidInput()) {
         if (liquidOk) {
             subcooling = in.LiquidMode == 0 ? difference(tc, liquid) : liquid;
             if (differenceToKelvin(subcooling) < -0.0001) {
@@ -136,8 +147,9 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
         }
         // The liquid must stay warmer than the evaporation; a condensing temperature that is not
         // above t0 has already been reported for the same reason.
-        const double liquidTemperature = u.Convert(kTemperatureKind, kKelvin, tempUnit,
-                                                   kelvinOf(tc) - differenceToKelvin(subcooling));
+        const double liquidTemperature =
+            u.Convert(UnitKind::Temperature, KindUnit::Kelvin, tempUnit,
+                      kelvinOf(tc) - differenceToKelvin(subcooling));
         if (t0 > liquidTemperature && !failed.contains(14))
             fail(19);
     }
@@ -152,7 +164,7 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
         v.Result = failed.isEmpty() ? -1 : failed.last();
         return v;
     };
-    const bool rangeSteps = m_family != ProductFamily::Screw;
+    const bool rangeSteps = m_family->checksFrequencyRange();
     if (rangeSteps) {
         // With models but none chosen there is no range to check and nothing to report yet;
         // without any model the listing still says so.
@@ -175,28 +187,27 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
         v.Frequency = frequency;
     }
 
-    m_messages.clear();
     v.MessagesBuilt = true;
     if (failed.isEmpty())
         return finish();
-    const QString error = m_context.Lang.text(800) + QStringLiteral("! ");
+    const Language l = m_context.Lang;
+    const QString error = l.text(800) + QStringLiteral("! ");
     const QString tempSymbol = ParamUnitName(&u, TUserParams::TemperatureIndex);
     const QString suctionItem = caption(in.SuctionMode == 0 ? 152 : 153);
     const QString liquidItem = caption(in.LiquidMode == 0 ? 154 : 155);
-    const QString condensingCaption = caption(units ? (m_coolingMedium == 1 ? 126 : 121) : 117);
-    const auto fixed1 = [this](double x) {
-        return NumberFormat::formatFixed(x, 1, m_context.Separator);
-    };
+    const QString condensingCaption = caption(m_family->condensingCaption());
+    const auto fixed1 = [sep](double x) { return NumberFormat::formatFixed(x, 1, sep); };
+    QStringList& messages = v.Messages;
     for (const int step : failed) {
         if (step == 0) {
-            m_messages = {m_context.Lang.text(813)};
+            messages = {l.text(813)};
             break;
         }
         QString line = error;
         if (step >= 1 && step <= 6)
-            line += m_context.Lang.text(802) + QStringLiteral(": ");
+            line += l.text(802) + QStringLiteral(": ");
         if (step == 17)
-            line += m_context.Lang.text(803) + QStringLiteral(": ");
+            line += l.text(803) + QStringLiteral(": ");
         switch (step) {
         case 1:
             line += caption(114);
@@ -249,40 +260,13 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) {
         case 20:
         case 21:
             line += caption(113) + (step == 20 ? " < " : " > ") +
-                    NumberFormat::formatFixed(v.Frequency, 0, m_context.Separator) + " " +
+                    NumberFormat::formatFixed(v.Frequency, 0, sep) + " " +
                     ParamUnitName(&u, TUserParams::FrequencyIndex);
             break;
         default:
             break;
         }
-        m_messages.append(line);
+        messages.append(line);
     }
     return finish();
-}
-
-bool SelectionEngine::checkLimits(int k, const SelectionInputs& in) {
-    const auto number = [this](const QString& text, double& value) {
-        return NumberFormat::parse(text, value, false, m_context.Separator);
-    };
-    if (k < 0 || k >= modelCount())
-        return false;
-    double t0 = 0, tc = 0;
-    const bool numbers =
-        number(in.EvaporatingTemperature, t0) && number(in.CondensingTemperature, tc);
-    bool within = false;
-    if (m_family == ProductFamily::CondensingUnit) {
-        CondensingUnitRecord& u = m_units[k].Unit;
-        within = numbers && u.UnitEvapTempMinItem.Value - 0.1 < t0 &&
-                 t0 < u.UnitEvapTempMaxItem.Value + 0.1 && tc < u.UnitCondTempMaxItem.Value + 0.1;
-        u.UnitWithinLimits = within;
-        m_units[k].LimitsOk = within;
-    } else {
-        CompressorRecord& r = m_models[k].Record;
-        within = numbers && r.EvapTempMinItem.Value - 0.1 < t0 &&
-                 t0 < r.EvapTempMaxItem.Value + 0.1 && r.CondTempMinItem.Value - 0.1 < tc &&
-                 tc < r.CondTempMaxItem.Value + 0.1;
-        r.WithinLimits = within;
-        m_models[k].LimitsOk = within;
-    }
-    return within;
 }

@@ -1,5 +1,6 @@
 // Choosing the model to show, the deviation, the limits, the compound set and the notes.
 #include "platform/NumberFormat.h"
+#include "productdata/CompressorRecord.h"
 #include "selection/SelectionEngine.h"
 #include "texts/Texts.h"
 #include "units/TUserParams.h"
@@ -8,6 +9,8 @@
 #include <cmath>
 
 SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scrollPosition) {
+    const QChar sep = m_context.Separator;
+    const int capacityRow = row(ResultRow::Capacity);
     SelectionView view;
     const int last = m_table.lastColumn();
     int p = -1;
@@ -23,10 +26,10 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
     } else {
         double required = 0;
         double best = 1000000;
-        if (NumberFormat::parse(in.RequiredCapacity, required, false, m_context.Separator)) {
+        if (NumberFormat::parse(in.RequiredCapacity, required, false, sep)) {
             for (int j = 1; j <= last; ++j) {
                 double q = 0;
-                if (!m_table.number(j, 1, q))
+                if (!m_table.number(j, capacityRow, q))
                     continue;
                 const double d = std::fabs(q - required);
                 if (d < best) { // ties keep the lower column: the smaller displacement
@@ -49,12 +52,12 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
 
     view.ShowDeviation = in.SelectionMode == 0;
     double q = 0, required = 0;
-    if (p > 0 && m_table.number(p, 1, q) &&
-        NumberFormat::parse(in.RequiredCapacity, required, false, m_context.Separator)) {
+    if (p > 0 && m_table.number(p, capacityRow, q) &&
+        NumberFormat::parse(in.RequiredCapacity, required, false, sep)) {
         view.DeviationValue = q - required;
-        view.Deviation =
-            NumberFormat::FormatGeneral(view.DeviationValue, 4, 1, m_context.Separator) +
-            QStringLiteral(" ") + ParamUnitName(&m_context.Units, TUserParams::CapacityIndex);
+        view.Deviation = NumberFormat::FormatGeneral(view.DeviationValue, 4, 1, sep) +
+                         QStringLiteral(" ") +
+                         ParamUnitName(&m_context.Units, TUserParams::CapacityIndex);
     } else {
         view.Deviation = QStringLiteral("-");
     }
@@ -62,33 +65,19 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
     // The chosen model is the one of the model list: p - 1.
     const int chosen = p > 0 ? p - 1 : -1;
     if (chosen >= 0 && !limitsOk(chosen)) {
-        const QString unit = ParamUnitName(&m_context.Units, TUserParams::TemperatureIndex);
-        const auto range = [&](double low, double high) {
-            return NumberFormat::formatFixed(low, 0, m_context.Separator) + unit +
-                   QStringLiteral(" ... ") +
-                   NumberFormat::formatFixed(high, 0, m_context.Separator) + unit;
-        };
-        const QString t0Caption = caption(114);
+        const LimitTexts limits = m_family->limitTexts(
+            chosen, ParamUnitName(&m_context.Units, TUserParams::TemperatureIndex), caption(114),
+            caption(117), sep);
         view.ShowLimits = true;
-        if (m_family == ProductFamily::CondensingUnit) {
-            const CondensingUnitRecord& u = m_units[chosen].Unit;
-            view.EvaporatingLimits =
-                t0Caption + QStringLiteral(":  ") +
-                range(u.UnitEvapTempMinItem.Value, u.UnitEvapTempMaxItem.Value);
-        } else {
-            const CompressorRecord& r = m_models[chosen].Record;
-            view.EvaporatingLimits = t0Caption + QStringLiteral(":  ") +
-                                     range(r.EvapTempMinItem.Value, r.EvapTempMaxItem.Value);
-            view.CondensingLimits = caption(117) + QStringLiteral(": ") +
-                                    range(r.CondTempMinItem.Value, r.CondTempMaxItem.Value);
-        }
+        view.EvaporatingLimits = limits.Evaporating;
+        view.CondensingLimits = limits.Condensing;
     }
-    if (m_family == ProductFamily::SeparatingHood && isSpeedControlled(in.SupplyIndex) &&
-        !in.FrequencyFixed && view.FirstColumn > 0) {
+    if (m_family->copiesFrequency(in.SupplyIndex) && !in.FrequencyFixed && view.FirstColumn > 0) {
+        const int frequencyRow = row(ResultRow::Frequency);
         double f = 0;
-        if (m_table.number(view.FirstColumn, 6, f)) {
+        if (m_table.number(view.FirstColumn, frequencyRow, f)) {
             view.CopyFrequency = true;
-            view.Frequency = m_table.text(view.FirstColumn, 6);
+            view.Frequency = m_table.text(view.FirstColumn, frequencyRow);
         }
     }
     return view;
@@ -96,24 +85,26 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
 
 CompoundView SelectionEngine::compound(const SelectionInputs& in, const SelectionView& view) const {
     CompoundView c;
-    if (m_family != ProductFamily::SeparatingHood || !in.Compound || modelCount() == 0)
+    if (!m_family->offersCompound() || !in.Compound || modelCount() == 0)
         return c;
     const int chosen = view.Column > 0 ? view.Column - 1 : -1;
     double q = 0;
-    if (chosen < 0 || m_models[chosen].Record.MaxCompoundCount <= 1 ||
-        !m_table.number(view.FirstColumn, 1, q))
+    if (chosen < 0 || compressor(chosen).MaxCompoundCount <= 1 ||
+        !m_table.number(view.FirstColumn, row(ResultRow::Capacity), q))
         return c;
     c.Visible = true;
-    c.Maximum = m_models[chosen].Record.MaxCompoundCount;
+    c.Maximum = compressor(chosen).MaxCompoundCount;
     c.CountEnabled = c.Maximum > 2;
     c.Count = c.CountEnabled ? in.CompoundCount : 2;
-    c.ModelName = m_models[chosen].Record.ModelName;
-    for (const int row : {1, 3, 4, 5})
-        c.Captions << m_table.label(row);
+    c.ModelName = compressor(chosen).ModelName;
+    const ResultRow shown[] = {ResultRow::Capacity, ResultRow::EvaporatorCapacity,
+                               ResultRow::PowerInput, ResultRow::CondenserCapacity};
+    for (const ResultRow kind : shown)
+        c.Captions << m_table.label(row(kind));
     const bool tooMany = c.Count > c.Maximum;
-    for (const int row : {1, 3, 4, 5}) {
+    for (const ResultRow kind : shown) {
         double value = 0;
-        if (tooMany || !m_table.number(view.FirstColumn, row, value))
+        if (tooMany || !m_table.number(view.FirstColumn, row(kind), value))
             c.Values << QString();
         else
             c.Values << NumberFormat::FormatGeneral(c.Count * value, 4, 1, m_context.Separator);
@@ -123,22 +114,6 @@ CompoundView SelectionEngine::compound(const SelectionInputs& in, const Selectio
 
 QStringList SelectionEngine::notes(const SelectionInputs&, const SelectionView& view,
                                    bool compoundShown) const {
-    QStringList lines;
-    if (m_family != ProductFamily::CondensingUnit)
-        lines << m_context.Lang.text(500) << QString();
-    const QString arrow = QStringLiteral("-> ");
-    if (m_refrigerant.size() > 1 && m_refrigerant.at(1) == QLatin1Char('4'))
-        lines << arrow + m_context.Lang.text(814);
-    if (m_family == ProductFamily::SeparatingHood) {
-        if (compoundShown)
-            lines << arrow + m_context.Lang.text(817);
-        if (view.Column > 0 && supplyListIndex(view.Column - 1) == 11)
-            lines << arrow + m_context.Lang.text(818);
-    }
-    if (m_family == ProductFamily::CondensingUnit && view.Column > 0) {
-        const QString warning = m_units[view.Column - 1].Warning;
-        if (!warning.isEmpty())
-            lines << QString() << warning;
-    }
-    return lines;
+    return m_family->notes(m_refrigerant, view.Column > 0 ? view.Column - 1 : -1, compoundShown,
+                           m_context.Lang);
 }

@@ -45,11 +45,16 @@ void SpinButton::SetRange(int min, int max) {
 }
 
 void SpinButton::clickUp() {
+    // A disabled spin button (a locked input) changes nothing, however it is clicked.
+    if (!isEnabled())
+        return;
     emit up();
     step(1);
 }
 
 void SpinButton::clickDown() {
+    if (!isEnabled())
+        return;
     emit down();
     step(-1);
 }

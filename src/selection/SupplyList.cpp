@@ -2,6 +2,9 @@
 
 #include "texts/Texts.h"
 
+#include "platform/NumberFormat.h"
+#include "units/TUserParams.h"
+
 #include <cmath>
 
 QStringList SupplyList(ProductFamily family, Language language) {
@@ -36,4 +39,17 @@ double SupplyFrequency(ProductFamily family, int index) {
     default:
         return 50;
     }
+}
+
+QString SupplyFrequencyText(ProductFamily family, int supplyIndex, const QString& current,
+                            TUserParams& units, QChar separator) {
+    const double hz = SupplyFrequency(family, supplyIndex);
+    if (std::isnan(hz))
+        return {};
+    if (hz <= 0 && !current.trimmed().isEmpty())
+        return current;
+    const int parameter = TUserParams::FrequencyIndex;
+    return NumberFormat::formatFixed(
+        units.Convert(units.ParamKind(parameter), 0, units.ParamUnit(parameter), hz > 0 ? hz : 50),
+        0, separator);
 }

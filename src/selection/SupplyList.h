@@ -1,6 +1,6 @@
 #pragma once
 
-#include "selection/SelectionEngine.h"
+#include "selection/SelectionTypes.h"
 
 #include <QStringList>
 
@@ -14,3 +14,11 @@ QStringList SupplyList(ProductFamily family, Language language);
 // where the field is emptied (special voltage), 0 where it keeps its value unless empty (speed
 // controlled).
 double SupplyFrequency(ProductFamily family, int supplyIndex);
+
+class TUserParams;
+
+// The text the frequency input takes when a supply list entry is chosen: the entry's frequency
+// in the user's unit, empty for a special voltage, and for a speed-controlled entry the
+// `current` text (50 Hz when that is empty).
+QString SupplyFrequencyText(ProductFamily family, int supplyIndex, const QString& current,
+                            TUserParams& units, QChar separator);

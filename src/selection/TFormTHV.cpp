@@ -80,6 +80,11 @@ QString TFormTHV::plain(int number) const {
     return RemoveChars(text(number), QStringLiteral("&:"));
 }
 
+SelectionSnapshot TFormTHV::Snapshot() const {
+    return MakeSnapshot(m_engine, CurrentInputs(), m_view, m_compound, m_messageLines,
+                        m_notesShown);
+}
+
 TFormTHV::~TFormTHV() {
     --m_context.openWindows[1];
 }
@@ -224,18 +229,6 @@ void TFormTHV::sbHelpClick() {
         m_context.help->showTopic(kHelpTopic);
 }
 
-void TFormTHV::sbSaveFileClick() {
-    if (m_context.messages)
-        m_context.messages->show(MessageService::Kind::Information,
-                                 QStringLiteral("Projekt speichern"));
-}
-
-void TFormTHV::sbExportClick() {
-    if (m_context.messages)
-        m_context.messages->show(MessageService::Kind::Information,
-                                 QStringLiteral("Daten exportieren"));
-}
-
 TCustomerSettings& TFormTHV::Project() {
     if (!m_project)
         m_project =
@@ -250,16 +243,8 @@ void TFormTHV::SetProject(std::unique_ptr<TCustomerSettings> project) {
 void TFormTHV::StoreProject() {
     TCustomerSettings& project = Project();
     project.SetUnits(m_context.userUnits.get());
-    ProjectSelection s;
-    s.Family = ProductFamily::SeparatingHood;
-    s.Inputs = CurrentInputs();
-    s.Model = cbCompressor->currentText();
-    s.Supply = cbNet->currentText();
-    if (m_view.Column > 0) {
-        s.Capacity = m_engine.table().text(m_view.Column, 1);
-        s.Frequency = m_engine.table().text(m_view.Column, 6);
-    }
-    StoreSelection(project, s, m_context.language, m_context.decimalSeparator);
+    StoreSelection(project, SelectionForProject(m_engine, CurrentInputs(), m_view),
+                   m_context.language, m_context.decimalSeparator);
 }
 
 void TFormTHV::RestoreProject() {
@@ -309,6 +294,9 @@ void TFormTHV::ToggleInputLock() {
     for (RadioGroup* g : {rgSelect, rgtV1Select, rgtEx1Select})
         g->setEnabled(enable);
     UpDown1->setEnabled(enable);
+    // The spin buttons beside the fields change them as typing would.
+    for (SpinButton* spin : {setFrequency, set0, setV1, seDt0, setC, setEx1})
+        spin->setEnabled(enable);
     sbEnableInput->setVisible(m_inputLocked);
     if (enable) {
         // Only the control of the chosen mode takes input.

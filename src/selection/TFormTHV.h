@@ -1,6 +1,7 @@
 #pragma once
 
 #include "selection/SelectionEngine.h"
+#include "selection/SelectionSnapshot.h"
 #include "shell/SelectionWindow.h"
 
 #include <QStringList>
@@ -62,6 +63,8 @@ public:
     const SelectionEngine& Engine() const { return m_engine; }
     // The inputs as the controls hold them.
     SelectionInputs CurrentInputs() const;
+    // What the window shows, for printouts, the data sheet, the inquiry and the tender.
+    SelectionSnapshot Snapshot() const;
 
     // Left: commands and product picture.
     QPushButton* sbCalculate;
@@ -147,9 +150,7 @@ public slots:
     void btnImagePlusClick();
     void btnImageMinusClick();
     void sbCalculateClick() { Calculate(); }
-    void sbSaveFileClick();
     void sbCloseClick();
-    void sbExportClick();
     void sbEnableInputClick() { ToggleInputLock(); }
     void seVNumberChange();
 

@@ -74,6 +74,7 @@ void TFormTHV::recalculate() {
 void TFormTHV::buildSupplyList() {
     const int index = cbNet->currentIndex();
     m_supplyList = SupplyList(ProductFamily::SeparatingHood, m_context.language);
+    m_engine.setSupplyList(m_supplyList);
     const QSignalBlocker block(cbNet);
     cbNet->clear();
     cbNet->addItems(m_supplyList);
@@ -134,19 +135,9 @@ void TFormTHV::cbNetChange() {
     }
     cbNet->setToolTip(cbNet->currentText());
     updateFrequencyControls();
-    const double hz = SupplyFrequency(ProductFamily::SeparatingHood, supply);
-    TUserParams& u = *m_context.userUnits;
-    const auto userFrequency = [&u, sep = m_context.decimalSeparator](double value) {
-        return NumberFormat::formatFixed(u.Convert(u.ParamKind(TUserParams::FrequencyIndex), 0,
-                                                   u.ParamUnit(TUserParams::FrequencyIndex), value),
-                                         0, sep);
-    };
-    if (std::isnan(hz))
-        writeEdit(edFrequency, QString());
-    else if (hz > 0)
-        writeEdit(edFrequency, userFrequency(hz));
-    else if (edFrequency->text().trimmed().isEmpty())
-        writeEdit(edFrequency, userFrequency(50));
+    writeEdit(edFrequency,
+              SupplyFrequencyText(ProductFamily::SeparatingHood, supply, edFrequency->text(),
+                                  *m_context.userUnits, m_context.decimalSeparator));
     m_previousSupply = supply;
     refrigerantChange(true);
 }

@@ -335,8 +335,6 @@ QWidget* TFormTHV::createResultColumn() {
 void TFormTHV::connectControls() {
     connect(sbCalculate, &QPushButton::clicked, this, &TFormTHV::sbCalculateClick);
     connect(sbClose, &QPushButton::clicked, this, &TFormTHV::sbCloseClick);
-    connect(sbSaveFile, &QPushButton::clicked, this, &TFormTHV::sbSaveFileClick);
-    connect(sbExport, &QPushButton::clicked, this, &TFormTHV::sbExportClick);
     connect(sbPrint, &QPushButton::clicked, this, &TFormTHV::sbPrintClick);
     connect(imProduct, &QToolButton::clicked, this, &TFormTHV::sbHelpClick);
     connect(sbEnableInput, &QPushButton::clicked, this, &TFormTHV::sbEnableInputClick);

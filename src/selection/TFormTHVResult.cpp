@@ -82,7 +82,7 @@ void TFormTHV::showValidation(const ValidationResult& v) {
     for (QLabel* l : {lbLimitCheck, lbtoCheck, lbtcCheck})
         l->hide();
     if (v.MessagesBuilt) {
-        setMessageLines(m_engine.messageLines());
+        setMessageLines(v.Messages);
         m_notesShown = false;
     }
 }

@@ -69,7 +69,7 @@ TEST_F(Validation, MessagesNameTheFailingInputs) {
         const ValidationResult v = validate(in);
         EXPECT_EQ(v.FailedSteps, c.steps) << in.EvaporatingTemperature.toStdString();
         if (!c.lines.isEmpty()) {
-            EXPECT_EQ(engine().messageLines(), c.lines);
+            EXPECT_EQ(v.Messages, c.lines);
         }
         EXPECT_EQ(v.valid(), c.steps.isEmpty());
     }
@@ -103,23 +103,36 @@ TEST_F(Validation, SuperheatShareAndReplacements) {
     EXPECT_EQ(v.Frequency, 30);
 }
 
+// Guards against an integer cast of a share beyond any integer (undefined behaviour).
+TEST_F(Validation, ExtremeSuperheatShareIsReportedNotCast) {
+    SelectionInputs in = inputs();
+    in.Suction = "1E-5";
+    in.UsefulSuperheat = "1E300";
+    ValidationResult v = validate(in);
+    EXPECT_TRUE(v.SuperheatShareInvalid);
+    EXPECT_TRUE(v.FailedSteps.contains(17));
+    in.UsefulSuperheat = "1E20";
+    v = validate(in);
+    EXPECT_TRUE(v.SuperheatShareInvalid);
+    EXPECT_FALSE(v.SuperheatShare.isEmpty());
+}
+
 TEST_F(Validation, UnknownRefrigerantAllowsUpTo373Kelvin) {
     engine().loadModels("R999", 0, kvtest::germanSupplyList());
     const ValidationResult v = validate(inputs("R999"));
     EXPECT_NEAR(v.MaxTemperature, 99.85, 1e-9);
     EXPECT_EQ(v.FailedSteps, QList<int>{0});
-    EXPECT_EQ(engine().messageLines(), QStringList{"Bitte wenden Sie sich an KRYONVEL"});
+    EXPECT_EQ(v.Messages, QStringList{"Bitte wenden Sie sich an KRYONVEL"});
 }
 
 TEST_F(Validation, NoModelChosenEndsBeforeTheRangeSteps) {
     SelectionInputs in = inputs();
     in.ModelIndex = -1;
     in.Frequency = "10";
-    engine().setMessageLines({"kept"});
     const ValidationResult v = validate(in);
     EXPECT_TRUE(v.valid());
     EXPECT_FALSE(v.MessagesBuilt);
-    EXPECT_EQ(engine().messageLines(), QStringList{"kept"});
+    EXPECT_TRUE(v.Messages.isEmpty());
 }
 
 namespace {

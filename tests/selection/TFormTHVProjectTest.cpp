@@ -2,6 +2,7 @@
 #include "cli/SelectCommand.h"
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
+#include "selection/SpinButton.h"
 #include "support/QtPrinters.h"
 #include "texts/Language.h"
 
@@ -83,6 +84,13 @@ TEST_F(HoodWindowProject, StoreAndRestoreGiveBackTheSelection) {
     EXPECT_FALSE(window->edt0->isEnabled());
     EXPECT_FALSE(window->cbRefrigerant->isEnabled());
     EXPECT_FALSE(window->sbEnableInput->isHidden());
+    // Guards against spin buttons that still change a locked project.
+    window->set0->clickUp();
+    window->setC->clickDown();
+    EXPECT_EQ(window->edt0->text(), "-12");
+    EXPECT_EQ(window->edtC->text(), "42");
+    for (int row = 0; row < 10; ++row)
+        EXPECT_EQ(cell(2, row), firstResult[row]) << row;
     window->ToggleInputLock();
     EXPECT_TRUE(window->edt0->isEnabled());
     EXPECT_TRUE(window->edRefCap->isEnabled());

@@ -1,0 +1,111 @@
+#include "selection/CondensingUnitFamily.h"
+
+#include "platform/NumberFormat.h"
+#include "productdata/CycleCalculation.h"
+#include "units/TUserParams.h"
+
+#include <cmath>
+
+const QList<ResultRow>& CondensingUnitFamily::rows() const {
+    static const QList<ResultRow> rows{
+        ResultRow::Model,      ResultRow::Capacity,  ResultRow::EvaporatorCapacity,
+        ResultRow::PowerInput, ResultRow::Frequency, ResultRow::Current,
+        ResultRow::MassFlow,   ResultRow::COP,       ResultRow::CondensingTemperature};
+    return rows;
+}
+
+LoadOutcome CondensingUnitFamily::load(const LoadRequest& request,
+                                       const SelectionContext& context) {
+    m_refrigerant = request.Refrigerant;
+    m_coolingMedium = request.CoolingMedium;
+    auto result = LoadUnitFile(context.DataFolder, request.Refrigerant, request.CoolingMedium,
+                               request.SupplyIndex, request.SupplyList, &context.Units);
+    m_units = std::move(result.Units);
+    return {result.ReadFailed, result.FailedPath};
+}
+
+QString CondensingUnitFamily::modelName(int index) const {
+    return valid(index) ? m_units[index].Name : QString();
+}
+
+const CompressorRecord& CondensingUnitFamily::compressor(int index) const {
+    return m_units[index].Compressor;
+}
+
+int CondensingUnitFamily::supplyListIndex(int index) const {
+    return valid(index) ? m_units[index].SupplyListIndex : -1;
+}
+
+int CondensingUnitFamily::supplyEntryIndex(int index) const {
+    return valid(index) ? m_units[index].SupplyEntryIndex : -1;
+}
+
+bool CondensingUnitFamily::limitsOk(int index) const {
+    return valid(index) && m_units[index].LimitsOk;
+}
+
+bool CondensingUnitFamily::checkLimits(int index, double t0, double tc) {
+    if (!valid(index))
+        return false;
+    CondensingUnitRecord& u = m_units[index].Unit;
+    const bool within = u.UnitEvapTempMinItem.Value - 0.1 < t0 &&
+                        t0 < u.UnitEvapTempMaxItem.Value + 0.1 &&
+                        tc < u.UnitCondTempMaxItem.Value + 0.1;
+    u.UnitWithinLimits = within;
+    m_units[index].LimitsOk = within;
+    return within;
+}
+
+void CondensingUnitFamily::resetLimits() {
+    for (TVC1& u : m_units)
+        u.LimitsOk = true;
+}
+
+LimitTexts CondensingUnitFamily::limitTexts(int index, const QString& unit,
+                                            const QString& t0Caption, const QString&,
+                                            QChar separator) const {
+    const CondensingUnitRecord& u = m_units[index].Unit;
+    return {t0Caption + QStringLiteral(":  ") +
+                NumberFormat::formatFixed(u.UnitEvapTempMinItem.Value, 0, separator) + unit +
+                QStringLiteral(" ... ") +
+                NumberFormat::formatFixed(u.UnitEvapTempMaxItem.Value, 0, separator) + unit,
+            QString()};
+}
+
+void CondensingUnitFamily::convertUnits(TUserParams& units) {
+    for (TVC1& b : m_units)
+        ConvertUnitUnits(b, units);
+}
+
+void CondensingUnitFamily::evaluate(int index, const DesignPoint& d,
+                                    const SelectionContext& context, RowValues& values) {
+    OperatingPoint p;
+    double tc = 0;
+    double f = d.Frequency;
+    CondensingUnitBalance(m_units[index], m_refrigerant, d.SpeedAdjust, d.Tc, d.T0, 0, d.Superheat,
+                          d.Useful, f, context.Properties, context.Units, context.Lang, p, tc,
+                          d.RequiredW);
+    // A balance at or below t0 + 5 K is no operating point: every row shows "-".
+    const bool found = tc > d.T0 + 5;
+    if (!found)
+        p = OperatingPoint{};
+    const auto set = [&values](ResultRow row, double value) {
+        values[static_cast<size_t>(row)] = value;
+    };
+    set(ResultRow::Capacity, p.Capacity);
+    set(ResultRow::EvaporatorCapacity, p.EvaporatorCapacity);
+    set(ResultRow::PowerInput, p.PowerInput);
+    set(ResultRow::Frequency, found ? f : -1.0);
+    set(ResultRow::Current, p.Current);
+    set(ResultRow::MassFlow, p.MassFlow);
+    set(ResultRow::COP, p.COP);
+    set(ResultRow::CondensingTemperature, p.COP > 0 ? tc : NAN);
+}
+
+QStringList CondensingUnitFamily::notes(const QString& refrigerant, int chosen, bool compoundShown,
+                                        Language language) const {
+    QStringList lines = SelectionFamily::notes(refrigerant, chosen, compoundShown, language);
+    if (valid(chosen) && !m_units[chosen].Warning.isEmpty())
+        lines << QString() << m_units[chosen].Warning;
+    return lines;
+}

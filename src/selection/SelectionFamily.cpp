@@ -1,0 +1,17 @@
+#include "selection/SelectionFamily.h"
+
+#include "selection/SelectionInputs.h"
+
+bool SelectionFamily::speedControlled(int supplyIndex) const {
+    return isSpeedControlled(supplyIndex);
+}
+
+QStringList SelectionFamily::notes(const QString& refrigerant, int, bool, Language language) const {
+    QStringList lines;
+    // The evaporator and condenser lines of the compressors, then the blends' dew point note.
+    if (family() != ProductFamily::CondensingUnit)
+        lines << language.text(500) << QString();
+    if (refrigerant.size() > 1 && refrigerant.at(1) == QLatin1Char('4'))
+        lines << QStringLiteral("-> ") + language.text(814);
+    return lines;
+}
