@@ -70,6 +70,20 @@ QStringList wrap(const TSimplePrint& print, const QString& text, double width, d
     return lines;
 }
 
+// Prints a body line; a line that would open a new page starts it with an empty line, so that
+// it keeps clear of the letterhead as the first line of the printout does.
+int printLine(TSimplePrint& print, const QStringList& texts) {
+    const int next = print.CurrentLine() + 1;
+    if (print.CurrentLine() >= 0 &&
+        (next > print.LinesPerPage() || print.SpaceBelowLine(next) < print.FontHeight())) {
+        print.NewPage();
+        const int blank = print.PrintLine({});
+        if (texts.isEmpty())
+            return blank;
+    }
+    return print.PrintLine(texts);
+}
+
 // The widest text of each cell in mm.
 std::vector<double> cellWidths(const TSimplePrint& print, const SelectionPrintout::Table& table,
                                double height) {
@@ -339,7 +353,7 @@ void SelectionPrintout::printRows(TSimplePrint& print, const Table& table, const
     for (std::size_t r = first; r < last; ++r) {
         const Row& row = table.rows[r];
         print.SetFontStyle(PrintFontStyle::Bold);
-        const int line = print.PrintLine(fitted(row.captions, PrintFontStyle::Bold));
+        const int line = printLine(print, fitted(row.captions, PrintFontStyle::Bold));
         print.SetFontStyle(PrintFontStyle::Normal);
         print.PrintCells(line, fitted(row.values, PrintFontStyle::Normal));
     }
@@ -363,12 +377,12 @@ void SelectionPrintout::PrintDesignConditions(TSimplePrint& print) const {
 
     const Table table = DesignTable();
     keepTogether(print, 5 + static_cast<int>(table.rows.size()));
-    print.PrintLine({});
+    printLine(print, {});
     print.SetFontStyle(PrintFontStyle::Bold);
-    print.PrintLine({print.ElideText(ProductLine(), kArial, height, PrintFontStyle::Bold, width)});
-    print.PrintLine({});
-    print.PrintLine(
-        {print.ElideText(DesignHeading(), kArial, height, PrintFontStyle::Bold, width)});
+    printLine(print, {print.ElideText(ProductLine(), kArial, height, PrintFontStyle::Bold, width)});
+    printLine(print, {});
+    printLine(print,
+              {print.ElideText(DesignHeading(), kArial, height, PrintFontStyle::Bold, width)});
     printRows(print, table, layout(print, table, height), 0, table.rows.size(), height);
     print.SetFontStyle(PrintFontStyle::Normal);
 }
@@ -383,7 +397,7 @@ void SelectionPrintout::PrintSelectionResult(TSimplePrint& print) const {
     const Table table = ResultTable();
     const Layout tabs = layout(print, table, height);
     keepTogether(print, 1 + static_cast<int>(table.rows.size()));
-    print.PrintLine({});
+    printLine(print, {});
     // The selection heading starts at the left edge, its model numbers over the value columns.
     Layout heading = tabs;
     heading.tabs.front() = 0;
@@ -396,14 +410,14 @@ void SelectionPrintout::PrintSelectionResult(TSimplePrint& print) const {
     print.SetFontStyle(PrintFontStyle::Normal);
     print.SetTabs({0});
     print.SetTabAlign(0, 0);
-    print.PrintLine({});
+    printLine(print, {});
     for (const QString& text : lines) {
         if (text.trimmed().isEmpty()) {
-            print.PrintLine({});
+            printLine(print, {});
             continue;
         }
         for (const QString& part : wrap(print, text, width - 1, height))
-            print.PrintLine({part});
+            printLine(print, {part});
     }
 }
 

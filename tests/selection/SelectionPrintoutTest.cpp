@@ -362,6 +362,13 @@ TEST_F(PrintoutFile, LongMessagesWrapAndRunOntoNumberedPages) {
         EXPECT_TRUE(numbered) << "page " << p + 1;
     }
     EXPECT_TRUE(pages[1].find(QStringLiteral("Fin")) != nullptr);
+    // The first line of the second page keeps an empty line's distance from the letterhead,
+    // as the first line of the printout does.
+    double first = 300;
+    for (const PdfWord& w : pages[1].words)
+        if (w.top > 45)
+            first = std::min(first, w.top);
+    EXPECT_NEAR(first, 45 + 5.5, 0.1);
     // The long line is printed whole, over several lines.
     QString all = layoutLines(file).join(' ').simplified();
     EXPECT_EQ(all.count(QStringLiteral("Remarque très longue")), 20);
