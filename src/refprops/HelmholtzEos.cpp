@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "refprops/FastExp.h"
+#include "refprops/NonAnalyticDerivatives.h"
+
 namespace kv::refprops {
 
 namespace {
@@ -15,36 +18,6 @@ constexpr unsigned kSolver = kM1 | kM2 | kM3 | kT1 | kX;
 constexpr unsigned kEnthalpy = kM1 | kT1;
 constexpr unsigned kPolish = kM1 | kM2 | kT1 | kX;
 constexpr std::size_t kMaxTerms = 256;
-
-// exp(x) to about one unit in the last place, branch-free so that loops over it vectorise:
-// x = k ln2 + r with |r| <= ln2/2, e^r by its Taylor series to degree 13, 2^k by the exponent bits.
-[[gnu::always_inline]] inline double fastExp(double x) {
-    x = x < -708.0 ? -708.0 : (x > 709.0 ? 709.0 : x);
-    constexpr double kLog2e = 1.4426950408889634, kLn2Hi = 6.93147180369123816490e-01,
-                     kLn2Lo = 1.90821492927058770002e-10, kShift = 6755399441055744.0; // 1.5 * 2^52
-    const double kd = x * kLog2e + kShift;
-    const std::int64_t ki = std::bit_cast<std::int64_t>(kd);
-    const double k = kd - kShift;
-    const double r = x - k * kLn2Hi - k * kLn2Lo;
-    double p = 1.0 / 6227020800.0;
-    p = p * r + 1.0 / 479001600.0;
-    p = p * r + 1.0 / 39916800.0;
-    p = p * r + 1.0 / 3628800.0;
-    p = p * r + 1.0 / 362880.0;
-    p = p * r + 1.0 / 40320.0;
-    p = p * r + 1.0 / 5040.0;
-    p = p * r + 1.0 / 720.0;
-    p = p * r + 1.0 / 120.0;
-    p = p * r + 1.0 / 24.0;
-    p = p * r + 1.0 / 6.0;
-    p = p * r + 0.5;
-    p = p * r + 1.0;
-    p = p * r + 1.0;
-    // ki - bits(kShift) is k itself: both share the exponent, k sits in the low mantissa bits
-    const std::uint64_t bits =
-        (static_cast<std::uint64_t>(ki) - std::bit_cast<std::uint64_t>(kShift) + 1023u) << 52;
-    return p * std::bit_cast<double>(bits);
-}
 
 // Adds one separable term's contribution given its value v and the delta and tau parts:
 // D = theta ln f(delta) with its theta-derivatives dD, ddD, and Tt = tau d ln g/dtau with
@@ -243,88 +216,6 @@ template <class Term> void addAD(ResidualDerivs& r, const Term& term, double tau
     r.t1 += tau * at;
     r.x += tau * delta * adt;
     r.t2 += tau * tau * att;
-}
-
-// The non-analytic term n Delta^b delta psi and its partial derivatives up to second order
-// (written out as in the IAPWS-95 release); on dual numbers in delta it gives the third.
-template <class N> struct NonAnalyticPartials { N a, d, dd, t, tt, dt; };
-
-// exp and log for the term below, on doubles and on dual numbers
-inline double nexp(double x) {
-    return fastExp(x);
-}
-inline D1 nexp(const D1& x) {
-    const double e = fastExp(x.v);
-    return {e, e * x.d};
-}
-inline double nlog(double x) {
-    return std::log(x);
-}
-inline D1 nlog(const D1& x) {
-    return {std::log(x.v), x.d / x.v};
-}
-
-// What the terms of one shape (all but n and b alike; carbon dioxide's first two terms) share.
-template <class N> struct NonAnalyticShape {
-    N dm, dm2, q, theta, Delta, logDelta, psi, dDelta, d2Delta;
-};
-
-template <class N>
-NonAnalyticShape<N> nonAnalyticShape(const NonAnalyticTerm& g, double tau, const N& delta) {
-    const double beta = g.beta, A = g.A, B = g.B, C = g.C, D = g.D, a = g.a;
-    const double k = 1.0 / (2.0 * beta);
-    NonAnalyticShape<N> s;
-    s.dm = delta - 1.0;
-    s.dm2 = s.dm * s.dm;
-    // the powers of (delta-1)^2 through one logarithm
-    const N L = nlog(s.dm2);
-    s.q = nexp((k - 1.0) * L);       // ((delta-1)^2)^(1/(2 beta) - 1)
-    const N r = nexp((a - 1.0) * L); // ((delta-1)^2)^(a - 1)
-    s.theta = (1.0 - tau) + A * s.q * s.dm2;
-    s.Delta = s.theta * s.theta + B * r * s.dm2;
-    s.logDelta = nlog(s.Delta);
-    const double tm = tau - 1.0;
-    s.psi = nexp(-C * s.dm2 - D * tm * tm);
-    s.dDelta = s.dm * (A * s.theta * (2.0 / beta) * s.q + 2.0 * B * a * r);
-    s.d2Delta = s.dDelta / s.dm + s.dm2 * (4.0 * B * a * (a - 1.0) * (r / s.dm2) +
-                                           2.0 * A * A / (beta * beta) * s.q * s.q +
-                                           A * s.theta * (4.0 / beta) * (k - 1.0) * (s.q / s.dm2));
-    return s;
-}
-
-template <class N>
-NonAnalyticPartials<N> nonAnalyticPartials(const NonAnalyticTerm& g, double tau, const N& delta,
-                                           const NonAnalyticShape<N>& s) {
-    const double beta = g.beta, A = g.A, C = g.C, D = g.D, b = g.b;
-    const N &dm = s.dm, &dm2 = s.dm2, &q = s.q, &theta = s.theta, &Delta = s.Delta, &psi = s.psi;
-    const N &dDelta = s.dDelta, &d2Delta = s.d2Delta;
-    const double tm = tau - 1.0;
-    const N Db = nexp(b * s.logDelta), Db1 = Db / Delta, Db2 = Db1 / Delta;
-    const N dDb = b * Db1 * dDelta;
-    const N d2Db = b * (Db1 * d2Delta + (b - 1.0) * Db2 * dDelta * dDelta);
-    const N tDb = -2.0 * theta * b * Db1;
-    const N ttDb = 2.0 * b * Db1 + 4.0 * theta * theta * b * (b - 1.0) * Db2;
-    const N dtDb =
-        -A * b * (2.0 / beta) * Db1 * dm * q - 2.0 * theta * b * (b - 1.0) * Db2 * dDelta;
-    const N psiD = -2.0 * C * dm * psi;
-    const N psiDD = (2.0 * C * dm2 - 1.0) * 2.0 * C * psi;
-    const N psiT = -2.0 * D * tm * psi;
-    const N psiTT = (2.0 * D * tm * tm - 1.0) * 2.0 * D * psi;
-    const N psiDT = 4.0 * C * D * dm * tm * psi;
-    NonAnalyticPartials<N> p;
-    p.a = g.n * Db * delta * psi;
-    p.d = g.n * (Db * (psi + delta * psiD) + dDb * delta * psi);
-    p.dd = g.n * (Db * (2.0 * psiD + delta * psiDD) + 2.0 * dDb * (psi + delta * psiD) +
-                  d2Db * delta * psi);
-    p.t = g.n * delta * (tDb * psi + Db * psiT);
-    p.tt = g.n * delta * (ttDb * psi + 2.0 * tDb * psiT + Db * psiTT);
-    p.dt = g.n * (Db * (psiT + delta * psiDT) + delta * dDb * psiT + tDb * (psi + delta * psiD) +
-                  dtDb * delta * psi);
-    return p;
-}
-
-bool sameShape(const NonAnalyticTerm& x, const NonAnalyticTerm& y) {
-    return x.a == y.a && x.beta == y.beta && x.A == y.A && x.B == y.B && x.C == y.C && x.D == y.D;
 }
 
 template <unsigned Need>
