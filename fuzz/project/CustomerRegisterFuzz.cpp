@@ -20,8 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     bool complete = false;
     const QList<CustomerRecord> entries = CustomerRegister::parse(bytes, &complete);
-    check(entries.size() == static_cast<qsizetype>(size) / CustomerRecord::Size);
-    check(complete == (size % CustomerRecord::Size == 0));
+    const qsizetype records = static_cast<qsizetype>(size) / CustomerRecord::Size;
+    // A register beyond the cap is refused as a whole.
+    const bool refused = records > CustomerRegister::MaxEntries ||
+                         (records == CustomerRegister::MaxEntries && size % CustomerRecord::Size);
+    check(entries.size() == (refused ? 0 : records));
+    check(complete == (!refused && size % CustomerRecord::Size == 0));
 
     for (const CustomerRecord& entry : entries) {
         for (int i = 0; i < CustomerRecord::FieldCount; ++i)

@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes to the project record reader and shows every project item of what it
 // read, as the project dialog does.
+#include "project/ProjectFile.h"
 #include "project/ProjectRecord.h"
 #include "project/TCustomerSettings.h"
+
+#include <QBuffer>
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,8 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     TCustomerSettings settings(nullptr, Language::German());
-    const bool read = ProjectRecord::fromBytes(bytes, settings.Record());
+    // Read as the program reads a project file, through the bounded record reader.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QString error;
+    const bool read = ReadProjectFile(buffer, QStringLiteral("fuzz.pfr"), settings, &error);
     check(read == (size >= static_cast<size_t>(ProjectRecord::Size)));
+    check(read == error.isEmpty());
     if (!read)
         return 0;
 

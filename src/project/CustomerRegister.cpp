@@ -3,7 +3,9 @@
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/FileSystem.h"
+#include "platform/RecordFileReader.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -30,15 +32,16 @@ QString CustomerRegister::fileIn(const QString& programFolder) {
 
 QList<CustomerRecord> CustomerRegister::parse(const QByteArray& bytes, bool* complete) {
     QList<CustomerRecord> entries;
-    const qsizetype whole = bytes.size() / CustomerRecord::Size;
-    entries.reserve(whole);
-    for (qsizetype i = 0; i < whole; ++i) {
-        const QByteArray record = bytes.mid(i * CustomerRecord::Size, CustomerRecord::Size);
-        BinaryReader reader(record);
-        entries.append(CustomerRecord::read(reader, 0));
-    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    RecordFileReader reader(CustomerRecord::Size, MaxEntries);
+    const auto status = reader.read(buffer, [&](const QByteArray& record) {
+        BinaryReader in(record);
+        entries.append(CustomerRecord::read(in, 0));
+    });
     if (complete)
-        *complete = bytes.size() % CustomerRecord::Size == 0;
+        *complete = status == RecordFileReader::Status::Complete;
     return entries;
 }
 
@@ -55,28 +58,46 @@ QByteArray CustomerRegister::serialize(const QList<CustomerRecord>& entries) {
 
 bool CustomerRegister::load(QString* error) {
     m_entries.clear();
+    m_refused = false;
     if (m_fileName.isEmpty() || !FileSystem::exists(m_fileName))
         return true;
-    const QString shown = QDir::toNativeSeparators(m_fileName);
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
+        return fail(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_fileName),
+                                                        file.errorString()));
+    return load(file, error);
+}
+
+bool CustomerRegister::load(QIODevice& device, QString* error) {
+    m_entries.clear();
+    m_refused = false;
+    const QString shown = QDir::toNativeSeparators(m_fileName);
     // Record by record, so that a failure in the middle keeps what came before it.
-    for (;;) {
-        const QByteArray record = file.read(CustomerRecord::Size);
-        if (file.error() != QFileDevice::NoError)
-            return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
-        if (record.isEmpty())
-            return true;
-        if (record.size() < CustomerRecord::Size)
-            return fail(error, QStringLiteral("%1: the last record is incomplete (%2 of %3 "
-                                              "bytes); it was left out.")
-                                   .arg(shown)
-                                   .arg(record.size())
-                                   .arg(CustomerRecord::Size));
-        BinaryReader reader(record);
-        m_entries.append(CustomerRecord::read(reader, 0));
+    RecordFileReader reader(CustomerRecord::Size, MaxEntries);
+    const auto status = reader.read(device, [&](const QByteArray& record) {
+        BinaryReader in(record);
+        m_entries.append(CustomerRecord::read(in, 0));
+    });
+    switch (status) {
+    case RecordFileReader::Status::Complete:
+        return true;
+    case RecordFileReader::Status::Cut:
+        return fail(error, QStringLiteral("%1: the last record is incomplete (%2 of %3 "
+                                          "bytes); it was left out.")
+                               .arg(shown)
+                               .arg(reader.partialBytes())
+                               .arg(CustomerRecord::Size));
+    case RecordFileReader::Status::TooLarge:
+        m_entries.clear();
+        m_refused = true;
+        return fail(error, QStringLiteral("%1: the file holds more than %2 customers; it was "
+                                          "not read and will not be replaced.")
+                               .arg(shown)
+                               .arg(MaxEntries));
+    case RecordFileReader::Status::ReadFailed:
+        break;
     }
+    return fail(error, QStringLiteral("%1: %2").arg(shown, reader.errorString()));
 }
 
 QStringList CustomerRegister::names() const {
@@ -133,6 +154,12 @@ bool CustomerRegister::save(QString* error) const {
     // Replacing or deleting would get round a write protection the user has set.
     if (exists && FileSystem::isReadOnly(m_fileName))
         return fail(error, QStringLiteral("%1: the file is write-protected.").arg(shown));
+    // Nor may a file that was too large to be read be replaced by the little that is known.
+    if (m_refused)
+        return fail(error, QStringLiteral("%1: the file holds more than %2 customers; it is "
+                                          "left as it is.")
+                               .arg(shown)
+                               .arg(MaxEntries));
 
     if (m_entries.isEmpty()) {
         QFile file(m_fileName);

@@ -7,12 +7,18 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 // The customer register: the customers the user keeps, in the order of the register file. The
 // file is a plain sequence of 2048-byte customer records; an empty register has no file.
 class CustomerRegister {
 public:
     // The register file of a program folder, found there without regard to case.
     static QString fileIn(const QString& programFolder);
+
+    // A register file with more customers is not read (it is no register of ours, or damaged),
+    // and it is not replaced either.
+    static constexpr qsizetype MaxEntries = 10000;
 
     explicit CustomerRegister(QString fileName = {}) : m_fileName(std::move(fileName)) {}
 
@@ -21,9 +27,14 @@ public:
     // Reads the register file; no file is an empty register. A file that cannot be read to the
     // end keeps the whole records before the failure (a partly written last record is dropped)
     // and returns false with a description in `error`.
+    // A file of more than MaxEntries records is refused: the register stays empty, load returns
+    // false, and save() leaves the file alone.
     bool load(QString* error = nullptr);
+    // The same from a device; fileName() names the file in `error`.
+    bool load(QIODevice& device, QString* error = nullptr);
 
-    // The whole records of `bytes`; `complete` tells whether nothing was left over.
+    // The whole records of `bytes` (none beyond MaxEntries records); `complete` tells whether
+    // they were all there was.
     static QList<CustomerRecord> parse(const QByteArray& bytes, bool* complete = nullptr);
     static QByteArray serialize(const QList<CustomerRecord>& entries);
 
@@ -50,4 +61,5 @@ public:
 private:
     QString m_fileName;
     QList<CustomerRecord> m_entries;
+    bool m_refused = false; // the file was too large to be read
 };

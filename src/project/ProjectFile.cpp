@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 
 #include "platform/FileSystem.h"
+#include "platform/RecordFileReader.h"
 #include "project/ProjectRecord.h"
 #include "project/TCustomerSettings.h"
 
@@ -41,19 +42,28 @@ bool WriteProjectFile(const QString& fileName, const ProjectRecord& record, QStr
     return true;
 }
 
+bool ReadProjectFile(QIODevice& device, const QString& fileName, TCustomerSettings& settings,
+                     QString* error) {
+    const QString shown = QDir::toNativeSeparators(fileName);
+    // Whatever follows the first record is neither read nor kept.
+    RecordFileReader reader(ProjectRecord::Size, 1, RecordFileReader::Overflow::KeepFirst);
+    QByteArray bytes;
+    const auto status = reader.read(device, [&](const QByteArray& record) { bytes = record; });
+    if (status == RecordFileReader::Status::ReadFailed)
+        return fail(error, QStringLiteral("%1: %2").arg(shown, reader.errorString()));
+    if (!ProjectRecord::fromBytes(bytes, settings.Record()))
+        return fail(error, QStringLiteral("%1: the file is shorter than one project record "
+                                          "(%2 of %3 bytes).")
+                               .arg(shown)
+                               .arg(reader.partialBytes())
+                               .arg(ProjectRecord::Size));
+    return true;
+}
+
 bool ReadProjectFile(const QString& fileName, TCustomerSettings& settings, QString* error) {
     const QString shown = QDir::toNativeSeparators(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
-    const QByteArray bytes = file.read(ProjectRecord::Size);
-    if (file.error() != QFileDevice::NoError)
-        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
-    if (!ProjectRecord::fromBytes(bytes, settings.Record()))
-        return fail(error, QStringLiteral("%1: the file is shorter than one project record "
-                                          "(%2 of %3 bytes).")
-                               .arg(shown)
-                               .arg(bytes.size())
-                               .arg(ProjectRecord::Size));
-    return true;
+    return ReadProjectFile(file, fileName, settings, error);
 }

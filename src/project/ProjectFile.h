@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QIODevice;
 struct ProjectRecord;
 class TCustomerSettings;
 
@@ -17,4 +18,9 @@ bool WriteProjectFile(const QString& fileName, const ProjectRecord& record,
 // A missing, unreadable or too short file returns false with a description in `error`, and the
 // settings are left as they were.
 bool ReadProjectFile(const QString& fileName, TCustomerSettings& settings,
+                     QString* error = nullptr);
+
+// The same from a device; `fileName` only names the file in `error`. Reads no more than the
+// first record.
+bool ReadProjectFile(QIODevice& device, const QString& fileName, TCustomerSettings& settings,
                      QString* error = nullptr);

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "project/CustomerLines.h"
 #include "project/ProjectFileName.h"
+#include "support/FailingDevice.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "texts/Language.h"
@@ -79,6 +80,41 @@ TEST_F(CustomerRegisterTest, DamagedFileKeepsTheWholeRecordsBeforeTheDamage) {
         EXPECT_TRUE(error.contains(QStringLiteral("incomplete"))) << error.toStdString();
         EXPECT_EQ(reg.count(), size / 2048) << size;
     }
+}
+
+TEST_F(CustomerRegisterTest, DeviceFailingHalfWayKeepsTheWholeRecordsAndWritesNothing) {
+    const QByteArray three =
+        CustomerRegister::serialize({customer(QStringLiteral("A")), customer(QStringLiteral("B")),
+                                     customer(QStringLiteral("C"))});
+    CustomerRegister reg(path());
+    reg.store(customer(QStringLiteral("left over")));
+    kvtest::FailingDevice device(three, 2048 + 1000, 700);
+    QString error;
+    EXPECT_FALSE(reg.load(device, &error));
+    EXPECT_EQ(error, path() + QStringLiteral(": Input/output error"));
+    EXPECT_EQ(reg.names(), QStringList{QStringLiteral("A")});
+    EXPECT_FALSE(QFileInfo::exists(path()));
+
+    kvtest::FailingDevice whole(three, -1, 700);
+    EXPECT_TRUE(reg.load(whole, &error));
+    EXPECT_EQ(reg.count(), 3);
+}
+
+// A file of more customers than any register holds is neither read nor, later, replaced by
+// the few customers entered since.
+TEST_F(CustomerRegisterTest, FileBeyondTheCapIsRefusedAndKept) {
+    writeFile(CustomerRegister::serialize({customer(QStringLiteral("A"))}));
+    const qint64 huge = qint64(CustomerRecord::Size) * (CustomerRegister::MaxEntries + 1);
+    ASSERT_TRUE(QFile::resize(path(), huge)); // sparse: no disk space used
+    CustomerRegister reg(path());
+    QString error;
+    EXPECT_FALSE(reg.load(&error));
+    EXPECT_TRUE(error.contains(QStringLiteral("more than 10000 customers"))) << error.toStdString();
+    EXPECT_EQ(reg.count(), 0);
+    reg.store(customer(QStringLiteral("B")));
+    EXPECT_FALSE(reg.save(&error));
+    EXPECT_TRUE(error.contains(QStringLiteral("left as it is"))) << error.toStdString();
+    EXPECT_EQ(QFileInfo(path()).size(), huge);
 }
 
 TEST_F(CustomerRegisterTest, HostileLengthBytesAreClampedToTheField) {

@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "project/ProjectRecord.h"
 #include "project/TCustomerSettings.h"
+#include "support/FailingDevice.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -76,6 +77,37 @@ TEST(ProjectFileTest, MissingShortOrUnreadableFilesFail) {
         EXPECT_FALSE(error.isEmpty()) << name;
         EXPECT_EQ(settings.Record().Model, QStringLiteral("before")) << name;
     }
+}
+
+// A device that fails, or ends, inside the record leaves the settings as they were.
+TEST(ProjectFileTest, DeviceFailingOrEndingInTheRecordLeavesTheSettings) {
+    const QByteArray record = recordWithModel(QStringLiteral("device")).toBytes();
+    struct Case {
+        qint64 failAfter;
+        QByteArray bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {2000, record, "P.pfr: Input/output error"},
+        {0, record, "P.pfr: Input/output error"},
+        {-1, record.left(3000),
+         "P.pfr: the file is shorter than one project record (3000 of 4352 bytes)."},
+    };
+    for (const Case& c : cases) {
+        kvtest::FailingDevice device(c.bytes, c.failAfter, 512);
+        TCustomerSettings settings(nullptr, Language::German());
+        settings.Record().Model = QStringLiteral("before");
+        QString error;
+        EXPECT_FALSE(ReadProjectFile(device, QStringLiteral("P.pfr"), settings, &error));
+        EXPECT_EQ(error, QString::fromUtf8(c.error));
+        EXPECT_EQ(settings.Record().Model, QStringLiteral("before"));
+    }
+    // A device that fails only after the first record: what follows it is never asked for.
+    kvtest::FailingDevice device(record + record, record.size() + 10, 512, false);
+    TCustomerSettings settings(nullptr, Language::German());
+    EXPECT_TRUE(ReadProjectFile(device, QStringLiteral("P.pfr"), settings));
+    EXPECT_EQ(settings.Record().Model, QStringLiteral("device"));
+    EXPECT_EQ(device.served(), record.size());
 }
 
 // A failed write leaves what was there: the old project survives a write into a missing folder
