@@ -1,5 +1,8 @@
 #include "units/UnitsFile.h"
 
+#include "platform/RecordFileReader.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 
@@ -8,33 +11,30 @@
 
 namespace UnitsFile {
 
-namespace {
-
 constexpr qsizetype RecordSize = UnitDefinitionRecord::Size;
-constexpr qsizetype MaxBytes = RecordSize * MaxRecords;
 
-// `bytes` holds at most MaxBytes of the file; `fileSize` is the size of the whole file.
-UnitsFileContent parseHead(const QByteArray& bytes, qint64 fileSize) {
+UnitsFileContent read(QIODevice& device) {
     UnitsFileContent content;
-    const qsizetype whole = bytes.size() / RecordSize;
-    for (qsizetype i = 0; i < whole && i < MaxRecords; ++i)
-        content.records.push_back(
-            UnitDefinitionRecord::read(bytes.mid(i * RecordSize, RecordSize)));
-    if (fileSize > MaxBytes) {
-        content.ignoredRecords = static_cast<int>(
-            std::min<qint64>((fileSize - MaxBytes + RecordSize - 1) / RecordSize, INT32_MAX));
-    } else if (fileSize % RecordSize != 0) {
+    // Only the records that can be used are read; a huge file costs no memory.
+    RecordFileReader reader(RecordSize, MaxRecords, RecordFileReader::Overflow::KeepFirst);
+    const auto status = reader.read(device, [&](const QByteArray& record) {
+        content.records.push_back(UnitDefinitionRecord::read(record));
+    });
+    if (status != RecordFileReader::Status::Complete) {
         content.readFailed = true;
-        content.failure = QStringLiteral("the file ends in the middle of record %1")
-                              .arg(fileSize / RecordSize + 1);
+        content.failure = reader.errorString();
     }
+    if (reader.bytesBeyondCap() > 0)
+        content.ignoredRecords = static_cast<int>(
+            std::min<qint64>((reader.bytesBeyondCap() + RecordSize - 1) / RecordSize, INT32_MAX));
     return content;
 }
 
-} // namespace
-
 UnitsFileContent parse(const QByteArray& bytes) {
-    return parseHead(bytes.left(MaxBytes), bytes.size());
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return read(buffer);
 }
 
 UnitsFileContent read(const QString& path) {
@@ -45,15 +45,7 @@ UnitsFileContent read(const QString& path) {
         content.failure = file.errorString();
         return content;
     }
-    // Only the records that can be used are read; a huge file costs no memory.
-    const QByteArray head = file.read(MaxBytes);
-    if (head.size() < std::min<qint64>(file.size(), MaxBytes)) {
-        UnitsFileContent content = parseHead(head, head.size() / RecordSize * RecordSize);
-        content.readFailed = true;
-        content.failure = file.errorString();
-        return content;
-    }
-    return parseHead(head, std::max<qint64>(file.size(), head.size()));
+    return read(file);
 }
 
 bool write(const QString& path, const std::vector<UnitDefinitionRecord>& records, QString* error) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+class QIODevice;
+
 // What could be taken from a units definition file: its whole records in file order, at most
 // MaxRecords of them, and what went wrong on the way.
 struct UnitsFileContent {
@@ -24,6 +26,7 @@ constexpr int MaxRecords = 20;
 
 UnitsFileContent parse(const QByteArray& bytes);
 UnitsFileContent read(const QString& path);
+UnitsFileContent read(QIODevice& device);
 
 // Writes the records in the given order, replacing the file atomically. Returns false (and the
 // reason in `error`) when the file could not be written; an existing file is then unchanged.

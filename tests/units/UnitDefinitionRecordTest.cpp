@@ -2,6 +2,7 @@
 #include "units/UnitsFile.h"
 
 #include "UnitsFixture.h"
+#include "support/FailingDevice.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,29 @@ TEST(UnitsFile, ReadsWholeRecordsAndFlagsWhatItCannotUse) {
             EXPECT_EQ(content.ignoredRecords, c.ignored);
         }
     }
+}
+
+TEST(UnitsFile, DeviceFailingHalfWayKeepsTheWholeRecordsBeforeIt) {
+    QByteArray bytes;
+    for (int k = 1; k <= 3; ++k)
+        bytes += unitKind(k, QStringLiteral("K%1").arg(k), {{"u", double(k)}}).write();
+    for (const bool sequential : {true, false}) {
+        kvtest::FailingDevice device(bytes, UnitDefinitionRecord::Size * 2 + 17, 100, sequential);
+        const UnitsFileContent content = UnitsFile::read(device);
+        EXPECT_TRUE(content.readFailed);
+        EXPECT_EQ(content.failure, QStringLiteral("Input/output error"));
+        ASSERT_EQ(content.records.size(), 2u);
+        EXPECT_EQ(content.records[1].kindName, QStringLiteral("K2"));
+        EXPECT_EQ(content.records[1].factors[0], 2.0);
+        EXPECT_EQ(content.ignoredRecords, 0);
+    }
+    // A device without end gives its first twenty records and is not read for ever.
+    kvtest::FailingDevice endless(bytes.repeated(1000), -1, 4096);
+    const UnitsFileContent head = UnitsFile::read(endless);
+    EXPECT_FALSE(head.readFailed);
+    EXPECT_EQ(head.records.size(), size_t(UnitsFile::MaxRecords));
+    EXPECT_GT(head.ignoredRecords, 0);
+    EXPECT_LT(endless.served(), bytes.size() * 1000);
 }
 
 TEST(UnitsFile, MissingFileIsAReadFailure) {
