@@ -216,8 +216,11 @@ void TMainForm::FormActivate() {
 void TMainForm::FileExit1Execute() {
     if (m_startAction >= 0 && ProgramSettings::isWritable(m_context.paths.settingsFile)) {
         IniFile settings(m_context.paths.settingsFile);
-        ProgramSettings::writeExitSettings(settings, m_saveForm, m_context.switches,
-                                           currentGeometry());
+        if (!ProgramSettings::writeExitSettings(settings, m_saveForm, m_context.switches,
+                                                currentGeometry()))
+            m_context.messages->error(
+                QStringLiteral("IO-") +
+                BuildMessage(m_context.language, 0, {settings.errorString()}));
     }
     close();
 }

@@ -31,17 +31,6 @@
 
 namespace {
 
-QStringList memoLines(const QPlainTextEdit* memo) {
-    const QString text = memo->toPlainText();
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // A final line break does not start another line.
-    if (lines.size() > 1 && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 QLabel* buddyLabel(QWidget* buddy) {
     auto* label = new QLabel;
     label->setBuddy(buddy);
@@ -66,8 +55,8 @@ TOptionDlg::TOptionDlg(ProgramContext& context, QWidget* parent)
     CancelBtn = new QPushButton(this);
     HelpBtn = new QPushButton(this);
     connect(OKBtn, &QPushButton::clicked, this, [this] {
-        OKBtnClick();
-        accept();
+        if (OKBtnClick())
+            accept();
     });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &TOptionDlg::HelpBtnClick);
@@ -388,34 +377,47 @@ void TOptionDlg::HelpBtnClick() {
         m_context.help->showTopic(HelpFiles::OptionsTopic);
 }
 
-void TOptionDlg::OKBtnClick() {
-    IniFile settings(m_context.paths.settingsFile);
+bool TOptionDlg::OKBtnClick() {
     const bool writable = ProgramSettings::isWritable(m_context.paths.settingsFile);
+    IniFile settings(m_context.paths.settingsFile);
+    // Personal data and units reach the file together or not at all.
+    IniFile::Changes changes;
     if (PersonalDataChanged && writable) {
         PersonalData data;
         data.name = Edit1->text();
         data.company = Edit2->text();
-        data.postLines = memoLines(Memo1);
-        data.deliveryLines = memoLines(Memo2);
+        data.postLines = PersonalData::addressLines(Memo1->toPlainText());
+        data.deliveryLines = PersonalData::addressLines(Memo2->toPlainText());
         data.phone = Edit3->text();
         data.fax = Edit4->text();
         data.email = Edit5->text();
-        data.write(settings);
+        data.addTo(changes, settings, PersonalData::Scope::WithDelivery);
     }
+    QList<int> units;
     if (UnitsChanged && UserUnits) {
-        const QString section = QStringLiteral("Units");
-        if (writable)
-            settings.eraseSection(section);
+        QList<IniFile::Entry> stored;
         for (int k : UnitSetChoice::ChoiceParams) {
             if (!UnitSetChoice::isStoredParam(k))
                 continue;
             const int unit = cbUni[static_cast<size_t>(k)]->currentIndex();
-            UserUnits->Param(k).unit = unit;
-            if (writable)
-                settings.writeInteger(section, QString::number(k), unit);
+            units.append(k);
+            stored.append({QString::number(k), QString::number(unit)});
         }
+        if (writable)
+            changes.replaceSection(QStringLiteral("Units"), stored);
     }
+    if (!changes.isEmpty() && !settings.apply(changes)) {
+        // Nothing has changed, in the file or in the run: the user may try again or cancel.
+        if (m_context.messages)
+            m_context.messages->error(
+                QStringLiteral("IO-") +
+                BuildMessage(m_context.language, 0, {settings.errorString()}));
+        return false;
+    }
+    for (int k : units)
+        UserUnits->Param(k).unit = cbUni[static_cast<size_t>(k)]->currentIndex();
     m_context.switches.autoCalc = cbAutoCalc->isChecked();
     m_context.switches.autoInquiry = cbAutoInquiry->isChecked();
     m_context.switches.compound = cbCompoundComp->isChecked();
+    return true;
 }

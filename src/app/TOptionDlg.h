@@ -80,7 +80,9 @@ public slots:
     // The dialog became active: the first time it is filled; later (back from the help window,
     // a message box or another program) what the user has typed so far stays.
     void windowActivated();
-    void OKBtnClick();
+    // Writes what changed and applies it to the run; false (after an error box) when the
+    // settings file could not be written, and then nothing has changed.
+    bool OKBtnClick();
     void HelpBtnClick();
     void Edit1Change();
     void cbUni8Click();

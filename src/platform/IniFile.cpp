@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/NumberFormat.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -45,7 +46,158 @@ bool keyValue(const QString& line, QString& key, QString& value) {
     return true;
 }
 
+// One line break inside a name or value would start a new line of the file: a new key, or a
+// new section when the text goes on with "[".
+QString withoutLineBreaks(QString text) {
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+QString cleanName(const QString& name) {
+    return withoutLineBreaks(name).trimmed();
+}
+
+// The lines of the file and the operations on them; IniFile works on a copy and replaces the
+// file only when all changes of a group have been made.
+struct Range {
+    int header = -1; // line of "[section]", -1 when absent
+    int end = -1;    // one past the last line of the section
+};
+
+Range findSection(const QStringList& lines, const QString& section) {
+    Range r;
+    QString name;
+    const QString wanted = section.trimmed();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!sectionName(lines[i], name))
+            continue;
+        if (r.header >= 0) {
+            r.end = i;
+            return r;
+        }
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            r.header = i;
+    }
+    if (r.header >= 0)
+        r.end = static_cast<int>(lines.size());
+    return r;
+}
+
+int findKey(const QStringList& lines, const Range& range, const QString& key) {
+    if (range.header < 0)
+        return -1;
+    QString k, v;
+    const QString wanted = key.trimmed();
+    for (int i = range.header + 1; i < range.end; ++i) {
+        if (keyValue(lines[i], k, v) && k.compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Where new lines of a section go: behind its last entry, before any blank lines that separate
+// it from the next one.
+int insertionPoint(const QStringList& lines, const Range& r) {
+    int at = r.end;
+    while (at > r.header + 1 && lines[at - 1].trimmed().isEmpty())
+        --at;
+    return at;
+}
+
+void appendSection(QStringList& lines, const QString& section, const QStringList& body) {
+    if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+        lines.append(QString());
+    lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
+    lines.append(body);
+}
+
+void writeValue(QStringList& lines, const QString& section, const QString& key,
+                const QString& value) {
+    const QString entry = key + QLatin1Char('=') + value;
+    const Range r = findSection(lines, section);
+    if (r.header < 0) {
+        appendSection(lines, section, {entry});
+        return;
+    }
+    const int line = findKey(lines, r, key);
+    if (line >= 0) {
+        QString k, v;
+        keyValue(lines[line], k, v);
+        lines[line] = k + QLatin1Char('=') + value;
+        return;
+    }
+    lines.insert(insertionPoint(lines, r), entry);
+}
+
+void eraseSection(QStringList& lines, const QString& section) {
+    const Range r = findSection(lines, section);
+    if (r.header >= 0)
+        lines.erase(lines.begin() + r.header, lines.begin() + r.end);
+}
+
+void deleteKey(QStringList& lines, const QString& section, const QString& key) {
+    const int line = findKey(lines, findSection(lines, section), key);
+    if (line >= 0)
+        lines.removeAt(line);
+}
+
+void replaceSection(QStringList& lines, const QString& section, const QStringList& body) {
+    const Range r = findSection(lines, section);
+    if (r.header < 0) {
+        if (!body.isEmpty())
+            appendSection(lines, section, body);
+        return;
+    }
+    const int bodyEnd = insertionPoint(lines, r);
+    QStringList kept;
+    for (int i = r.header + 1; i < bodyEnd; ++i) {
+        if (isComment(lines[i].trimmed()))
+            kept.append(lines[i]);
+    }
+    kept.append(body);
+    lines.erase(lines.begin() + r.header + 1, lines.begin() + bodyEnd);
+    for (int i = 0; i < kept.size(); ++i)
+        lines.insert(r.header + 1 + i, kept[i]);
+}
+
 } // namespace
+
+IniFile::Changes& IniFile::Changes::writeString(const QString& section, const QString& key,
+                                                const QString& value) {
+    m_ops.append({Kind::Write, cleanName(section), cleanName(key), withoutLineBreaks(value), {}});
+    return *this;
+}
+
+IniFile::Changes& IniFile::Changes::writeInteger(const QString& section, const QString& key,
+                                                 int value) {
+    return writeString(section, key, QString::number(value));
+}
+
+IniFile::Changes& IniFile::Changes::writeBool(const QString& section, const QString& key,
+                                              bool value) {
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+IniFile::Changes& IniFile::Changes::eraseSection(const QString& section) {
+    m_ops.append({Kind::EraseSection, cleanName(section), {}, {}, {}});
+    return *this;
+}
+
+IniFile::Changes& IniFile::Changes::deleteKey(const QString& section, const QString& key) {
+    m_ops.append({Kind::DeleteKey, cleanName(section), cleanName(key), {}, {}});
+    return *this;
+}
+
+IniFile::Changes& IniFile::Changes::replaceSection(const QString& section,
+                                                   const QList<Entry>& entries) {
+    QList<Entry> clean;
+    clean.reserve(entries.size());
+    for (const Entry& e : entries)
+        clean.append({cleanName(e.key), withoutLineBreaks(e.value)});
+    m_ops.append({Kind::ReplaceSection, cleanName(section), {}, {}, clean});
+    return *this;
+}
 
 IniFile::IniFile(const QString& path) : m_path(path) {
     if (!QFileInfo::exists(m_path)) {
@@ -64,9 +216,14 @@ bool IniFile::exists() const {
 void IniFile::reload() {
     m_lines.clear();
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    m_readable = true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_readable = !file.exists();
         return;
+    }
     QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        m_readable = false;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -82,38 +239,9 @@ void IniFile::reload() {
         m_lines.removeLast();
 }
 
-IniFile::Range IniFile::findSection(const QString& section) const {
-    Range r;
-    QString name;
-    for (int i = 0; i < m_lines.size(); ++i) {
-        if (!sectionName(m_lines[i], name))
-            continue;
-        if (r.header >= 0) {
-            r.end = i;
-            return r;
-        }
-        if (name.compare(section.trimmed(), Qt::CaseInsensitive) == 0)
-            r.header = i;
-    }
-    if (r.header >= 0)
-        r.end = static_cast<int>(m_lines.size());
-    return r;
-}
-
-int IniFile::findKey(const Range& range, const QString& key) const {
-    if (range.header < 0)
-        return -1;
-    QString k, v;
-    for (int i = range.header + 1; i < range.end; ++i) {
-        if (keyValue(m_lines[i], k, v) && k.compare(key.trimmed(), Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
 QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
-    const int line = findKey(findSection(section), key);
+    const int line = findKey(m_lines, findSection(m_lines, section), key);
     if (line < 0)
         return defaultValue;
     QString k, v;
@@ -131,24 +259,33 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 }
 
 bool IniFile::sectionExists(const QString& section) const {
-    return findSection(section).header >= 0;
+    return findSection(m_lines, section).header >= 0;
 }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
-    return findKey(findSection(section), key) >= 0;
+    return findKey(m_lines, findSection(m_lines, section), key) >= 0;
 }
 
 QStringList IniFile::readSection(const QString& section) const {
     QStringList keys;
-    const Range r = findSection(section);
-    if (r.header < 0)
-        return keys;
-    QString k, v;
-    for (int i = r.header + 1; i < r.end; ++i) {
-        if (keyValue(m_lines[i], k, v) && !k.isEmpty() && !keys.contains(k, Qt::CaseInsensitive))
-            keys.append(k);
+    for (const Entry& e : readSectionEntries(section)) {
+        if (!e.key.isEmpty() && !keys.contains(e.key, Qt::CaseInsensitive))
+            keys.append(e.key);
     }
     return keys;
+}
+
+QList<IniFile::Entry> IniFile::readSectionEntries(const QString& section) const {
+    QList<Entry> entries;
+    const Range r = findSection(m_lines, section);
+    if (r.header < 0)
+        return entries;
+    QString k, v;
+    for (int i = r.header + 1; i < r.end; ++i) {
+        if (keyValue(m_lines[i], k, v))
+            entries.append({k, v});
+    }
+    return entries;
 }
 
 QStringList IniFile::sections() const {
@@ -161,69 +298,80 @@ QStringList IniFile::sections() const {
     return result;
 }
 
-bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+bool IniFile::apply(const Changes& changes) {
     reload();
-    const QString entry = key.trimmed() + QLatin1Char('=') + value;
-    Range r = findSection(section);
-    if (r.header < 0) {
-        if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
-            m_lines.append(QString());
-        m_lines.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
-        m_lines.append(entry);
-        return save();
+    QStringList lines = m_lines;
+    for (const Changes::Op& op : changes.m_ops) {
+        switch (op.kind) {
+        case Changes::Kind::Write:
+            writeValue(lines, op.section, op.key, op.value);
+            break;
+        case Changes::Kind::EraseSection:
+            ::eraseSection(lines, op.section);
+            break;
+        case Changes::Kind::DeleteKey:
+            ::deleteKey(lines, op.section, op.key);
+            break;
+        case Changes::Kind::ReplaceSection: {
+            QStringList body;
+            for (const Entry& e : op.entries)
+                body.append(e.key + QLatin1Char('=') + e.value);
+            ::replaceSection(lines, op.section, body);
+            break;
+        }
+        }
     }
-    const int line = findKey(r, key);
-    if (line >= 0) {
-        QString k, v;
-        keyValue(m_lines[line], k, v);
-        m_lines[line] = k + QLatin1Char('=') + value;
-        return save();
-    }
-    // New keys go behind the last entry of the section, before any blank lines that separate it
-    // from the next one.
-    int insertAt = r.end;
-    while (insertAt > r.header + 1 && m_lines[insertAt - 1].trimmed().isEmpty())
-        --insertAt;
-    m_lines.insert(insertAt, entry);
-    return save();
+    if (!save(lines))
+        return false;
+    m_lines = lines;
+    return true;
+}
+
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    return apply(Changes().writeString(section, key, value));
 }
 
 bool IniFile::writeInteger(const QString& section, const QString& key, int value) {
-    return writeString(section, key, QString::number(value));
+    return apply(Changes().writeInteger(section, key, value));
 }
 
 bool IniFile::writeBool(const QString& section, const QString& key, bool value) {
-    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    return apply(Changes().writeBool(section, key, value));
 }
 
 bool IniFile::eraseSection(const QString& section) {
-    reload();
-    const Range r = findSection(section);
-    if (r.header < 0)
-        return true;
-    m_lines.erase(m_lines.begin() + r.header, m_lines.begin() + r.end);
-    return save();
+    return apply(Changes().eraseSection(section));
 }
 
 bool IniFile::deleteKey(const QString& section, const QString& key) {
-    reload();
-    const int line = findKey(findSection(section), key);
-    if (line < 0)
-        return true;
-    m_lines.removeAt(line);
-    return save();
+    return apply(Changes().deleteKey(section, key));
 }
 
-bool IniFile::save() {
+bool IniFile::save(const QStringList& lines) {
+    m_error.clear();
+    const QString shown = QDir::toNativeSeparators(m_path);
+    if (!m_readable) {
+        m_error = QStringLiteral("%1: the file cannot be read, so it is not replaced.").arg(shown);
+        return false;
+    }
     // A read-only file stays as it is, even though replacing it by rename would be possible.
-    if (QFileInfo::exists(m_path) && FileSystem::isReadOnly(m_path))
+    if (QFileInfo::exists(m_path) && FileSystem::isReadOnly(m_path)) {
+        m_error = QStringLiteral("%1: the file is write-protected.").arg(shown);
         return false;
+    }
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_error = QStringLiteral("%1: %2").arg(shown, file.errorString());
         return false;
-    QString text = m_lines.join(m_newline);
-    if (!m_lines.isEmpty())
+    }
+    QString text = lines.join(m_newline);
+    if (!lines.isEmpty())
         text += m_newline;
-    file.write(text.toUtf8());
-    return file.commit();
+    const QByteArray bytes = text.toUtf8();
+    // Without commit() the temporary file is discarded and the old file stays.
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        m_error = QStringLiteral("%1: %2").arg(shown, file.errorString());
+        return false;
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +10,47 @@
 // read as UTF-8 or, when that fails, as Windows-1252. Every write replaces the file atomically
 // (temporary file and rename), so a failure never leaves a half-written file.
 //
+// Line breaks (CR, LF) are removed from every name and value written: a value typed or pasted
+// by the user can never start a key or a section of its own.
+//
 // The file is read when the object is created and again before each write, so two objects on
 // the same file see each other's changes as long as they are not used at the same time.
 class IniFile {
 public:
+    struct Entry {
+        QString key;
+        QString value;
+    };
+
+    // Several changes that reach the file together, in one replacement of the file: after
+    // apply() either all of them are in the file or none is. They are carried out in the order
+    // they were added, each with the semantics of the single write of the same name.
+    class Changes {
+    public:
+        Changes& writeString(const QString& section, const QString& key, const QString& value);
+        Changes& writeInteger(const QString& section, const QString& key, int value);
+        Changes& writeBool(const QString& section, const QString& key, bool value);
+        Changes& eraseSection(const QString& section);
+        Changes& deleteKey(const QString& section, const QString& key);
+        // The section's keys become exactly `entries`, in this order, where the section stood
+        // (appended when it is missing); its comment lines stay at its top.
+        Changes& replaceSection(const QString& section, const QList<Entry>& entries);
+
+        bool isEmpty() const { return m_ops.isEmpty(); }
+
+    private:
+        friend class IniFile;
+        enum class Kind { Write, EraseSection, DeleteKey, ReplaceSection };
+        struct Op {
+            Kind kind;
+            QString section;
+            QString key;
+            QString value;
+            QList<Entry> entries;
+        };
+        QList<Op> m_ops;
+    };
+
     // `path` may differ from the real file name in case: "kryonvel.ini" finds "Kryonvel.ini".
     explicit IniFile(const QString& path);
 
@@ -29,28 +67,33 @@ public:
     bool valueExists(const QString& section, const QString& key) const;
     // Keys of a section in file order (first occurrence of each name).
     QStringList readSection(const QString& section) const;
+    // The section's entries in file order, duplicates included.
+    QList<Entry> readSectionEntries(const QString& section) const;
     QStringList sections() const;
 
-    // Writes return false when the file could not be written; the old file is then unchanged.
+    // Writes return false when the file could not be written; the old file is then unchanged,
+    // and errorString() says why.
+    bool apply(const Changes& changes);
     bool writeString(const QString& section, const QString& key, const QString& value);
     bool writeInteger(const QString& section, const QString& key, int value);
     bool writeBool(const QString& section, const QString& key, bool value);
     bool eraseSection(const QString& section);
     bool deleteKey(const QString& section, const QString& key);
 
+    // Why the last write failed; empty after a successful one.
+    const QString& errorString() const { return m_error; }
+
     // Re-reads the file from disk.
     void reload();
 
 private:
-    struct Range {
-        int header = -1; // line of "[section]", -1 when absent
-        int end = -1;    // one past the last line of the section
-    };
-    Range findSection(const QString& section) const;
-    int findKey(const Range& range, const QString& key) const;
-    bool save();
+    bool save(const QStringList& lines);
 
     QString m_path;
     QStringList m_lines;
     QString m_newline = QStringLiteral("\n");
+    // False when the file exists but could not be read: it is then never replaced, since
+    // writing would drop whatever it holds.
+    bool m_readable = true;
+    QString m_error;
 };

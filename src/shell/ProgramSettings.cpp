@@ -50,22 +50,25 @@ bool namesProjectFile(const QStringList& arguments) {
            QFileInfo(arguments.front()).isFile();
 }
 
-void writeExitSettings(IniFile& settings, bool saveForm, const ProgramSwitches& switches,
+bool writeExitSettings(IniFile& settings, bool saveForm, const ProgramSwitches& switches,
                        const StoredGeometry& geometry) {
-    settings.writeBool(Settings, QStringLiteral("SaveForm"), saveForm);
-    settings.writeBool(Settings, QStringLiteral("AutoInquiry"), switches.autoInquiry);
-    settings.writeBool(Settings, QStringLiteral("Compound"), switches.compound);
-    if (!saveForm)
-        return;
-    settings.writeInteger(Settings, QStringLiteral("Left"), geometry.left);
-    settings.writeInteger(Settings, QStringLiteral("Top"), geometry.top);
-    settings.writeInteger(Settings, QStringLiteral("Width"), geometry.width);
-    settings.writeInteger(Settings, QStringLiteral("Height"), geometry.height);
+    IniFile::Changes changes;
+    changes.writeBool(Settings, QStringLiteral("SaveForm"), saveForm)
+        .writeBool(Settings, QStringLiteral("AutoInquiry"), switches.autoInquiry)
+        .writeBool(Settings, QStringLiteral("Compound"), switches.compound);
+    if (saveForm) {
+        changes.writeInteger(Settings, QStringLiteral("Left"), geometry.left)
+            .writeInteger(Settings, QStringLiteral("Top"), geometry.top)
+            .writeInteger(Settings, QStringLiteral("Width"), geometry.width)
+            .writeInteger(Settings, QStringLiteral("Height"), geometry.height);
+    }
+    return settings.apply(changes);
 }
 
-void writeFinalSettings(IniFile& settings, bool autoCalc, int language) {
-    settings.writeBool(Settings, QStringLiteral("AutoCalc"), autoCalc);
-    settings.writeInteger(Settings, QStringLiteral("Language"), language);
+bool writeFinalSettings(IniFile& settings, bool autoCalc, int language) {
+    return settings.apply(IniFile::Changes()
+                              .writeBool(Settings, QStringLiteral("AutoCalc"), autoCalc)
+                              .writeInteger(Settings, QStringLiteral("Language"), language));
 }
 
 } // namespace ProgramSettings

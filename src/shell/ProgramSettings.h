@@ -54,10 +54,11 @@ int startLanguage(const QStringList& arguments, const IniFile& settings);
 bool namesProjectFile(const QStringList& arguments);
 
 // Written by File/Exit: the switches the options dialog sets, and the window's place when
-// SaveForm is on.
-void writeExitSettings(IniFile& settings, bool saveForm, const ProgramSwitches& switches,
+// SaveForm is on. Each of the two writes is one replacement of the file; false when it failed
+// (the file is then unchanged).
+bool writeExitSettings(IniFile& settings, bool saveForm, const ProgramSwitches& switches,
                        const StoredGeometry& geometry);
 // Written when the main window is destroyed, however it was closed.
-void writeFinalSettings(IniFile& settings, bool autoCalc, int language);
+bool writeFinalSettings(IniFile& settings, bool autoCalc, int language);
 
 } // namespace ProgramSettings

@@ -1,6 +1,5 @@
 // Start-up rules without windows: version, placement, settings, unit set choice, tiling, help.
 #include "ProgramFolder.h"
-#include "shell/ProgramVersion.h"
 #include "app/UnitSetChoice.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowTiling.h"
@@ -8,6 +7,7 @@
 #include "shell/HelpFiles.h"
 #include "shell/PersonalData.h"
 #include "shell/ProgramSettings.h"
+#include "shell/ProgramVersion.h"
 #include "support/QtPrinters.h"
 #include "units/UnitSets.h"
 
@@ -127,6 +127,69 @@ TEST(PersonalData, WriteReplacesTheSectionInItsOrder) {
     const PersonalData back = PersonalData::read(IniFile(folder.settingsFile()));
     EXPECT_EQ(back.postLines, data.postLines);
     EXPECT_EQ(back.email, data.email);
+}
+
+// The message window shows no delivery address: rewriting the section must leave it, and any
+// key neither window knows, as they are.
+TEST(PersonalData, RewriteKeepsEveryKeyTheWriterDoesNotShow) {
+    ProgramFolder folder;
+    IniFile settings(folder.settingsFile());
+    settings.apply(
+        IniFile::Changes().replaceSection(QStringLiteral("PersData"), {{"Name", "Old"},
+                                                                       {"DELIVERY_note", "Gate 3"},
+                                                                       {"PostCode", "79100"},
+                                                                       {"Title", "Dr."},
+                                                                       {"Delivery2", "Dock 4"}}));
+    PersonalData data;
+    data.name = QStringLiteral("Ann");
+    data.postLines = {QStringLiteral("Street 1")};
+    data.deliveryLines = {QStringLiteral("ignored here")};
+    ASSERT_TRUE(data.write(settings, PersonalData::Scope::WithoutDelivery));
+    IniFile after(folder.settingsFile());
+    EXPECT_EQ(after.readSection(QStringLiteral("PersData")),
+              (QStringList{"Name", "Company", "Post1", "DELIVERY_note", "Delivery2", "Phone", "Fax",
+                           "EMail", "Title"}));
+    EXPECT_EQ(PersonalData::read(after).deliveryLines,
+              (QStringList{QStringLiteral("Gate 3"), QStringLiteral("Dock 4")}));
+
+    // The options dialog shows the delivery address and numbers it anew.
+    ASSERT_TRUE(data.write(after, PersonalData::Scope::WithDelivery));
+    EXPECT_EQ(
+        IniFile(folder.settingsFile()).readSection(QStringLiteral("PersData")),
+        (QStringList{"Name", "Company", "Post1", "Delivery1", "Phone", "Fax", "EMail", "Title"}));
+}
+
+TEST(PersonalData, FailedWriteLeavesTheFileAsItWas) {
+    ProgramFolder folder;
+    QFile::setPermissions(folder.settingsFile(), QFile::ReadOwner);
+    const std::string before = folder.readSettings();
+    IniFile settings(folder.settingsFile());
+    PersonalData data;
+    data.name = QStringLiteral("Ann");
+    EXPECT_FALSE(data.write(settings));
+    EXPECT_FALSE(settings.errorString().isEmpty());
+    EXPECT_EQ(folder.readSettings(), before);
+    EXPECT_FALSE(ProgramSettings::writeExitSettings(settings, true, {}, {1, 2, 3, 4}));
+    EXPECT_FALSE(ProgramSettings::writeFinalSettings(settings, false, 2));
+    EXPECT_EQ(folder.readSettings(), before);
+}
+
+TEST(ProgramSettings, ExitSettingsAreWrittenInPlace) {
+    ProgramFolder folder;
+    IniFile settings(folder.settingsFile());
+    ASSERT_TRUE(ProgramSettings::writeExitSettings(settings, true, {true, false, false},
+                                                   {10, 20, 900, 700}));
+    ASSERT_TRUE(ProgramSettings::writeFinalSettings(settings, false, 3));
+    const IniFile after(folder.settingsFile());
+    const StartupSettings s = ProgramSettings::read(after);
+    EXPECT_TRUE(s.saveForm);
+    EXPECT_EQ(s.geometry.left, 10);
+    EXPECT_EQ(s.geometry.height, 700);
+    EXPECT_FALSE(s.switches.autoInquiry || s.switches.compound || s.switches.autoCalc);
+    EXPECT_EQ(ProgramSettings::startLanguage({}, after), 3);
+    // Only [Settings] changed, in place.
+    EXPECT_EQ(after.sections().front(), QStringLiteral("Settings"));
+    EXPECT_EQ(after.readSection(QStringLiteral("Settings")).size(), 10);
 }
 
 class UnitSetChoiceTest : public ::testing::Test {

@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -219,6 +221,48 @@ TEST_F(OptionsTest, EditingOnlyTheDeliveryAddressRewritesTheWholeSection) {
               (QStringList{"Name", "Company", "Post1", "Delivery1", "Phone", "Fax", "EMail"}));
     EXPECT_EQ(after.readString("PersData", "Post1"), QStringLiteral("79100 Frosthausen"));
     EXPECT_EQ(after.readString("PersData", "Delivery1"), QStringLiteral("Dock 4"));
+}
+
+// Regression: personal data and units were written as one erase and a dozen single writes, so
+// a failure half way left an incomplete section and the run went on as if all was stored.
+TEST_F(OptionsTest, FailedWriteChangesNothingAndKeepsTheDialogOpen) {
+    auto dialog = open();
+    dialog->Edit1->setText(QStringLiteral("Ann"));
+    dialog->rgUniBaseButtons->button(1)->click();
+    const bool autoCalc = context.switches.autoCalc;
+    dialog->cbAutoCalc->setChecked(!autoCalc);
+    // A settings "file" that exists and is not write-protected, yet cannot be replaced.
+    QFile::remove(context.paths.settingsFile);
+    ASSERT_TRUE(QDir().mkdir(context.paths.settingsFile));
+    EXPECT_FALSE(dialog->OKBtnClick());
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.entries().front().kind, MessageService::Kind::Error);
+    EXPECT_TRUE(messages.texts().front().startsWith(QStringLiteral("IO-Fehler! ")));
+    EXPECT_TRUE(messages.texts().front().contains(context.paths.settingsFile));
+    EXPECT_EQ(context.userUnits->ParamUnit(TUserParams::TemperatureIndex), 1);
+    EXPECT_EQ(context.switches.autoCalc, autoCalc);
+}
+
+TEST_F(OptionsTest, PersonalDataAndUnitsAreWrittenTogetherInPlace) {
+    IniFile(context.paths.settingsFile)
+        .apply(IniFile::Changes()
+                   .writeString("PersData", "Title", "Dr.")
+                   .writeString("PersData", "Delivery7", "Old dock"));
+    const QStringList sections = IniFile(context.paths.settingsFile).sections();
+    auto dialog = open();
+    dialog->Edit1->setText(QStringLiteral("Ann"));
+    dialog->Memo2->setPlainText(QStringLiteral("Dock 4"));
+    dialog->rgUniBaseButtons->button(1)->click();
+    ASSERT_TRUE(dialog->OKBtnClick());
+    const IniFile after(context.paths.settingsFile);
+    // Sections keep their places; keys the dialog does not show stay.
+    EXPECT_EQ(after.sections(), sections);
+    EXPECT_EQ(after.readSection("PersData"),
+              (QStringList{"Name", "Company", "Delivery1", "Phone", "Fax", "EMail", "Title"}));
+    EXPECT_EQ(after.readString("PersData", "Delivery1"), QStringLiteral("Dock 4"));
+    EXPECT_EQ(after.readSection("Units"),
+              (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "12", "13", "14"}));
+    EXPECT_EQ(after.readInteger("Units", "6", -1), 2);
 }
 
 TEST_F(OptionsTest, ReadOnlySettingsChangeOnlyTheRun) {

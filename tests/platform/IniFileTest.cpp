@@ -68,3 +68,73 @@ TEST(IniFile, ReadOnlyFileIsNeverReplaced) {
     EXPECT_FALSE(ini.writeInteger(QStringLiteral("Settings"), QStringLiteral("Language"), 2));
     EXPECT_EQ(kvtest::readAll(path), "[Settings]\nLanguage=1\n");
 }
+
+TEST(IniFile, GroupedChangesReachTheFileTogetherAndKeepEverythingElse) {
+    TempDir dir;
+    const auto path = dir.write("k.ini", "; maker settings\n[Settings]\nLanguage=1\nWidth=800\n\n"
+                                         "[PersData]\n; who we are\nName=Old\nDelivery1=Dock\n"
+                                         "Post1=Gone\n\n[Units]\n1=1\n2=2\n\n[Tender]\nTF1=a\n");
+    IniFile ini(qs(path));
+    IniFile::Changes changes;
+    changes.writeInteger("settings", "LANGUAGE", 3)
+        .writeBool("Settings", "SaveForm", true)
+        .replaceSection("persdata", {{"Name", "Ann"}, {"Delivery1", "Dock"}, {"Phone", "1"}})
+        .deleteKey("Units", "2")
+        .eraseSection("Tender")
+        .writeString("New", "Key", "v");
+    ASSERT_TRUE(ini.apply(changes));
+    EXPECT_TRUE(ini.errorString().isEmpty());
+    // The replaced section stays where it was, with its comment; the others keep their order.
+    EXPECT_EQ(kvtest::readAll(path),
+              "; maker settings\n[Settings]\nLanguage=3\nWidth=800\nSaveForm=1\n\n"
+              "[PersData]\n; who we are\nName=Ann\nDelivery1=Dock\nPhone=1\n\n"
+              "[Units]\n1=1\n\n[New]\nKey=v\n");
+    EXPECT_EQ(ini.readString("PersData", "Phone"), QStringLiteral("1"));
+    // A replaced section that did not exist is appended; an empty one that did not is not.
+    ASSERT_TRUE(ini.apply(IniFile::Changes()
+                              .replaceSection("Refrigerants", {{"1", "R134a"}})
+                              .replaceSection("Empty", {})));
+    EXPECT_EQ(IniFile(qs(path)).sections(),
+              (QStringList{"Settings", "PersData", "Units", "New", "Refrigerants"}));
+}
+
+// Regression: a value with a line break wrote the rest of it as keys and sections of their
+// own ("Ann\r\n[Units]\r\n1=5" changed the user's units).
+TEST(IniFile, LineBreaksInNamesAndValuesNeverStartNewLines) {
+    TempDir dir;
+    const auto path = dir.write("k.ini", "[PersData]\r\nName=x\r\n[Units]\r\n1=1\r\n");
+    IniFile ini(qs(path));
+    const QString hostile = QStringLiteral("Ann\r\n[Units]\n1=5\r");
+    ASSERT_TRUE(ini.writeString("PersData", "Name", hostile));
+    ASSERT_TRUE(ini.apply(IniFile::Changes()
+                              .writeString("Pers\nData", "Com\r\npany", hostile)
+                              .replaceSection("Settings", {{"Lang\nuage", "1\r\nAutoCalc=0"}})));
+    EXPECT_EQ(kvtest::readAll(path),
+              "[PersData]\r\nName=Ann[Units]1=5\r\nCompany=Ann[Units]1=5\r\n"
+              "[Units]\r\n1=1\r\n\r\n[Settings]\r\nLanguage=1AutoCalc=0\r\n");
+    const IniFile back(qs(path));
+    EXPECT_EQ(back.readSection("Units"), QStringList{"1"});
+    EXPECT_EQ(back.readString("PersData", "Name"), QStringLiteral("Ann[Units]1=5"));
+}
+
+TEST(IniFile, FailedGroupChangesNothingAndSaysWhy) {
+    TempDir dir;
+    const std::string before = "[Settings]\nLanguage=1\n[PersData]\nName=Ann\nDelivery1=Dock\n";
+    const auto path = dir.write("k.ini", before);
+    ASSERT_TRUE(FileSystem::setReadOnly(qs(path), true));
+    IniFile ini(qs(path));
+    IniFile::Changes changes;
+    changes.writeInteger("Settings", "Language", 2).replaceSection("PersData", {{"Name", "Bo"}});
+    EXPECT_FALSE(ini.apply(changes));
+    EXPECT_FALSE(ini.errorString().isEmpty());
+    EXPECT_EQ(kvtest::readAll(path), before);
+    // The object still shows what the file holds, not the changes that failed.
+    EXPECT_EQ(ini.readString("PersData", "Name"), QStringLiteral("Ann"));
+    EXPECT_EQ(ini.readString("PersData", "Delivery1"), QStringLiteral("Dock"));
+
+    // A folder that does not exist cannot take the file either.
+    IniFile nowhere(qs(dir.file("missing/k.ini")));
+    EXPECT_FALSE(nowhere.apply(changes));
+    EXPECT_FALSE(nowhere.errorString().isEmpty());
+    EXPECT_FALSE(nowhere.exists());
+}
