@@ -1,0 +1,76 @@
+#include "inquiry/FreeMessage.h"
+
+#include "platform/IniFile.h"
+#include "texts/Texts.h"
+
+namespace {
+
+const QString Indent = QStringLiteral("    ");
+
+QString plain(Language language, int number) {
+    return StripAmpersands(language.text(number));
+}
+
+} // namespace
+
+namespace FreeMessage {
+
+Recipient recipient(const IniFile& settings, const QString& defaultName) {
+    const QString internet = QStringLiteral("Internet");
+    Recipient r;
+    r.address = QStringLiteral("SMTP:") +
+                settings.readString(internet, QStringLiteral("EMailoffice"), DefaultOfficeMail);
+    r.name = settings.readString(internet, QStringLiteral("Name"), defaultName);
+    return r;
+}
+
+QString senderHeading(Language language) {
+    return RemoveChars(language.text(271), QStringLiteral(":&")) + QLatin1Char(':');
+}
+
+QString postalCaption(Language language) {
+    return plain(language, 246);
+}
+
+QString messageCaption(Language language) {
+    return plain(language, 293);
+}
+
+QString fieldCaption(Language language, int number) {
+    return plain(language, number);
+}
+
+QString body(Language language, const PersonalData& sender, const QStringList& messageLines) {
+    QStringList lines;
+    lines << senderHeading(language);
+    lines << Indent + fieldCaption(language, 240) + QLatin1Char(' ') + sender.name;
+    lines << Indent + fieldCaption(language, 241) + QLatin1Char(' ') + sender.company;
+    if (!sender.postLines.isEmpty()) {
+        lines << Indent + postalCaption(language) + QLatin1Char(':');
+        for (const QString& line : sender.postLines) {
+            if (!line.isEmpty())
+                lines << Indent + Indent + line;
+        }
+    }
+    lines << Indent + fieldCaption(language, 243) + QLatin1Char(' ') + sender.phone;
+    lines << Indent + fieldCaption(language, 244) + QLatin1Char(' ') + sender.fax;
+    lines << Indent + fieldCaption(language, 245) + QLatin1Char(' ') + sender.email;
+    lines << QString();
+    lines << messageCaption(language);
+    lines << messageLines;
+    QString text;
+    for (const QString& line : lines)
+        text += line + QLatin1String("\r\n");
+    return text;
+}
+
+MailMessage message(const Recipient& recipient, const QString& subject, const QString& body) {
+    MailMessage m;
+    m.address = recipient.address;
+    m.name = recipient.name;
+    m.subject = subject;
+    m.body = body;
+    return m;
+}
+
+} // namespace FreeMessage
