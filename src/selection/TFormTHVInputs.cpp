@@ -117,8 +117,6 @@ void TFormTHV::refrigerantChange(bool loadFollows) {
         LoadModels();
     recalculate();
     RefreshCompoundPanel();
-    // Without models the user would be offered the inquiry to the maker here; the inquiry
-    // window comes with its own work.
 }
 
 void TFormTHV::cbRefrigerantChange() {

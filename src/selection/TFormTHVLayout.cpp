@@ -66,9 +66,9 @@ QWidget* TFormTHV::createCommandColumn() {
     for (QPushButton* b :
          {sbCalculate, sbData, sbQuery, sbTender, sbPrint, sbSaveFile, sbExport, sbClose})
         layout->addWidget(b);
+    // Projects are saved from the File menu; these two commands stay hidden.
     sbSaveFile->hide();
     sbExport->hide();
-    // Built by later work: present, but not yet offered.
     for (QPushButton* b : {sbData, sbQuery, sbTender, sbPrint})
         b->setEnabled(false);
     layout->addStretch(1);
@@ -236,7 +236,9 @@ void TFormTHV::fitInputColumn() {
     m_inputColumn->adjustSize();
     const int width =
         m_inputColumn->sizeHint().width() + m_inputScroll->verticalScrollBar()->sizeHint().width();
+    // Exactly as wide as the inputs need: spare room belongs to the result table.
     m_inputScroll->setMinimumWidth(width);
+    m_inputScroll->setMaximumWidth(width);
     QList<int> sizes = splitter->sizes();
     if (splitter->isVisible() && sizes.size() == 3 && sizes[1] < width) {
         sizes[2] = std::max(0, sizes[2] - (width - sizes[1]));

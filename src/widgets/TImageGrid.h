@@ -99,7 +99,9 @@ public:
     void Repaint();
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return {0, 0}; }
+    // Never squeezed below the table: a value is shown whole, and a window too narrow for the
+    // table scrolls it instead of cutting it.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

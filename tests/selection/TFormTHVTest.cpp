@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 using kvtest::flatModel;
 
 namespace {
@@ -422,4 +424,24 @@ TEST_F(HoodWindow, LanguageChangeOfAnOpenWindow) {
     window->SetTitle("x", 2);
     window->RefreshTitle();
     EXPECT_TRUE(window->windowTitle().startsWith(RemoveChars(LoadText(1010, 0), "&:") + " 2"));
+}
+
+// Guards against values cut silently in a narrow window ("27" for 27.45): the table keeps its
+// width and scrolls, and the inputs take no more room than they need.
+TEST_F(HoodWindow, NarrowWindowScrollsTheTableInsteadOfCuttingIt) {
+    writeModels("R134a", {kvtest::flatModel("A", 10, 8000), kvtest::flatModel("B", 20, 16000),
+                          kvtest::flatModel("C", 30, 27450)});
+    open();
+    window->resize(560, 420);
+    window->show();
+    QApplication::processEvents();
+    choose(window->cbRefrigerant, window->cbRefrigerant->findText("R134a"));
+    QApplication::processEvents();
+    ASSERT_GT(window->grid->LastColumn(), 0);
+    EXPECT_GE(window->grid->width(), window->grid->TableWidth());
+    const auto* inputs = window->edt0->parentWidget();
+    EXPECT_LE(window->splitter->sizes().at(1), inputs->sizeHint().width() + 40);
+    window->resize(1400, 700);
+    QApplication::processEvents();
+    EXPECT_LE(window->splitter->sizes().at(1), inputs->sizeHint().width() + 40);
 }

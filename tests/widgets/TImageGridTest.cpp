@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace {
 
 // A result table as a compressor window fills it: row labels, `models` model columns with
@@ -156,7 +161,15 @@ TEST(TImageGridTest, ColumnsAreAsWideAsTheirWidestText) {
     EXPECT_EQ(grid.ColWidth(2), minimum);
     EXPECT_GT(grid.ColWidth(3), minimum) << "a long model name widens its column";
     EXPECT_GT(grid.ColWidth(4), minimum) << "a long value widens its column";
-    EXPECT_GT(grid.ColWidth(5), grid.ColWidth(6)) << "model names are measured bold";
+    // Model names are measured bold, values regular, each with the font the table uses (widths
+    // depend on the fonts a machine has, so they are measured here, never assumed).
+    QFont font(grid.GridFontName());
+    font.setPixelSize(std::max(1, qRound(grid.GridFontSize() * grid.logicalDpiY() / 72.0)));
+    const int regularW = QFontMetrics(font).horizontalAdvance(QStringLiteral("WWWWWWWWWW"));
+    font.setBold(true);
+    const int boldW = QFontMetrics(font).horizontalAdvance(QStringLiteral("WWWWWWWWWW"));
+    EXPECT_EQ(grid.ColWidth(5), std::max(minimum, boldW + 2 * grid.CellPadding()));
+    EXPECT_EQ(grid.ColWidth(6), std::max(minimum, regularW + 2 * grid.CellPadding()));
 
     // The padding is added on both sides of every column.
     std::vector<int> widths;
