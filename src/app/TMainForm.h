@@ -80,6 +80,8 @@ public:
     QAction* KRYONVELHomepage1 = nullptr;
     QAction* Spareparts1 = nullptr;
     QAction* KRYONVELUpdate1 = nullptr;
+    // The message window: a free message to the maker and the user's sender data.
+    QAction* Kontakt1 = nullptr;
     QAction* ToolButtonTHV = nullptr;
     QAction* ToolButtonSV = nullptr;
     QAction* ToolButtonVflS = nullptr;
@@ -118,6 +120,9 @@ public slots:
     void KRYONVELHomepage1Click();
     void Spareparts1Click();
     void KRYONVELUpdate1Click();
+    // Shows the message window modally (the web menu's contact item; the intro screen's e-mail
+    // item runs the same).
+    void ShowMessageWindow();
 
     // Project files (TMainFormProject.cpp).
     void FileOpen1Execute();

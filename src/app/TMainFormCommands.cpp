@@ -5,6 +5,7 @@
 #include "app/TOptionDlg.h"
 #include "app/TUniCon2.h"
 #include "app/WindowTiling.h"
+#include "inquiry/TFormSend1.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
@@ -135,6 +136,11 @@ void TMainForm::UseHelp1Click() {
 void TMainForm::HelpAbout1Execute() {
     TAboutBox about(m_context, this);
     runDialog(about);
+}
+
+void TMainForm::ShowMessageWindow() {
+    TFormSend1 window(m_context, this);
+    runDialog(window);
 }
 
 int TMainForm::runDialog(QDialog& dialog) {

@@ -114,6 +114,8 @@ void TMainForm::createActions() {
     connect(Spareparts1, &QAction::triggered, this, &TMainForm::Spareparts1Click);
     KRYONVELUpdate1 = makeAction(this);
     connect(KRYONVELUpdate1, &QAction::triggered, this, &TMainForm::KRYONVELUpdate1Click);
+    Kontakt1 = makeAction(this);
+    connect(Kontakt1, &QAction::triggered, this, &TMainForm::ShowMessageWindow);
 
     // The family tool buttons bring an open window of the family to the front before they open
     // a new one, so they have actions of their own.
@@ -161,7 +163,7 @@ void TMainForm::createMenus() {
     Help1->addAction(HelpAboutItem);
 
     www1 = bar->addMenu(QString());
-    www1->addActions({KRYONVELHomepage1, Spareparts1});
+    www1->addActions({KRYONVELHomepage1, Spareparts1, Kontakt1});
     www1->addSeparator();
     www1->addAction(KRYONVELUpdate1);
 }
@@ -218,6 +220,7 @@ void TMainForm::ApplyLanguageTexts() {
     }
     applyToolHints();
     www1->setTitle(language == 2 ? QStringLiteral("We&b") : QStringLiteral("&www"));
+    Kontakt1->setText(m_context.language.text(910));
     for (SelectionWindow* window : selectionWindows())
         window->ApplyTexts();
 }
