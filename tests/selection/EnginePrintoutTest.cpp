@@ -1,0 +1,126 @@
+// The printout of a selection the engine made on the demonstration catalogue: the snapshot's
+// inputs and rows land where the printout expects them, in every family and unit set.
+#include "SelectionFixture.h"
+#include "selection/SelectionPrintout.h"
+#include "selection/SupplyList.h"
+#include "support/QtPrinters.h"
+#include "support/TempDir.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList layoutLines(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+}
+
+// The first line from `from` on that starts with `start`, blanks simplified.
+QString lineStartingWith(const QStringList& lines, const QString& start, qsizetype from = 0) {
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < lines.size(); ++i)
+        if (lines[i].trimmed().startsWith(start))
+            return lines[i].simplified();
+    return {};
+}
+
+struct Case {
+    ProductFamily family;
+    const char* refrigerant;
+    bool imperial;
+};
+
+class EnginePrintout : public ::testing::TestWithParam<Case> {};
+
+} // namespace
+
+TEST_P(EnginePrintout, InputsAndRowsStandOnTheirLines) {
+    const Case c = GetParam();
+    std::unique_ptr<TUserParams> units;
+    const QString unitsFile = QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx");
+    if (c.imperial)
+        SetImperialUnits(units, unitsFile);
+    else
+        SetSIUnits(units, unitsFile);
+    ASSERT_TRUE(units);
+    const Language l = Language::English();
+    SelectionEngine engine(c.family, SelectionContext{*units, kvtest::fluids(),
+                                                      QStringLiteral(KV_PROGRAM_DIR "/kvn"), l,
+                                                      QLatin1Char('.')});
+    engine.loadModels(c.refrigerant, 0, SupplyList(c.family, l));
+    ASSERT_GT(engine.modelCount(), 2);
+
+    SelectionInputs in;
+    in.Refrigerant = c.refrigerant;
+    in.SelectionMode = 1;
+    in.ModelIndex = 1;
+    in.EvaporatingTemperature = c.imperial ? "14" : "-10";
+    in.CondensingTemperature = c.imperial ? "95" : "35";
+    in.SuctionMode = 1;
+    in.Suction = c.imperial ? "18" : "10";
+    in.UsefulSuperheat = c.imperial ? "9" : "5";
+    in.LiquidMode = 1;
+    in.Liquid = "0";
+    ASSERT_TRUE(engine.calculate(in)) << engine.messageLines().join('\n').toStdString();
+    const SelectionView view = engine.showSelection(in);
+    ASSERT_EQ(view.Column, 2);
+    const CompoundView compound = engine.compound(in, view);
+    const SelectionSnapshot s =
+        MakeSnapshot(engine, in, view, compound, engine.notes(in, view, compound.Visible), true);
+
+    kvtest::TempDir dir;
+    const QString file = QString::fromStdString(dir.file("engine.pdf").string());
+    LetterheadData letterhead;
+    letterhead.language = l;
+    letterhead.maker.name = QStringLiteral("KRYONVEL");
+    QString error;
+    ASSERT_TRUE(PrintSelectionToPdf(s, letterhead, {}, file, &error)) << error.toStdString();
+    const QStringList lines = layoutLines(file);
+    ASSERT_FALSE(lines.isEmpty());
+
+    const QString degrees = c.imperial ? QStringLiteral("°F") : QStringLiteral("°C");
+    EXPECT_TRUE(lineStartingWith(lines, "Refrigerant")
+                    .contains(QStringLiteral(": ") + c.refrigerant + QStringLiteral(" ")));
+    EXPECT_TRUE(lineStartingWith(lines, "Refrigerant")
+                    .endsWith(QStringLiteral("Evaporating temperature : ") +
+                              in.EvaporatingTemperature + QStringLiteral(" ") + degrees));
+    EXPECT_TRUE(lineStartingWith(lines, "Compressor type")
+                    .contains(QStringLiteral(": ") + view.SelectedModelName));
+    EXPECT_TRUE(lineStartingWith(lines, "Compressor type")
+                    .contains(QStringLiteral("Suction gas superheat : ") + in.Suction));
+    EXPECT_TRUE(lineStartingWith(lines, "Electrical supply")
+                    .contains(QStringLiteral("Evaporator superheat : ") + in.UsefulSuperheat));
+    const QString condensing = c.family == ProductFamily::CondensingUnit
+                                   ? QStringLiteral("Ambient temperature : ")
+                                   : QStringLiteral("Condensing temperature : ");
+    EXPECT_TRUE(
+        lineStartingWith(lines, "Operating frequency")
+            .endsWith(condensing + in.CondensingTemperature + QStringLiteral(" ") + degrees))
+        << lineStartingWith(lines, "Operating frequency").toStdString();
+    if (c.family != ProductFamily::CondensingUnit) {
+        // pdftotext's layout closes the small gap before a narrow unit ("0K").
+        const QString unit = s.Shown[ShownInput::Liquid].Unit;
+        const QString liquid = lineStartingWith(lines, "Liquid subcooling");
+        EXPECT_TRUE(liquid.endsWith(": 0 " + unit) || liquid.endsWith(": 0" + unit))
+            << liquid.toStdString();
+    }
+
+    // Every row with the selected model's text, as select --format table shows it.
+    const qsizetype result = lines.indexOf(QStringLiteral("Selection"));
+    ASSERT_GT(result, 0);
+    for (int row = 0; row < s.RowLabels.size(); ++row) {
+        const QString line = lineStartingWith(lines, s.RowLabels[row], result);
+        EXPECT_TRUE(line.endsWith(QStringLiteral(": ") + s.Selected.text(row)))
+            << s.RowLabels[row].toStdString() << " -> " << line.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoCatalogue, EnginePrintout,
+                         ::testing::Values(Case{ProductFamily::SeparatingHood, "R404A", false},
+                                           Case{ProductFamily::Screw, "R717", true},
+                                           Case{ProductFamily::CondensingUnit, "R404A", false}));
