@@ -27,10 +27,11 @@ void setVisibleLines(QPlainTextEdit* memo, int lines) {
     memo->setFixedHeight(memo->fontMetrics().lineSpacing() * lines + frame + margins);
 }
 
-// Required fields have red captions.
+// Required fields have red captions (greyed like the others while the window waits).
 void markRequired(QLabel* label) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, Qt::red);
     label->setPalette(palette);
 }
 
@@ -83,6 +84,13 @@ void TFormSend1::buildControls() {
         label->setBuddy(field);
     for (QLabel* label : {lbCapt240, lbCapt241, lbCapt243})
         markRequired(label);
+    // Wide enough for a name, a company, a street, a phone number and an address as typed.
+    const int average = fontMetrics().averageCharWidth();
+    for (QWidget* field :
+         {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Memo1)})
+        field->setMinimumWidth(28 * average);
+    for (QLineEdit* field : {Edit3, Edit4, Edit5})
+        field->setMinimumWidth(20 * average);
     btnSave = new QPushButton(gbSender);
     btnSave->setAutoDefault(false);
 
@@ -163,7 +171,8 @@ void TFormSend1::applyTexts() {
     lbCapt243->setText(l.text(243));
     lbCapt244->setText(l.text(244));
     lbCapt245->setText(l.text(245));
-    lbCapt246->setText(l.text(246));
+    // The other captions end in ":"; the postal address text has none of its own.
+    lbCapt246->setText(withColon(246));
     lbMessage->setText(l.text(293));
     btnSave->setText(l.text(5));
     sbSend1->setText(l.text(290));
@@ -198,8 +207,7 @@ void TFormSend1::EditChange() {
 
 void TFormSend1::updateSendButton() {
     const bool complete = !Edit1->text().trimmed().isEmpty() &&
-                          !Edit2->text().trimmed().isEmpty() &&
-                          !Edit3->text().trimmed().isEmpty();
+                          !Edit2->text().trimmed().isEmpty() && !Edit3->text().trimmed().isEmpty();
     sbSend1->setEnabled(complete && !Waiting());
 }
 
