@@ -1,10 +1,13 @@
 // Any bytes as a settings file: reading every section and key, and writing a value back, never
-// crash, and a written value reads back.
+// crash, and a written value reads back. A grouped rewrite of a section with a value made of the
+// input itself leaves exactly the keys written: no line break in a value starts a key or a
+// section.
 #include "platform/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         QStringLiteral("2")) &&
         ini.readInteger(QStringLiteral("Settings"), QStringLiteral("Language"), 0) != 2)
         std::abort(); // a written value must read back
-    (void)ini.eraseSection(QStringLiteral("PersData"));
+    const QString value = QString::fromLatin1(reinterpret_cast<const char*>(data),
+                                              static_cast<qsizetype>(std::min<size_t>(size, 64)));
+    const qsizetype sectionCount = ini.sections().size();
+    const QString persData = QStringLiteral("PersData");
+    if (ini.apply(IniFile::Changes()
+                      .replaceSection(persData, {{QStringLiteral("Name"), value},
+                                                 {QStringLiteral("Post1"), value}})
+                      .writeString(QStringLiteral("Settings"), QStringLiteral("Left"), value))) {
+        const IniFile back(path);
+        const QList<IniFile::Entry> entries = back.readSectionEntries(persData);
+        if (entries.size() != 2 || entries[0].key != QStringLiteral("Name") ||
+            entries[1].key != QStringLiteral("Post1") || back.sections().size() > sectionCount + 2)
+            std::abort();
+    }
+    (void)ini.eraseSection(persData);
     return 0;
 }
