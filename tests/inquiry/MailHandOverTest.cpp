@@ -95,7 +95,7 @@ TEST_F(MailHandOverTest, NothingRunsWithoutMailProgramOrWithARefusedMessage) {
 }
 
 TEST_F(MailHandOverTest, WindowsStayAliveWhileTheMailProgramIsOpen) {
-    fake.install(0, 0.6);
+    fake.install(0, 1.0);
     bool timerRan = false;
     QTimer::singleShot(50, [&] { timerRan = true; });
     ASSERT_TRUE(mail.SendMail(message()));
@@ -110,7 +110,7 @@ TEST_F(MailHandOverTest, WindowsStayAliveWhileTheMailProgramIsOpen) {
 }
 
 TEST_F(MailHandOverTest, TimeOutFailsButLeavesTheMailProgramRunning) {
-    fake.install(0, 0.8);
+    fake.install(0, 1.5);
     mail.setTimeout(100ms);
     const MailResult result = send(message());
     EXPECT_EQ(result.code, 1);
