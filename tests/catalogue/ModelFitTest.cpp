@@ -71,7 +71,7 @@ TEST(ModelFitTest, PolynomialsStayWithinOnePercentOfTheModelInsideTheEnvelope) {
 }
 
 TEST(CompressorModelTest, EconomiserGainsMoreCapacityAtHigherPressureRatio) {
-    const auto specs = RefrigerantSpecs::screw();
+    const auto specs = RefrigerantSetups::screw();
     const CycleThermo thermo(fluids().get("R22"), specs[2].rating);
     const auto plain = CatalogueModels::screw(specs[2].polytropic, false).front().design;
     const auto eco = CatalogueModels::screw(specs[2].polytropic, true).front().design;

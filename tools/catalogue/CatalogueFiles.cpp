@@ -26,7 +26,7 @@ QString dimensionPicture(const QString& series) {
 
 namespace {
 
-CompressorFile makeFile(const QString& prefix, const RefrigerantSpec& setup,
+CompressorFile makeFile(const QString& prefix, const RefrigerantSetup& setup,
                         std::vector<CatalogueModel> models, const std::vector<GridPoint>& grid) {
     CompressorFile file{prefix, setup, {}, {}, 0};
     for (CatalogueModel& m : models) {
@@ -40,7 +40,7 @@ CompressorFile makeFile(const QString& prefix, const RefrigerantSpec& setup,
     return file;
 }
 
-QList<CompressorFile> reciprocatingFiles(const RefrigerantSpec& setup,
+QList<CompressorFile> reciprocatingFiles(const RefrigerantSetup& setup,
                                          const kv::refprops::FluidLibrary& fluids) {
     const CycleThermo thermo(fluids.get(setup.name.toStdString()), setup.rating);
     const auto grid = ThermoGrid::build(thermo, setup.envelope, false);
@@ -48,7 +48,7 @@ QList<CompressorFile> reciprocatingFiles(const RefrigerantSpec& setup,
                      grid)};
 }
 
-QList<CompressorFile> screwFiles(const RefrigerantSpec& setup,
+QList<CompressorFile> screwFiles(const RefrigerantSetup& setup,
                                  const kv::refprops::FluidLibrary& fluids) {
     // One grid serves both: the economiser states are computed alongside.
     const CycleThermo thermo(fluids.get(setup.name.toStdString()), setup.rating);
@@ -64,10 +64,10 @@ QList<CompressorFile> screwFiles(const RefrigerantSpec& setup,
 QList<CompressorFile> compressorFiles(const kv::refprops::FluidLibrary& fluids) {
     // Every refrigerant is independent: compute them side by side, collect in a fixed order.
     std::vector<std::future<QList<CompressorFile>>> jobs;
-    for (const RefrigerantSpec& setup : RefrigerantSpecs::reciprocating())
+    for (const RefrigerantSetup& setup : RefrigerantSetups::reciprocating())
         jobs.push_back(
             std::async(std::launch::async, reciprocatingFiles, setup, std::cref(fluids)));
-    for (const RefrigerantSpec& setup : RefrigerantSpecs::screw())
+    for (const RefrigerantSetup& setup : RefrigerantSetups::screw())
         jobs.push_back(std::async(std::launch::async, screwFiles, setup, std::cref(fluids)));
     QList<CompressorFile> files;
     QList<CompressorFile> screws;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CatalogueModel.h"
-#include "RefrigerantSpec.h"
+#include "RefrigerantSetup.h"
 #include "productdata/CompressorRecord.h"
 #include "productdata/CondensingUnitRecord.h"
 
@@ -26,7 +26,7 @@ inline const QString MetafileAsJpegSeries = QStringLiteral("KH46");
 // A compressor data file: the fitted models of a family ("TC", "SC", "SCE") for one refrigerant.
 struct CompressorFile {
     QString prefix;
-    RefrigerantSpec setup;
+    RefrigerantSetup setup;
     QList<CatalogueModel> models; // with sized motors
     QList<CompressorRecord> records;
     double worstFitError = 0;

@@ -81,7 +81,7 @@ bool CatalogueGenerator::run(const QString& programFolder) {
         }
 
         if (file.prefix != QLatin1String("TC") ||
-            !RefrigerantSpecs::condensingUnits().contains(file.setup.name))
+            !RefrigerantSetups::condensingUnits().contains(file.setup.name))
             continue;
         const auto units = CatalogueFiles::unitRecords(file, fluids);
         const QString unitName =

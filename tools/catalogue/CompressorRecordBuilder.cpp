@@ -220,7 +220,7 @@ void fillElectrical(CompressorRecord& r, const CatalogueModel& m, const ModelFit
         r.Supplies[static_cast<std::size_t>(i)] = supplyEntry(m, m.supplies[i]);
 }
 
-void fillMechanical(CompressorRecord& r, const CatalogueModel& m, const RefrigerantSpec& setup) {
+void fillMechanical(CompressorRecord& r, const CatalogueModel& m, const RefrigerantSetup& setup) {
     const CompressorDesign& d = m.design;
     const bool screw = isScrew(m);
     const auto dim = CompressorRecordBuilder::dimensionsOf(m);
@@ -314,7 +314,7 @@ Dimensions dimensionsOf(const CatalogueModel& m) {
     return d;
 }
 
-CompressorRecord build(const CatalogueModel& m, const ModelFit& fit, const RefrigerantSpec& setup,
+CompressorRecord build(const CatalogueModel& m, const ModelFit& fit, const RefrigerantSetup& setup,
                        const QString& limitsPicture, const QString& dimensionPicture) {
     CompressorRecord r;
     r.ModelName = m.name;

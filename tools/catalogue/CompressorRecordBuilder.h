@@ -2,7 +2,7 @@
 
 #include "CatalogueModel.h"
 #include "ModelFit.h"
-#include "RefrigerantSpec.h"
+#include "RefrigerantSetup.h"
 #include "productdata/CompressorRecord.h"
 
 // Turns a computed model into the record of the maker's data files, with every field the data
@@ -11,7 +11,7 @@ namespace CompressorRecordBuilder {
 
 // `limitsPicture` and `dimensionPicture` are file names in the picture folder.
 CompressorRecord build(const CatalogueModel& model, const ModelFit& fit,
-                       const RefrigerantSpec& setup, const QString& limitsPicture,
+                       const RefrigerantSetup& setup, const QString& limitsPicture,
                        const QString& dimensionPicture);
 
 // Outer dimensions (mm) and weight (kg) of a model, shared by the records and the sketches.

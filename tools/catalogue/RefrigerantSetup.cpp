@@ -1,4 +1,4 @@
-#include "RefrigerantSpec.h"
+#include "RefrigerantSetup.h"
 
 #include "CatalogueTexts.h"
 
@@ -15,9 +15,9 @@ RatingConditions superheat10() {
 
 } // namespace
 
-namespace RefrigerantSpecs {
+namespace RefrigerantSetups {
 
-std::vector<RefrigerantSpec> reciprocating() {
+std::vector<RefrigerantSetup> reciprocating() {
     using E = OperatingEnvelope;
     return {
         {"R134a", suctionTemperature20(),
@@ -52,7 +52,7 @@ std::vector<RefrigerantSpec> reciprocating() {
     };
 }
 
-std::vector<RefrigerantSpec> screw() {
+std::vector<RefrigerantSetup> screw() {
     using E = OperatingEnvelope;
     return {
         {"R717", superheat10(), E({{-40, 20}, {-40, 35}, {-25, 50}, {10, 50}, {10, 30}, {0, 20}}),
@@ -77,4 +77,4 @@ QStringList condensingUnits() {
     return {"R134a", "R404A", "R407C", "R507", "R22"};
 }
 
-} // namespace RefrigerantSpecs
+} // namespace RefrigerantSetups
