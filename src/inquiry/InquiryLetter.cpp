@@ -1,0 +1,180 @@
+#include "inquiry/InquiryLetter.h"
+
+#include "inquiry/InquiryText.h"
+#include "platform/NumberFormat.h"
+#include "printing/PrintFontStyle.h"
+#include "printing/PrintJob.h"
+#include "printing/TSimplePrint.h"
+#include "project/CustomerLines.h"
+#include "project/TCustomerSettings.h"
+#include "texts/Texts.h"
+
+namespace {
+
+QString cleaned(const QString& caption) {
+    return RemoveChars(caption, QStringLiteral("&:"));
+}
+
+// Cuts a line into pieces no wider than `width` mm in the print object's current font, at
+// blanks where there are any.
+QStringList wrapped(const TSimplePrint& print, const QString& line, double width) {
+    QStringList pieces;
+    QString rest = line;
+    while (!rest.isEmpty() && print.TextWidth(rest) > width) {
+        qsizetype cut = rest.size();
+        while (cut > 1 && print.TextWidth(rest.left(cut)) > width)
+            --cut;
+        const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), cut);
+        if (blank > 0)
+            cut = blank;
+        pieces << rest.left(cut);
+        rest = rest.mid(cut).trimmed();
+    }
+    if (!rest.isEmpty() || pieces.isEmpty())
+        pieces << rest;
+    return pieces;
+}
+
+} // namespace
+
+bool InquiryLetter::faxSenderComplete() const {
+    return !sender.name.isEmpty() && !sender.fax.isEmpty();
+}
+
+QString InquiryLetter::documentName() const {
+    const QString title = language.text(270);
+    return fields.model.isEmpty() ? title : title + QLatin1Char(' ') + fields.model;
+}
+
+void InquiryLetter::printBody(TSimplePrint& print) const {
+    const Language l = language;
+    const InquiryFields& f = fields;
+    const auto caption = [l](int number) { return cleaned(InquiryText::caption(l, number)); };
+    const QString colon = QStringLiteral(":");
+    const auto field = [&](const QString& label, const QString& value) {
+        print.PrintLine({QString(), cleaned(label), colon, value});
+    };
+    // Lines of a memo: the first beside its caption, the others below it.
+    const auto memo = [&](int number, const QStringList& lines) {
+        QStringList filled;
+        for (const QString& line : lines) {
+            if (!line.isEmpty())
+                filled << line;
+        }
+        if (lines.isEmpty())
+            return;
+        print.PrintLine({QString(), caption(number), colon, filled.value(0)});
+        for (qsizetype i = 1; i < filled.size(); ++i)
+            print.PrintLine({QString(), QString(), QString(), filled[i]});
+    };
+
+    print.SetFontColor(Qt::black);
+    print.SetFontStyle(PrintFontStyle::Bold);
+    print.PrintLine({});
+    print.SetTabs({5, 10, 60, 65});
+    print.PrintLine({caption(274), QString(), colon, f.subject});
+    print.PrintLine({});
+    print.PrintLine({caption(271)});
+    print.SetFontStyle(PrintFontStyle::Normal);
+    field(InquiryText::caption(l, 240), sender.name);
+    field(InquiryText::caption(l, 241), sender.company);
+    memo(246, sender.postLines);
+    memo(247, sender.deliveryLines);
+    field(InquiryText::caption(l, 243), sender.phone);
+    field(InquiryText::caption(l, 244), sender.fax);
+    field(InquiryText::caption(l, 245), sender.email);
+
+    print.PrintLine({});
+    print.SetFontStyle(PrintFontStyle::Bold);
+    print.PrintLine({caption(272)});
+    print.SetFontStyle(PrintFontStyle::Normal);
+    field(caption(275), f.product);
+    field(caption(276), f.model);
+    field(caption(277), f.pieces);
+    print.PrintLine({QString(), caption(278), colon});
+
+    print.SetTabs({15, 60, 65});
+    const auto condition = [&](const QString& label, const QString& value) {
+        print.PrintLine({cleaned(label), colon, value});
+    };
+    condition(caption(111), f.refrigerant);
+    condition(caption(281), f.capacity + f.capacityUnit);
+    condition(caption(279), f.evaporating + f.evaporatingUnit);
+    condition(caption(280), f.condensing + f.condensingUnit);
+    condition(caption(282), f.suction + f.suctionUnit);
+    condition(f.liquidCaption.isEmpty() ? caption(283) : f.liquidCaption, f.liquid + f.liquidUnit);
+    condition(caption(112), f.supply);
+    condition(caption(113), f.frequency + f.frequencyUnit);
+
+    print.SetTabs({5, 10, 15, 60});
+    print.PrintLine({});
+    if (!f.comment.isEmpty()) {
+        print.PrintLine({QString(), caption(284), QString(), colon});
+        // Long comment lines wrap inside the page instead of running off its edge.
+        const double width = print.PrintableWidth() - 15 - 2;
+        for (const QString& line : f.comment) {
+            if (line.isEmpty())
+                continue;
+            for (const QString& piece : wrapped(print, line, width))
+                print.PrintLine({QString(), QString(), piece});
+        }
+    }
+}
+
+bool InquiryLetter::print(PrintJob& job, const LetterheadData& letterhead) const {
+    {
+        TSimplePrint print(job, letterhead);
+        if (customer.shown())
+            print.SetCustomerBlock(CustomerCaptionList(language),
+                                   CustomerValueList(customer.record));
+        print.SetFaxForm(faxForm);
+        printBody(print);
+    }
+    return !job.hasFailed();
+}
+
+bool InquiryLetter::printToPdf(const LetterheadData& letterhead, const QString& fileName,
+                               QString* error) const {
+    PrintJob job(language);
+    job.setDocumentName(documentName());
+    if (job.beginPdfFile(fileName))
+        print(job, letterhead);
+    const bool written = job.end();
+    if (!written && error)
+        *error = job.errorText();
+    return written;
+}
+
+void InquiryLetter::storeInto(TCustomerSettings& settings, QChar separator) const {
+    const InquiryFields& f = fields;
+    ProjectRecord& r = settings.Record();
+    if (!customer.include)
+        r.Customer.clear();
+    else if (customer.selected)
+        r.Customer = customer.record;
+    r.Subject = f.subject.left(255);
+    r.Refrigerant = f.refrigerant.left(10);
+    r.Product = f.product.left(255);
+    r.Model = f.model.left(50);
+    r.Supply = f.supply.left(50);
+
+    int pieces = 0;
+    if (NumberFormat::parseInt(f.pieces.trimmed(), pieces))
+        r.Pieces = pieces;
+    const auto store = [separator](const QString& text, auto setter) {
+        double value = 0;
+        if (NumberFormat::parse(text, value, false, separator))
+            setter(value);
+    };
+    store(f.capacity, [&](double v) { settings.SetDesignCapacity(v); });
+    store(f.evaporating, [&](double v) { settings.SetEvapTemp(v); });
+    if (f.family == 1 || f.family == 2)
+        store(f.condensing, [&](double v) { settings.SetCondTemp(v); });
+    store(f.suction, [&](double v) { settings.SetSuctionGasTemp(v); });
+    if (f.family == 3)
+        store(f.liquid, [&](double v) { settings.SetAmbientTemp(v); });
+    else
+        store(f.liquid, [&](double v) { settings.SetLiquidTemp(v); });
+    store(f.frequency, [&](double v) { settings.SetOperatingFrequency(v); });
+    r.Comment = f.comment.join(QLatin1Char(' ')).left(255);
+}
