@@ -1,0 +1,113 @@
+#include "tender/TenderGenerator.h"
+
+#include "selection/SelectionPrintout.h"
+#include "tender/TenderItemLines.h"
+#include "tender/TenderRecordLines.h"
+#include "tender/TenderText.h"
+#include "texts/TextList.h"
+#include "texts/Texts.h"
+
+#include <QTextDocument>
+
+namespace {
+
+using TenderRecordLines::heading;
+
+// The sender block: captions at 10 points, values at 110 points (a line without a caption
+// keeps its value there as well).
+const QList<double> kSenderTabs = {10, 110};
+
+void addSender(TenderText& text, const PersonalData& sender, Language l) {
+    text.setTabStops(kSenderTabs);
+    const auto line = [&](const QString& caption, const QString& value) {
+        text.AddLine({QString(), caption, value});
+    };
+    line(heading(l, 240), sender.name);
+    line(heading(l, 241), sender.company);
+    for (qsizetype i = 0; i < sender.postLines.size(); ++i)
+        line(i == 0 ? heading(l, 242) : QString(), sender.postLines[i]);
+    line(heading(l, 243), sender.phone);
+    line(heading(l, 244), sender.fax);
+    line(heading(l, 245), sender.email);
+    text.AddLine();
+}
+
+// The design conditions, the result of the chosen model, the message lines and the compound
+// set, as the opening window showed them.
+void addSelection(TenderText& text, const TenderModel& model, const SelectionSnapshot& s,
+                  Language l) {
+    text.AddLine();
+    text.AddHeading(heading(l, 285), TenderText::Style::Bold);
+    text.AddLine({QString(), heading(l, 9 + static_cast<int>(model.Family)), model.ModelName});
+
+    text.AddLine();
+    text.AddHeading(heading(l, 316), TenderText::Style::BoldItalic);
+    text.AddLine({QString(), heading(l, 111), model.Refrigerant});
+    QList<int> shown = {ShownInput::Evaporating, ShownInput::Suction, ShownInput::UsefulSuperheat,
+                        ShownInput::Condensing};
+    if (model.Family != ProductFamily::CondensingUnit)
+        shown << ShownInput::Liquid;
+    for (int index : shown) {
+        if (index >= s.Shown.size())
+            continue;
+        const SnapshotInput& input = s.Shown[index];
+        text.AddLine({QString(),
+                      RemoveChars(input.Caption, QStringLiteral("&:")) + QStringLiteral(" [") +
+                          input.Unit + QLatin1Char(']'),
+                      input.Text});
+    }
+
+    for (qsizetype row = 1; row < s.RowLabels.size(); ++row)
+        text.AddLine({QString(), s.RowLabels[row], s.Selected.text(static_cast<int>(row))});
+
+    if (model.Family != ProductFamily::CondensingUnit) {
+        // The screw compressor window keeps the empty lines of its message box.
+        const bool keepEmpty = model.Family == ProductFamily::Screw;
+        for (const QString& line : s.MessageLines)
+            if (keepEmpty || !line.isEmpty())
+                text.AddLine({QString(), line});
+    }
+
+    if (model.Family == ProductFamily::SeparatingHood && s.CompoundShown) {
+        text.AddLine();
+        text.AddHeading(heading(l, 503), TenderText::Style::BoldItalic);
+        text.AddLine({QString(),
+                      RemoveChars(l.text(504), QStringLiteral("&:")) + QStringLiteral(" (") +
+                          s.CompoundModel + QStringLiteral("):"),
+                      QString::number(s.CompoundCount)});
+        for (qsizetype i = 0; i < s.CompoundCaptions.size(); ++i)
+            text.AddLine({QString(), RemoveChars(s.CompoundCaptions[i], QStringLiteral("&:")),
+                          s.CompoundValues.value(i)});
+    }
+}
+
+} // namespace
+
+void GenerateTender(const TenderSource& source, QTextDocument& document) {
+    const Language l = source.Lang;
+    TenderText text(document);
+
+    text.AddHeading(l.text(251), TenderText::Style::BoldUnderlined);
+    text.AddLine();
+    addSender(text, source.Sender, l);
+    for (const QString& line : source.TemplateLines)
+        text.AddLine({line});
+
+    // French captions are longer: the values stand further right.
+    const double valueTab = l.index() == 3 ? 250 : 200;
+    text.setTabStops({10, valueTab, valueTab + 30});
+
+    const TenderModel& model = source.Model;
+    if (source.Selection)
+        addSelection(text, model, *source.Selection, l);
+
+    static const TextList none;
+    TenderItemLines items(text, source.Descriptions ? *source.Descriptions : none,
+                          source.Comments ? *source.Comments : none, l, source.Separator);
+    if (model.Family == ProductFamily::CondensingUnit) {
+        if (model.Unit)
+            TenderRecordLines::condensingUnit(text, items, *model.Unit, model.Supply, l);
+    } else if (model.Compressor) {
+        TenderRecordLines::compressor(text, items, *model.Compressor, model.Supply, l);
+    }
+}
