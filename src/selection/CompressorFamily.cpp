@@ -2,7 +2,7 @@
 
 #include "platform/NumberFormat.h"
 #include "productdata/CompressorFile.h"
-#include "productdata/CycleCalculation.h"
+#include "selection/ModelEvaluation.h"
 
 #include <cmath>
 
@@ -70,33 +70,6 @@ void CompressorFamily::convertUnits(TUserParams& units) {
 
 void CompressorFamily::evaluate(int index, const DesignPoint& d, const SelectionContext& context,
                                 RowValues& values) {
-    const CompressorRecord& record = m_models[index].Record;
-    const int entry = m_models[index].Match.SupplyEntryIndex;
-    OperatingPoint p;
-    double f = d.Frequency;
-    CalculateOperatingPoint(record, entry, m_refrigerant, d.T0, d.Tc, d.Subcooling, d.Superheat,
-                            d.Useful, d.RequiredW, f, d.SpeedAdjust, context.Properties, p);
-    const auto set = [&values](ResultRow row, double value) {
-        values[static_cast<size_t>(row)] = value;
-    };
-    set(ResultRow::Capacity, p.Capacity);
-    set(ResultRow::EvaporatorCapacity, p.EvaporatorCapacity);
-    set(ResultRow::PowerInput, p.PowerInput);
-    set(ResultRow::CondenserCapacity, p.CondenserCapacity);
-    set(ResultRow::Frequency, f);
-    set(ResultRow::Current, p.Current);
-    set(ResultRow::MassFlow, p.MassFlow);
-    set(ResultRow::COP, p.COP);
-
-    // Capacity at 20 °C suction gas temperature without subcooling, at the frequency the first
-    // evaluation settled on.
-    double q20 = -1;
-    if (20 - d.T0 >= 0 && p.PowerInput > 0 && p.Capacity > 0) {
-        OperatingPoint p20;
-        double f20 = f;
-        CalculateOperatingPoint(record, entry, m_refrigerant, d.T0, d.Tc, 0, 20 - d.T0, 20 - d.T0,
-                                p.Capacity, f20, false, context.Properties, p20);
-        q20 = p20.Capacity;
-    }
-    set(ResultRow::Capacity20, q20);
+    EvaluateCompressor(m_models[index].Record, m_models[index].Match.SupplyEntryIndex,
+                       m_refrigerant, d, context.Properties, values);
 }

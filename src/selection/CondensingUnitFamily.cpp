@@ -1,7 +1,7 @@
 #include "selection/CondensingUnitFamily.h"
 
 #include "platform/NumberFormat.h"
-#include "productdata/CycleCalculation.h"
+#include "selection/ModelEvaluation.h"
 #include "units/TUserParams.h"
 
 #include <cmath>
@@ -79,27 +79,7 @@ void CondensingUnitFamily::convertUnits(TUserParams& units) {
 
 void CondensingUnitFamily::evaluate(int index, const DesignPoint& d,
                                     const SelectionContext& context, RowValues& values) {
-    OperatingPoint p;
-    double tc = 0;
-    double f = d.Frequency;
-    CondensingUnitBalance(m_units[index], m_refrigerant, d.SpeedAdjust, d.Tc, d.T0, 0, d.Superheat,
-                          d.Useful, f, context.Properties, context.Units, context.Lang, p, tc,
-                          d.RequiredW);
-    // A balance at or below t0 + 5 K is no operating point: every row shows "-".
-    const bool found = tc > d.T0 + 5;
-    if (!found)
-        p = OperatingPoint{};
-    const auto set = [&values](ResultRow row, double value) {
-        values[static_cast<size_t>(row)] = value;
-    };
-    set(ResultRow::Capacity, p.Capacity);
-    set(ResultRow::EvaporatorCapacity, p.EvaporatorCapacity);
-    set(ResultRow::PowerInput, p.PowerInput);
-    set(ResultRow::Frequency, found ? f : -1.0);
-    set(ResultRow::Current, p.Current);
-    set(ResultRow::MassFlow, p.MassFlow);
-    set(ResultRow::COP, p.COP);
-    set(ResultRow::CondensingTemperature, p.COP > 0 ? tc : NAN);
+    EvaluateCondensingUnit(m_units[index], m_refrigerant, d, context, values);
 }
 
 QStringList CondensingUnitFamily::notes(const QString& refrigerant, int chosen, bool compoundShown,

@@ -43,8 +43,6 @@ TFormTHV::TFormTHV(ProgramContext& context, QWidget* parent)
     m_windowNumber = ++m_context.openWindows[1];
     createControls();
     fillRefrigerantList();
-    if (m_context.descriptionTexts.isErrorMarked())
-        sbData->setEnabled(false);
 
     // Initial texts are written for SI units; ApplyUnits below shows them in the user's units.
     m_inputActive = false;
@@ -65,6 +63,7 @@ TFormTHV::TFormTHV(ProgramContext& context, QWidget* parent)
     rgSelect->SetItemIndex(1);
     edRefCap->setEnabled(false);
     connectControls();
+    connect(sbData, &QPushButton::clicked, this, &TFormTHV::sbDataClick);
     updateFrequencyControls();
 
     refrigerantChange(true);
@@ -109,6 +108,8 @@ void TFormTHV::RefreshTitle() {
     if (!m_view.SelectedModelName.isEmpty())
         title += QStringLiteral(": ") + m_view.SelectedModelName;
     setWindowTitle(title);
+    // The title follows the chosen model, and so does the data button.
+    updateDataButton();
 }
 
 void TFormTHV::ApplyTexts() {

@@ -153,6 +153,8 @@ public slots:
     void sbCloseClick();
     void sbEnableInputClick() { ToggleInputLock(); }
     void seVNumberChange();
+    // Opens the data sheet of the chosen model.
+    void sbDataClick();
 
 private:
     // A numbered text in the program's language, and the same as a plain caption (without "&"
@@ -188,6 +190,8 @@ private:
     void setMessageLines(const QStringList& lines);
     void updateCommandButtons();
     void updateImageButtons();
+    // The data button (TFormTHVData.cpp).
+    void updateDataButton();
     void convertEdit(QLineEdit* edit, TUserParams& newUnits, TUserParams& oldUnits, int parameter,
                      int precision);
 

@@ -1,0 +1,286 @@
+// The data sheet's printout: the sections besides the performance data, and the printout as a
+// whole.
+#include "datasheet/DataSheetPrintout.h"
+
+#include "datasheet/PrintTools.h"
+#include "printing/PrintFontStyle.h"
+#include "printing/PrintJob.h"
+#include "printing/TSimplePrint.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace PrintTools;
+
+namespace {
+
+constexpr double kBody = 4.0;   // font of the sections, mm
+constexpr double kIndent = 5.0; // captions sit 5 mm in from the titles
+
+QString withBlank(const QString& unit) {
+    return unit.trimmed().isEmpty() ? QString() : QLatin1Char(' ') + unit.trimmed();
+}
+
+// Moves on below a picture drawn from `top` (mm from the top margin) down by `height`.
+void passPicture(TSimplePrint& print, double top, double height) {
+    int line = print.CurrentLine() + 1;
+    while (print.LineY(line) < top + height && line <= print.LinesPerPage())
+        ++line;
+    skipTo(print, line);
+}
+
+} // namespace
+
+void DataSheetPrintout::titleLines(TSimplePrint& print, int page) const {
+    print.SetFontName(kArial);
+    print.SetFontHeight(kBody);
+    print.SetFontStyle(PrintFontStyle::Bold);
+    const QString caption = m_doc.PageCaptions[static_cast<std::size_t>(page - 1)];
+    const double width = print.TextWidth(caption);
+    const double colon = std::max(55.0, width + 1.5);
+    setTabs(print, {0, colon, colon + 5, print.PrintableWidth()});
+    print.PrintLine({});
+    print.PrintLine({});
+    const QString product = m_doc.ProductCaption + QStringLiteral("  ") + m_doc.ProductName;
+    print.PrintLine({caption, QStringLiteral(":"),
+                     print.ElideText(product, kArial, kBody, PrintFontStyle::Bold,
+                                     print.PrintableWidth() - colon - 5)});
+    print.SetFontStyle(PrintFontStyle::Normal);
+}
+
+void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
+    print.SetAutoPageBreak(true);
+    print.SetUseAlignment(true);
+    titleLines(print, 2);
+
+    // Caption cells 0, 1 and 4, 5 (bold); values in 2, 3 and 6, 7, each value right-aligned
+    // with its unit after it.
+    const auto& d = m_doc.DesignLines;
+    const auto name = [&](std::size_t i) { return d[i].Present ? d[i].Name : QString(); };
+    const auto value = [&](std::size_t i) { return d[i].Present ? d[i].ValueText : QString(); };
+    const auto unit = [&](std::size_t i) {
+        return d[i].Present ? withBlank(d[i].UnitText) : QString();
+    };
+    const auto colon = [](const QString& caption) {
+        return caption.isEmpty() ? QString() : QStringLiteral(":");
+    };
+    struct Line {
+        QStringList captions;
+        QStringList values;
+    };
+    const QList<Line> lines = {
+        {{m_doc.RefrigerantCaption, colon(m_doc.RefrigerantCaption)},
+         {QString(), QString(), m_doc.Refrigerant}},
+        {{name(0), colon(name(0)), QString(), QString(), name(1), colon(name(1))},
+         {QString(), QString(), value(0), unit(0), QString(), QString(), value(1), unit(1)}},
+        {{QString(), QString(), QString(), QString(), name(2), colon(name(2))},
+         {QString(), QString(), QString(), QString(), QString(), QString(), value(2), unit(2)}},
+        {{name(3), colon(name(3)), QString(), QString(), name(4), colon(name(4))},
+         {QString(), QString(), value(3), unit(3), QString(), QString(), value(4), unit(4)}},
+    };
+    const std::vector<bool> right = {false, false, true, false, false, false, true, false};
+    std::vector<double> widths(8, 0.0);
+    for (const Line& line : lines) {
+        for (int i = 0; i < 8; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            widths[k] = std::max(
+                {widths[k],
+                 print.TextWidth(line.captions.value(i), kArial, kBody, PrintFontStyle::Bold),
+                 print.TextWidth(line.values.value(i))});
+        }
+    }
+    const std::vector<double> tabs =
+        fitTabs(print, {kIndent, 55, 60, 70, 90, 140, 145, 150, 170}, right, widths);
+    setTabs(print, tabs, right);
+    print.PrintLine({});
+    for (const Line& line : lines) {
+        print.SetFontStyle(PrintFontStyle::Bold);
+        const int n = print.PrintLine(line.captions);
+        print.SetFontStyle(PrintFontStyle::Normal);
+        print.PrintCells(n, line.values);
+    }
+
+    // The diagram below, as wide as the page allows and at most 100 mm high.
+    print.PrintLine({});
+    const PrintGraphic graphic = PrintGraphic::fromPicture(m_doc.LimitsPicture);
+    if (graphic.isNull())
+        return;
+    int next = print.CurrentLine() + 1;
+    if (print.SpaceBelowLine(next) < 40) {
+        print.NewPage();
+        next = 0;
+    }
+    const double top = print.LineY(next);
+    const double room = std::min(print.SpaceBelowLine(next), 100.0);
+    const QSizeF size = graphic.size();
+    double width = print.PrintableWidth() - 20;
+    double height = width * size.height() / size.width();
+    if (height > room) {
+        height = room;
+        width = height * size.width() / size.height();
+    }
+    print.SetGraphic(graphic);
+    print.DrawGraphic(height, width, top, (print.PrintableWidth() - width) / 2);
+    passPicture(print, top, height);
+}
+
+void DataSheetPrintout::PrintDimensions(TSimplePrint& print) const {
+    print.SetAutoPageBreak(true);
+    print.SetUseAlignment(true);
+    titleLines(print, 3);
+    const double pw = print.PrintableWidth();
+    setTabs(print, {0, pw / 2 + 5, pw});
+    print.PrintLine({});
+
+    int next = print.CurrentLine() + 1;
+    const double top = print.LineY(next);
+    const double room = std::min(print.SpaceBelowLine(next), 120.0);
+    const PrintGraphic graphic = PrintGraphic::fromPicture(m_doc.Sketch);
+    double width = 0;
+    double height = 0;
+    if (!graphic.isNull()) {
+        const QSizeF size = graphic.size();
+        double scale = pw / size.width();
+        if (size.height() * scale > room)
+            scale = room / size.height();
+        width = size.width() * scale;
+        height = size.height() * scale;
+    }
+
+    // The legend goes beside a narrow picture when its lines fit half the page, else below.
+    const double legendFont = 3.2;
+    double widest = 0;
+    for (const QString& line : m_doc.LegendLines)
+        widest = std::max(widest, print.TextWidth(line, kFixedPitch, legendFont, 0));
+    const bool beside = width < pw / 2 && widest <= pw / 2 - 5 && !m_doc.LegendLines.isEmpty();
+    if (!graphic.isNull()) {
+        print.SetGraphic(graphic);
+        print.DrawGraphic(height, width, top, beside ? 0 : (pw - width) / 2);
+    }
+
+    qsizetype done = 0;
+    const auto legendLine = [&](int cell) {
+        print.SetFontName(kFixedPitch);
+        print.SetFontHeight(legendFont);
+        QStringList cells;
+        for (int i = 0; i < cell; ++i)
+            cells << QString();
+        cells << m_doc.LegendLines[done++];
+        print.PrintLine(cells);
+        print.SetFontName(kArial);
+        print.SetFontHeight(kBody);
+    };
+    if (beside) {
+        print.SetFontStyle(PrintFontStyle::Bold);
+        print.PrintLine({QString(), m_doc.LegendCaption});
+        print.SetFontStyle(PrintFontStyle::Normal);
+        print.PrintLine({});
+        while (done < m_doc.LegendLines.size() &&
+               print.LineY(print.CurrentLine() + 1) + print.LineHeight() <= top + height)
+            legendLine(1);
+    }
+    if (done >= m_doc.LegendLines.size())
+        return;
+    passPicture(print, top, height);
+    print.PrintLine({});
+    setTabs(print, {kIndent, pw / 2 + 5, pw});
+    print.SetFontStyle(PrintFontStyle::Bold);
+    print.PrintLine({beside ? QString() : m_doc.LegendCaption});
+    print.SetFontStyle(PrintFontStyle::Normal);
+    while (done < m_doc.LegendLines.size())
+        legendLine(0);
+}
+
+void DataSheetPrintout::printRows(TSimplePrint& print, const QList<QStringList>& rows,
+                                  int page) const {
+    print.SetAutoPageBreak(true);
+    print.SetUseAlignment(true);
+    titleLines(print, page);
+    setLineHeight(print, 4.5);
+    const double pw = print.PrintableWidth();
+    const double split = pw / 2;
+    setTabs(print, {0, split, pw});
+    print.PrintLine({});
+    for (const QStringList& row : rows) {
+        const QString label = row.value(0);
+        const QString value = row.value(1);
+        // A heading (no indent, no value) in bold; a label without value may use the line.
+        const bool heading = value.isEmpty() && !label.isEmpty() && !label.startsWith(' ');
+        const int style = heading ? PrintFontStyle::Bold : PrintFontStyle::Normal;
+        print.SetFontStyle(style);
+        if (value.isEmpty()) {
+            for (const QString& part : wrap(print, label, pw - 1, kArial, kBody, style))
+                print.PrintLine({part});
+            continue;
+        }
+        const QString shownLabel = print.ElideText(label, kArial, kBody, style, split - 2);
+        const QStringList parts = wrap(print, value, pw - split - 1, kArial, kBody, style);
+        print.PrintLine({shownLabel, parts.value(0)});
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            print.PrintLine({QString(), parts[i]});
+    }
+    print.SetFontStyle(PrintFontStyle::Normal);
+}
+
+void DataSheetPrintout::PrintTechnicalData(TSimplePrint& print) const {
+    printRows(print, m_doc.TechnicalData, 4);
+}
+
+void DataSheetPrintout::PrintAccessories(TSimplePrint& print) const {
+    printRows(print, m_doc.Accessories, 5);
+}
+
+void DataSheetPrintout::PrintNotes(TSimplePrint& print) const {
+    print.SetAutoPageBreak(true);
+    print.SetUseAlignment(true);
+    titleLines(print, 6);
+    const double pw = print.PrintableWidth();
+    setTabs(print, {kIndent, pw});
+    print.PrintLine({});
+    for (const QString& line : m_doc.Notes) {
+        if (line.trimmed().isEmpty()) {
+            print.PrintLine({});
+            continue;
+        }
+        for (const QString& part : wrap(print, line, pw - kIndent - 1, kArial, kBody, 0))
+            print.PrintLine({part});
+    }
+}
+
+bool DataSheetPrintout::Print(PrintJob& job, const LetterheadData& letterhead,
+                              const PrintDialogData& data) const {
+    using Printer = void (DataSheetPrintout::*)(TSimplePrint&) const;
+    const std::pair<int, Printer> sections[] = {
+        {Performance, &DataSheetPrintout::PrintPerformance},
+        {Limits, &DataSheetPrintout::PrintLimits},
+        {Dimensions, &DataSheetPrintout::PrintDimensions},
+        {TechnicalData, &DataSheetPrintout::PrintTechnicalData},
+        {Accessories, &DataSheetPrintout::PrintAccessories},
+        {Notes, &DataSheetPrintout::PrintNotes},
+    };
+    LetterheadData head = letterhead;
+    head.sender = data.sender;
+    for (const auto& [box, printer] : sections) {
+        if (!data.section(box) || job.hasFailed())
+            continue;
+        if (box == Performance && !m_doc.TableFilled)
+            continue;
+        TSimplePrint print(job, head);
+        ApplyPrintDialogData(data, print);
+        (this->*printer)(print);
+    }
+    return !job.hasFailed();
+}
+
+bool PrintDataSheetToPdf(const DataSheetDocument& document, const LetterheadData& letterhead,
+                         const PrintDialogData& data, const QString& fileName, QString* error) {
+    const DataSheetPrintout printout(document);
+    PrintJob job(letterhead.language);
+    job.setDocumentName(document.documentName());
+    if (job.beginPdfFile(fileName))
+        printout.Print(job, letterhead, data);
+    const bool written = job.end();
+    if (!written && error)
+        *error = job.errorText();
+    return written;
+}

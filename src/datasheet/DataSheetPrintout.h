@@ -1,0 +1,50 @@
+#pragma once
+
+#include "datasheet/DataSheetDocument.h"
+#include "printing/LetterheadData.h"
+#include "printing/PrintDialogData.h"
+
+class PrintJob;
+class TSimplePrint;
+
+// The printout of a data sheet: the sections the print dialog chose (performance data,
+// operating limits, dimensions, technical data, accessories, notes), in this order, each from a
+// fresh page of one print job with the program's letterhead, page numbers running on.
+class DataSheetPrintout {
+public:
+    // Print dialog boxes of the sections.
+    enum Section {
+        Performance = 302,
+        Limits = 303,
+        Dimensions = 304,
+        TechnicalData = 305,
+        Accessories = 306,
+        Notes = 307
+    };
+
+    explicit DataSheetPrintout(const DataSheetDocument& document) : m_doc(document) {}
+
+    // Prints the chosen sections into an open job. False when the job failed.
+    bool Print(PrintJob& job, const LetterheadData& letterhead, const PrintDialogData& data) const;
+
+    void PrintPerformance(TSimplePrint& print) const;
+    void PrintLimits(TSimplePrint& print) const;
+    void PrintDimensions(TSimplePrint& print) const;
+    void PrintTechnicalData(TSimplePrint& print) const;
+    void PrintAccessories(TSimplePrint& print) const;
+    void PrintNotes(TSimplePrint& print) const;
+
+private:
+    // Two empty lines and the bold title line: page caption, ":", product and model.
+    void titleLines(TSimplePrint& print, int page) const;
+    void pageHead(TSimplePrint& print) const;
+    void printRows(TSimplePrint& print, const QList<QStringList>& rows, int page) const;
+
+    const DataSheetDocument& m_doc;
+};
+
+// Prints the chosen sections into a PDF file, replaced only when the whole printout was
+// written. False with the reason in `error`.
+bool PrintDataSheetToPdf(const DataSheetDocument& document, const LetterheadData& letterhead,
+                         const PrintDialogData& data, const QString& fileName,
+                         QString* error = nullptr);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "productdata/CompressorRecord.h"
+#include "productdata/CondensingUnitFile.h"
+#include "selection/SelectionSnapshot.h"
+#include "selection/SelectionTypes.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class SelectionEngine;
+class TUserParams;
+
+// What a selection window hands to the data sheet of its chosen model: copies of the model's
+// records (so the sheet never depends on the window's lists), the refrigerant, the supply, the
+// operating frequency of the result and the snapshot of what the window shows, from which the
+// sheet takes the design conditions, the result rows and the message lines.
+struct DataSheetRequest {
+    ProductFamily Kind = ProductFamily::SeparatingHood;
+    CompressorRecord Compressor; // separating hood and screw compressors: the model
+    std::optional<TVC1> Unit;    // condensing units: the unit with its compressor
+    int SupplyIndex = -1;        // the model's supply entry, for the current of the calculation
+    QString ProductName;
+    QString RefrigerantName;
+    QString SupplyText;
+    // The design conditions as the window shows them: 0 evaporating temperature, 1 suction gas
+    // (the chosen item's caption), 2 evaporator superheat, 3 condensing temperature (condensing
+    // units: the cooling medium inlet), 4 liquid (the chosen item; absent for condensing
+    // units). Lines 5 to 9 stay empty.
+    std::array<TextValueItem, 10> DesignLines;
+    double OperatingFrequency = 50;
+    SelectionSnapshot Selection;
+
+    // The compressor the performance is calculated with (of a condensing unit: its compressor).
+    const CompressorRecord& compressor() const { return Unit ? Unit->Compressor : Compressor; }
+    // A condensing unit sheet needs the unit.
+    bool complete() const { return Kind != ProductFamily::CondensingUnit || Unit.has_value(); }
+};
+
+// The request for the chosen model of a snapshot, with the records from the engine that
+// calculated it. A snapshot without a chosen model gives an incomplete request for condensing
+// units and the engine's first model otherwise; windows open the sheet only with a choice.
+DataSheetRequest MakeDataSheetRequest(const SelectionSnapshot& snapshot,
+                                      const SelectionEngine& engine);
+
+// The operating conditions of the data sheet when it closes, as its inputs hold them.
+struct DataSheetConditions {
+    bool Changed = false;         // the user changed a condition or calculated
+    bool Error = false;           // the performance page shows an error
+    bool SuctionSuperheat = true; // the suction input holds a superheat (else a temperature)
+    QString Suction;
+    bool EvapPercent = true; // the evaporator superheat input holds a percentage (else K)
+    QString EvapSuperheat;
+    bool LiquidSubcooling = true; // the liquid input holds a subcooling (else a temperature)
+    QString Liquid;
+};
+
+// The selection window's inputs after the data sheet closed: unchanged unless the conditions
+// changed without an error. Then the suction choice and value are taken, the liquid choice and
+// value (windows with a liquid input only), and the evaporator superheat, computed from a
+// percentage of the suction superheat or taken as it is, written with one decimal; a negative
+// or unreadable superheat leaves the window's value. True when anything was taken over.
+bool TakeOverConditions(const DataSheetConditions& conditions, bool hasLiquidInput,
+                        TUserParams& units, QChar separator, SelectionInputs& inputs);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+
+// One point of the performance table: a condensing (condensing units: ambient) temperature of
+// one evaporating temperature block. Numbers are in the user's units, as unrounded as the
+// calculation gives them; NaN where the cell shows "-".
+struct PerformancePoint {
+    int Block = 0;  // evaporating temperature block, from 0
+    int Column = 0; // grid column, from 1
+    double T0 = NAN;
+    double Tc = NAN;
+    double Capacity = NAN;
+    double EvaporatorCapacity = NAN;
+    double PowerInput = NAN;
+    double Current = NAN;
+    double MassFlow = NAN;
+    double COP = NAN;
+    double CondensingTemperature = NAN; // condensing units: where the balance settles
+    QStringList Cells;                  // the column's texts of the block, top to bottom
+};
+
+// The texts of the performance table: column 0 the row captions, every further column one
+// condensing temperature, blocks of rows one per evaporating temperature, each followed by an
+// empty row. The calculated points are kept with their numbers, in table order.
+class PerformanceGrid {
+public:
+    int columnCount() const { return m_columns; }
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    void setColumnCount(int count);
+    void setRowCount(int count);
+    // Every cell emptied, `columns` columns and `rows` rows.
+    void clear(int columns, int rows);
+
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+    QStringList row(int row) const { return m_rows.value(row); }
+
+    const QList<PerformancePoint>& points() const { return m_points; }
+    void addPoint(PerformancePoint point) { m_points << std::move(point); }
+    void clearPoints() { m_points.clear(); }
+
+private:
+    QList<QStringList> m_rows; // [row][column]
+    int m_columns = 0;
+    QList<PerformancePoint> m_points;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class TSimplePrint;
+
+// Small pieces the data sheet's sections share on top of the print engine.
+namespace PrintTools {
+
+inline const QString kArial = QStringLiteral("Arial");
+inline const QString kFixedPitch = QStringLiteral("Courier New");
+
+// Changes the line height without printing over the lines above: the next line starts below
+// the last one printed, whatever height that had.
+void setLineHeight(TSimplePrint& print, double mm);
+
+// Advances so that the next line printed is `line` (nothing happens for a line already
+// passed).
+void skipTo(TSimplePrint& print, int line);
+
+// A text split into pieces no wider than `width` mm in the given font, at blanks where
+// possible; a word wider than the line is broken where it must be.
+QStringList wrap(const TSimplePrint& print, const QString& text, double width, const QString& font,
+                 double height, int style);
+
+// Tab stops for cells of the given widths (mm): the stated stops, moved right where a text
+// would reach into the next cell; when even that does not fit the printable width, the stated
+// stops.
+std::vector<double> fitTabs(const TSimplePrint& print, const std::vector<double>& stops,
+                            const std::vector<bool>& rightAligned,
+                            const std::vector<double>& widths);
+
+// Sets the tab stops and the alignment of their cells (left unless right-aligned).
+void setTabs(TSimplePrint& print, const std::vector<double>& stops,
+             const std::vector<bool>& rightAligned = {});
+
+} // namespace PrintTools
