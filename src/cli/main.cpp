@@ -1,9 +1,11 @@
 // kryonvel-cli: the selection programme's calculations without windows, for scripts and checks.
 #include "cli/CliCommand.h"
+#include "cli/DatasheetCommand.h"
 #include "cli/ModelsCommand.h"
 #include "cli/PictureCommand.h"
 #include "cli/PropsCommand.h"
 #include "cli/SelectCommand.h"
+#include "cli/TableCommand.h"
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,11 @@ namespace {
 
 std::vector<CliCommand> commands() {
     return {
+        {"datasheet",
+         "datasheet --family tc --refrigerant R134a --model NAME ... --pdf FILE\n"
+         "        [--sections perf,limits,sketch,tech,acc,notes]",
+         "print the data sheet of a model into a PDF file (see datasheet --help)",
+         runDatasheetCommand},
         {"models", "models <TC|SC|CU> <refrigerant> [--supply N] [--imperial]",
          "list the models of a data file as the selection windows load them", runModelsCommand},
         {"picture", "picture FILE --png OUT [--width W]",
@@ -34,6 +41,11 @@ std::vector<CliCommand> commands() {
          "select --family tc --refrigerant R134a --supply 0 --t0 -10 --tc 40 --superheat 10\n"
          "        --useful-superheat 7 --subcooling 0 --capacity 10 [--format table|csv|json]",
          "select a model as the selection windows do (see select --help)", runSelectCommand},
+        {"table",
+         "table --family tc --refrigerant R134a --model NAME ... --t0-range -30:0:5\n"
+         "        --tc-range 30:50:5 [--rating-conditions] [--format table|csv|json]",
+         "the performance table of a model as the data sheet calculates it (table --help)",
+         runTableCommand},
     };
 }
 

@@ -1,0 +1,124 @@
+#include "cli/TableCommand.h"
+
+#include "cli/ModelDataSheet.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const kUsage =
+    "usage: kryonvel-cli table [--folder DIR] [--language de|en|fr] [--units si|imperial]\n"
+    "    --family tc|sc|cu --refrigerant R134a --supply N --model NAME\n"
+    "    (--suction-temp X | --superheat X) --useful-superheat X\n"
+    "    (--liquid-temp X | --subcooling X) [--frequency X] [--t0 X --tc X]\n"
+    "    [--medium air|water] [--economiser] [--format table|csv|json]\n";
+
+QString csvField(QString s) {
+    if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')))
+        s = QLatin1Char('"') + s.replace(QLatin1String("\""), QLatin1String("\"\"")) +
+            QLatin1Char('"');
+    return s;
+}
+
+QJsonValue number(double value) {
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
+}
+
+QJsonObject json(const ModelDataSheet& sheet) {
+    const PerformancePage& page = *sheet.page;
+    const bool unit = page.request().Kind == ProductFamily::CondensingUnit;
+    QJsonObject root;
+    root[QStringLiteral("model")] = page.request().ProductName;
+    QStringList messages;
+    if (!page.view().Error.isEmpty())
+        messages << page.view().Error;
+    root[QStringLiteral("messages")] = QJsonArray::fromStringList(messages);
+    QStringList labels;
+    for (int row = 0; row < page.rowsPerBlock(); ++row)
+        labels << page.grid().cell(0, row);
+    root[QStringLiteral("labels")] = QJsonArray::fromStringList(labels);
+    QJsonArray points;
+    for (const PerformancePoint& p : page.grid().points()) {
+        QJsonObject o;
+        o[QStringLiteral("t0")] = number(p.T0);
+        o[QStringLiteral("tc")] = number(p.Tc);
+        o[QStringLiteral("capacity")] = number(p.Capacity);
+        o[QStringLiteral("evaporator_capacity")] = number(p.EvaporatorCapacity);
+        o[QStringLiteral("power_input")] = number(p.PowerInput);
+        o[QStringLiteral("current")] = number(p.Current);
+        o[QStringLiteral("mass_flow")] = number(p.MassFlow);
+        o[QStringLiteral("cop")] = number(p.COP);
+        if (unit)
+            o[QStringLiteral("condensing_temperature")] = number(p.CondensingTemperature);
+        o[QStringLiteral("cells")] = QJsonArray::fromStringList(p.Cells);
+        points.append(o);
+    }
+    root[QStringLiteral("points")] = points;
+    return root;
+}
+
+void printGrid(const PerformanceGrid& grid, std::ostream& out) {
+    QList<int> widths;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        int w = 0;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            w = std::max(w, static_cast<int>(grid.cell(c, r).size()));
+        widths << w;
+    }
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QString line;
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QString s = grid.cell(c, r);
+            line += c == 0 ? s.leftJustified(widths[c])
+                           : QStringLiteral("  ") + s.rightJustified(widths[c]);
+        }
+        out << line.trimmed().toStdString() << "\n";
+    }
+}
+
+} // namespace
+
+int runTableCommand(const QStringList& given, CliContext& ctx) {
+    if (given.contains(QLatin1String("--help"))) {
+        ctx.out << kUsage << kTableOptionsUsage;
+        return 0;
+    }
+    QStringList args = given;
+    TableOptions table;
+    QString error;
+    if (!TakeTableOptions(args, table, error)) {
+        ctx.err << error.toStdString() << "\n" << kUsage << kTableOptionsUsage;
+        return 2;
+    }
+    ModelDataSheet sheet;
+    const int code = PrepareModelDataSheet(args, table, ctx.programFolder, sheet, error);
+    if (code != 0) {
+        ctx.err << error.toStdString() << "\n";
+        if (code == 2 && error.startsWith(QLatin1String("--")))
+            ctx.err << kUsage << kTableOptionsUsage;
+        return code;
+    }
+    const PerformancePage& page = *sheet.page;
+    if (sheet.format == QLatin1String("json")) {
+        ctx.out << QJsonDocument(json(sheet)).toJson(QJsonDocument::Indented).toStdString();
+    } else if (sheet.format == QLatin1String("csv")) {
+        const PerformanceGrid& grid = page.grid();
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            QStringList fields;
+            for (const QString& cell : grid.row(r))
+                fields << csvField(cell);
+            ctx.out << fields.join(QLatin1Char(',')).toStdString() << "\n";
+        }
+    } else {
+        ctx.out << page.request().ProductName.toStdString() << "\n\n";
+        printGrid(page.grid(), ctx.out);
+        if (!page.view().Error.isEmpty())
+            ctx.out << "\n" << page.view().Error.toStdString() << "\n";
+    }
+    return 0;
+}
