@@ -9,6 +9,8 @@
 #include "project/TCustomerSettings.h"
 #include "texts/Texts.h"
 
+#include <algorithm>
+
 namespace {
 
 QString cleaned(const QString& caption) {
@@ -68,10 +70,27 @@ void InquiryLetter::printBody(TSimplePrint& print) const {
             print.PrintLine({QString(), QString(), QString(), filled[i]});
     };
 
+    // The colon stands at 60 mm, further right where a caption of the language needs the room.
+    const auto colonAfter = [&](double start, const QStringList& captions) {
+        double widest = 0;
+        for (const QString& text : captions)
+            widest = std::max(widest, print.TextWidth(text));
+        return std::max(60.0, start + widest + 2);
+    };
     print.SetFontColor(Qt::black);
+    print.SetFontStyle(PrintFontStyle::Normal);
+    QStringList fieldCaptions;
+    for (int number : {240, 241, 243, 244, 245, 246, 247, 275, 276, 277, 278})
+        fieldCaptions << caption(number);
+    const double fieldColon = colonAfter(10, fieldCaptions);
+    QStringList conditionCaptions{cleaned(f.liquidCaption)};
+    for (int number : {111, 112, 113, 279, 280, 281, 282, 283})
+        conditionCaptions << caption(number);
+    const double conditionColon = colonAfter(15, conditionCaptions);
+
     print.SetFontStyle(PrintFontStyle::Bold);
     print.PrintLine({});
-    print.SetTabs({5, 10, 60, 65});
+    print.SetTabs({5, 10, fieldColon, fieldColon + 5});
     print.PrintLine({caption(274), QString(), colon, f.subject});
     print.PrintLine({});
     print.PrintLine({caption(271)});
@@ -93,7 +112,7 @@ void InquiryLetter::printBody(TSimplePrint& print) const {
     field(caption(277), f.pieces);
     print.PrintLine({QString(), caption(278), colon});
 
-    print.SetTabs({15, 60, 65});
+    print.SetTabs({15, conditionColon, conditionColon + 5});
     const auto condition = [&](const QString& label, const QString& value) {
         print.PrintLine({cleaned(label), colon, value});
     };
@@ -106,7 +125,7 @@ void InquiryLetter::printBody(TSimplePrint& print) const {
     condition(caption(112), f.supply);
     condition(caption(113), f.frequency + f.frequencyUnit);
 
-    print.SetTabs({5, 10, 15, 60});
+    print.SetTabs({5, 10, 15, fieldColon});
     print.PrintLine({});
     if (!f.comment.isEmpty()) {
         print.PrintLine({QString(), caption(284), QString(), colon});
