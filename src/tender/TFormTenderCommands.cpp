@@ -1,0 +1,182 @@
+// The tender editor's file, print and mail commands.
+#include "inquiry/MailMessages.h"
+#include "platform/MessageService.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintMessages.h"
+#include "richtext/PlainText.h"
+#include "richtext/RichTextFile.h"
+#include "shell/ProgramContext.h"
+#include "tender/TFormTender.h"
+#include "tender/TenderMessages.h"
+#include "tender/TenderPrint.h"
+#include "tender/TenderText.h"
+#include "texts/Messages.h"
+#include "texts/Texts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+const QStringList kSaveFilters = {QStringLiteral("Rich Text (*.rtf)"),
+                                  QStringLiteral("MS Word (*.doc)"),
+                                  QStringLiteral("Text (*.txt)")};
+const QStringList kOpenFilters = {QStringLiteral("Rich Text (*.rtf)"),
+                                  QStringLiteral("MS Word (*.doc)"),
+                                  QStringLiteral("Text (*.txt)")};
+
+} // namespace
+
+void TFormTender::FileNew() {
+    Editor->clear();
+    Editor->setReadOnly(false);
+    prepareEditor();
+    // Nothing of the old text's format at the caret carries over into the new one.
+    Editor->setCurrentCharFormat(TenderText::plainFormat());
+    m_fileName = QStringLiteral("Untitled");
+    Editor->document()->setModified(false);
+    updateCaption();
+    SelectionChange();
+}
+
+void TFormTender::FileOpen() {
+    QFileDialog dialog(this, StripAmpersands(m_language.text(3)), m_context.paths.projectsFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(kOpenFilters);
+    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    OpenFile(dialog.selectedFiles().constFirst());
+}
+
+bool TFormTender::OpenFile(const QString& fileName) {
+    const RichTextLoadResult result = RichTextFile::load(fileName, *Editor->document());
+    if (!result.ok) {
+        if (m_context.messages)
+            m_context.messages->error(QStringLiteral("IO-") + result.error);
+        return false;
+    }
+    prepareEditor();
+    m_fileName = QFileInfo(fileName).absoluteFilePath();
+    Editor->moveCursor(QTextCursor::Start);
+    Editor->setFocus();
+    Editor->document()->setModified(false);
+    updateCaption();
+    SelectionChange();
+    if (!result.warnings.isEmpty() && m_context.messages)
+        m_context.messages->information(
+            TenderMessages::partlyRead(m_language, QFileInfo(fileName).fileName()));
+    return true;
+}
+
+void TFormTender::FileSave() {
+    QFileDialog dialog(this, StripAmpersands(m_language.text(6)), m_context.paths.projectsFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(kSaveFilters);
+    dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    if (m_fileName != QLatin1String("Untitled"))
+        dialog.selectFile(m_fileName);
+    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const qsizetype filter = kSaveFilters.indexOf(dialog.selectedNameFilter());
+    const TenderFileType type = filter == 1   ? TenderFileType::Doc
+                                : filter == 2 ? TenderFileType::Text
+                                              : TenderFileType::Rtf;
+    SaveFile(chosen, type);
+}
+
+bool TFormTender::SaveFile(const QString& chosen, TenderFileType type) {
+    if (chosen.trimmed().isEmpty() || QFileInfo(chosen).fileName().isEmpty())
+        return false;
+    const QString target = TenderFileName::replaceSuffix(chosen, type);
+    // The dialog asked about the name chosen there; a name the suffix changed is asked here.
+    if (TenderFileName::needsOverwriteQuestion(chosen, target) && m_context.messages &&
+        !m_context.messages->confirm(TenderMessages::replaceExisting(m_language, target)))
+        return false;
+    QString error;
+    if (!RichTextFile::save(target, *Editor->document(), type, &error)) {
+        if (m_context.messages)
+            m_context.messages->error(QStringLiteral("IO-") + error);
+        return false;
+    }
+    m_fileName = QFileInfo(target).absoluteFilePath();
+    Editor->document()->setModified(false);
+    updateCaption();
+    updateStatus();
+    return true;
+}
+
+void TFormTender::FilePrint() {
+    if (!m_context.messages)
+        return;
+    if (!m_context.printer)
+        m_context.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *m_context.printer;
+    const QString title = QFileInfo(m_fileName).fileName();
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // No printer installed: the printout becomes a PDF file.
+        QString folder = QFileInfo(printer.outputFileName()).absolutePath();
+        if (printer.outputFileName().isEmpty())
+            folder = m_context.paths.projectsFolder;
+        QFileDialog files(this, PrintMessages::pdfFileTitle(m_language), folder,
+                          PrintMessages::pdfFileFilter(m_language));
+        files.setAcceptMode(QFileDialog::AcceptSave);
+        files.setFileMode(QFileDialog::AnyFile);
+        files.setDefaultSuffix(QStringLiteral("pdf"));
+        files.selectFile(
+            QDir(folder).filePath(QFileInfo(title).completeBaseName() + QStringLiteral(".pdf")));
+        if (runDialog(files) != QDialog::Accepted || files.selectedFiles().isEmpty())
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(files.selectedFiles().constFirst());
+    } else {
+        QPrintDialog dialog(&printer, this);
+        dialog.setWindowTitle(StripAmpersands(m_language.text(102)));
+        if (runDialog(dialog) != QDialog::Accepted)
+            return;
+    }
+    PrintJob job(m_language);
+    job.setDocumentName(title);
+    if (job.begin(printer))
+        PrintTender(*Editor->document(), job);
+    if (!job.end())
+        m_context.messages->error(job.errorText());
+}
+
+void TFormTender::sbSend2Click() {
+    if (Waiting())
+        return;
+    MailMessage message;
+    message.address = QStringLiteral("SMTP:") + m_context.maker.salesMail;
+    message.name = m_context.maker.name;
+    message.subject = m_language.text(251);
+    message.body =
+        DocumentPlainText(*Editor->document()).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    m_mail.setLanguage(m_language);
+    if (m_mail.SendMail(message))
+        setWaiting(true);
+}
+
+void TFormTender::mailFinished(const MailResult& result) {
+    setWaiting(false);
+    if (result.handedOver() || !m_context.messages)
+        return;
+    QString text = m_language.text(807);
+    if (!result.detail.isEmpty())
+        text += kMessageLineBreak + result.detail;
+    m_context.messages->information(text);
+}
+
+void TFormTender::setWaiting(bool waiting) {
+    sbSend2->setEnabled(!waiting);
+    StatusMail->setText(waiting ? MailMessages::waiting(m_language) : QString());
+    setCursor(waiting ? Qt::BusyCursor : Qt::ArrowCursor);
+}
