@@ -6,6 +6,7 @@
 #include "cli/PropsCommand.h"
 #include "cli/SelectCommand.h"
 #include "cli/TableCommand.h"
+#include "cli/TenderCommand.h"
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,11 @@ std::vector<CliCommand> commands() {
          "        --tc-range 30:50:5 [--rating-conditions] [--format table|csv|json]",
          "the performance table of a model as the data sheet calculates it (table --help)",
          runTableCommand},
+        {"tender",
+         "tender --family tc --refrigerant R134a --model NAME ... (--rtf FILE | --txt FILE)\n"
+         "        [--pdf FILE] [--project FILE]",
+         "the tender text of a model as the tender editor generates it (tender --help)",
+         runTenderCommand},
     };
 }
 
