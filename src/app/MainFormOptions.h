@@ -26,6 +26,9 @@ struct MainFormOptions {
     // The intro screen, shown at start unless a project file was named; returns its choice (1 to
     // 3 a product family, -1 exit, 0 nothing). Null: as if it had been closed with 0.
     std::function<int(ProgramContext&)> introScreen;
+    // Without `introScreen`: true shows the program's start screen (through `runDialog`), false
+    // starts as if it had been closed with 0.
+    bool showIntroScreen = false;
     // Creates a selection window of product family 1, 2 or 3 (it counts itself in the context);
     // null or a null result: the family commands open nothing.
     std::function<SelectionWindow*(int family, ProgramContext&)> createSelectionWindow;

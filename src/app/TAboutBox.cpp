@@ -1,7 +1,8 @@
 #include "app/TAboutBox.h"
 
-#include "shell/ProgramVersion.h"
+#include "shell/ProductPictures.h"
 #include "shell/ProgramContext.h"
+#include "shell/ProgramVersion.h"
 #include "shell/TFormDeclare.h"
 #include "texts/Language.h"
 #include "texts/Texts.h"
@@ -13,9 +14,8 @@
 TAboutBox::TAboutBox(const ProgramContext& context, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Info"));
     ProgramIcon = new QLabel(this);
-    if (context.pictures)
-        ProgramIcon->setPixmap(
-            context.pictures->Image1().scaledToWidth(280, Qt::SmoothTransformation));
+    const QPixmap logo = context.pictures ? context.pictures->Image1() : ProductPictures::logo();
+    ProgramIcon->setPixmap(logo.scaledToWidth(280, Qt::SmoothTransformation));
     ProgramIcon->setAlignment(Qt::AlignCenter);
     ProductName = new QLabel(context.language.text(999), this);
     QFont titleFont = ProductName->font();
@@ -27,22 +27,31 @@ TAboutBox::TAboutBox(const ProgramContext& context, QWidget* parent) : QDialog(p
     Copyright = new QLabel(notice(context.language.index()), this);
     Copyright->setWordWrap(true);
     const MakerData& maker = context.maker;
-    Comments = new QLabel(
-        QStringList{QStringLiteral("KRYONVEL"), maker.name, maker.address1, maker.address2}.join(
-            QLatin1Char('\n')),
-        this);
+    lbMaker = new QLabel(QStringLiteral("KRYONVEL"), this);
+    lbCompany = new QLabel(maker.name, this);
+    lbStreet = new QLabel(maker.address1, this);
+    lbTown = new QLabel(maker.address2, this);
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ProgramIcon);
-    for (QLabel* label : {ProductName, Version, Copyright, Comments}) {
+    for (QLabel* label : {ProductName, Version, Copyright}) {
         label->setAlignment(Qt::AlignCenter);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(label);
     }
+    layout->addSpacing(6);
+    for (QLabel* label : {lbMaker, lbCompany, lbStreet, lbTown}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(label);
+    }
+    layout->setSpacing(4);
+    layout->addSpacing(6);
     layout->addWidget(OKButton, 0, Qt::AlignCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(380);
 }
 

@@ -17,7 +17,11 @@ public:
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
     QLabel* Copyright = nullptr;
-    QLabel* Comments = nullptr;
+    // The maker: name, company, street, town.
+    QLabel* lbMaker = nullptr;
+    QLabel* lbCompany = nullptr;
+    QLabel* lbStreet = nullptr;
+    QLabel* lbTown = nullptr;
     QPushButton* OKButton = nullptr;
 
     // The maker's notice in the current language: who makes the program, and that the product

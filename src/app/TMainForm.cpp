@@ -25,6 +25,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 const QString MainTitle = QStringLiteral("Kryonvel");
 
@@ -75,6 +77,12 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
 
     const QString folder =
         m_options.programFolder.isEmpty() ? FileSystem::programFolder() : m_options.programFolder;
+    // Installed for all users, the program keeps the files it writes in the user's folders;
+    // without them it goes on with the shipped files, read-only.
+    QString userFilesError;
+    if (!ProgramPaths::prepareUserFiles(folder, &userFilesError))
+        messages.error(QStringLiteral("IO-") +
+                       BuildMessage(m_context.language, 0, {userFilesError}));
     m_context.paths = ProgramPaths::inFolder(folder);
     const ProgramPaths& paths = m_context.paths;
 
@@ -86,6 +94,7 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     setProgramLanguage(Language(ProgramSettings::startLanguage(arguments, settings)));
     const StartupSettings stored = ProgramSettings::read(settings);
     m_storedGeometry = stored.geometry;
+    m_geometryStored = stored.geometryStored;
     m_saveForm = stored.saveForm;
     m_context.switches = stored.switches;
     m_context.maker = stored.maker;
@@ -101,7 +110,11 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     if (!m_projectArgument.isEmpty()) {
         m_startAction = 4;
     } else {
-        const int choice = m_options.introScreen ? m_options.introScreen(m_context) : 0;
+        int choice = 0;
+        if (m_options.introScreen)
+            choice = m_options.introScreen(m_context);
+        else if (m_options.showIntroScreen)
+            choice = runIntroScreen();
         m_startAction = (choice >= -1 && choice <= 3) ? choice : 0;
         // The intro screen may have switched the language.
         setProgramLanguage(m_context.language);
@@ -234,7 +247,11 @@ QRect TMainForm::screenGeometry() const {
 
 void TMainForm::placeWindow() {
     const QRect screen = screenGeometry();
-    const WindowPlacement placement = PlaceMainWindow(screen.size(), m_storedGeometry);
+    // Without a place of the user's the frame starts in the middle of the screen, large
+    // enough for a selection window and its whole result table.
+    const WindowPlacement placement = m_geometryStored
+                                          ? PlaceMainWindow(screen.size(), m_storedGeometry)
+                                          : PlaceFirstWindow(screen.size(), QSize(1200, 860));
     // Stored places count from the top left corner of the screen's available area.
     move(screen.topLeft() + placement.restored.topLeft());
     resize(placement.restored.size());
@@ -250,4 +267,24 @@ StoredGeometry TMainForm::currentGeometry() const {
     g.width = width();
     g.height = height();
     return g;
+}
+
+void TMainForm::growForChild(const QWidget* child) {
+    // Only the first window of a run, and only when the user has no place of his own.
+    if (m_geometryStored || m_grownForChild || !child)
+        return;
+    m_grownForChild = true;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect screen = screenGeometry();
+    const QSize wanted =
+        GrowToFit(size(), m_mdiArea->viewport()->size(),
+                  child->sizeHint().expandedTo(child->minimumSizeHint()), screen.size());
+    if (wanted == size())
+        return;
+    resize(wanted);
+    // Kept on the screen: grown from the middle where there is room.
+    const QPoint centred = screen.center() - QPoint(wanted.width() / 2, wanted.height() / 2);
+    move(std::clamp(centred.x(), screen.left(), screen.right() - wanted.width() + 1),
+         std::clamp(centred.y(), screen.top(), screen.bottom() - wanted.height() + 1));
 }

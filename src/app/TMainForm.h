@@ -148,6 +148,8 @@ private:
     void applyToolHints();
     void fillWindowMenu();
     void placeWindow();
+    // Grows the frame (within the screen) so that the first child window fits whole.
+    void growForChild(const QWidget* child);
     QRect screenGeometry() const;
     StoredGeometry currentGeometry() const;
 
@@ -156,6 +158,8 @@ private:
     SelectionWindow* OpenChildWindow(int family, const QString& title);
     void runOptions(bool unitsPage);
     void runPersonalDataPrompt();
+    // Shows the start screen; its choice (1 to 3, -1 or 0).
+    int runIntroScreen();
     int runDialog(QDialog& dialog);
     void openWebSetting(const QString& key, const QString& defaultValue);
     void clipboardCommand(int command);
@@ -186,4 +190,6 @@ private:
     int m_startAction = 0;
     bool m_saveForm = false;
     bool m_activated = false;
+    bool m_geometryStored = false;
+    bool m_grownForChild = false;
 };

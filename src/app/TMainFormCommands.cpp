@@ -2,6 +2,7 @@
 #include "app/TMainForm.h"
 
 #include "app/TAboutBox.h"
+#include "app/TIntro.h"
 #include "app/TOptionDlg.h"
 #include "app/TUniCon2.h"
 #include "app/WindowTiling.h"
@@ -82,6 +83,7 @@ SelectionWindow* TMainForm::OpenChildWindow(int family, const QString& title) {
     window->RefreshTitle();
     sub->showMaximized();
     m_mdiArea->setActiveSubWindow(sub);
+    growForChild(widget);
     return window;
 }
 
@@ -141,6 +143,17 @@ void TMainForm::HelpAbout1Execute() {
 void TMainForm::ShowMessageWindow() {
     TFormSend1 window(m_context, this);
     runDialog(window);
+}
+
+int TMainForm::runIntroScreen() {
+    IntroActions actions;
+    actions.openHomePage = [this] { openWebSetting(QStringLiteral("WWW"), DefaultHomePage); };
+    actions.showMessageWindow = [this] { ShowMessageWindow(); };
+    actions.runDialog = [this](QDialog& dialog) { return runDialog(dialog); };
+    TIntro intro(m_context, std::move(actions));
+    runDialog(intro);
+    // Closed by the window system (Alt+F4, Escape): the result stays 0 and nothing opens.
+    return intro.Result;
 }
 
 int TMainForm::runDialog(QDialog& dialog) {

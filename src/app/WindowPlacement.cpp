@@ -24,3 +24,18 @@ WindowPlacement PlaceMainWindow(QSize screen, const StoredGeometry& stored) {
     placement.restored = QRect(left, top, width, height);
     return placement;
 }
+
+WindowPlacement PlaceFirstWindow(QSize screen, QSize wanted) {
+    const int width = std::clamp(wanted.width(), 1, std::max(screen.width(), 1));
+    const int height = std::clamp(wanted.height(), 1, std::max(screen.height(), 1));
+    WindowPlacement placement;
+    placement.restored =
+        QRect((screen.width() - width) / 2, (screen.height() - height) / 2, width, height);
+    placement.maximised = width >= screen.width() && height >= screen.height();
+    return placement;
+}
+
+QSize GrowToFit(QSize window, QSize area, QSize childHint, QSize screen) {
+    const QSize missing = (childHint - area).expandedTo(QSize(0, 0));
+    return (window + missing).boundedTo(screen).expandedTo(window);
+}

@@ -16,3 +16,11 @@ struct WindowPlacement {
 // that would reach past the right edge: maximised. Otherwise the stored place, kept on the
 // screen, at least 600 x 480 and at most as high as the screen.
 WindowPlacement PlaceMainWindow(QSize screen, const StoredGeometry& stored);
+
+// The first place of the main window when the settings hold none: `wanted` (at most the
+// screen) in the middle of the screen; maximised when it takes the whole screen.
+WindowPlacement PlaceFirstWindow(QSize screen, QSize wanted);
+
+// The size the main window grows to so that a child window of `childHint` fits its MDI area,
+// which now has `area` inside a window of `window`; at most `screen`, never smaller.
+QSize GrowToFit(QSize window, QSize area, QSize childHint, QSize screen);

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
 
     MainFormOptions options;
     options.arguments = QApplication::arguments().mid(1);
+    options.showIntroScreen = true;
     options.createSelectionWindow = [](int family, ProgramContext& context) -> SelectionWindow* {
         if (family == 1 && context.properties)
             return new TFormTHV(context);

@@ -87,7 +87,7 @@ bool ResolvePrintData(const PrintOptions& options, const QString& programFolder,
     data.sender = options.sender;
     if (options.customer <= 0)
         return true;
-    CustomerRegister customers(CustomerRegister::fileIn(programFolder));
+    CustomerRegister customers(ProgramPaths::inFolder(programFolder).customerRegister);
     // A damaged register keeps its whole entries before the damage, as the program does.
     customers.load();
     if (options.customer > customers.count()) {

@@ -7,6 +7,7 @@
 #include "project/CustomerRegister.h"
 #include "shell/HelpFiles.h"
 #include "shell/HelpSystem.h"
+#include "shell/ProgramPaths.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
@@ -122,7 +123,7 @@ TPrintDataDlg::TPrintDataDlg(const QString& programFolder, const QString& settin
     ed241->setText(settings.readString(QStringLiteral("PersData"), QStringLiteral("Company")));
 
     // The register window stays hidden until the "new" button shows it.
-    m_register = new TFormCustomer(CustomerRegister::fileIn(programFolder), settingsFile, messages,
+    m_register = new TFormCustomer(ProgramPaths::inFolder(programFolder).customerRegister, settingsFile, messages,
                                    language, this);
     m_register->hide();
     fillCustomerList(0);

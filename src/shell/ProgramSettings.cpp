@@ -24,6 +24,12 @@ StartupSettings read(const IniFile& settings) {
     s.geometry.width = settings.readInteger(Settings, QStringLiteral("Width"), 800);
     s.geometry.height = settings.readInteger(Settings, QStringLiteral("Height"), 600);
     s.saveForm = settings.readBool(Settings, QStringLiteral("SaveForm"), false);
+    const StoredGeometry shipped;
+    const StoredGeometry& g = s.geometry;
+    const bool shippedPlace = g.left == shipped.left && g.top == shipped.top &&
+                              g.width == shipped.width && g.height == shipped.height;
+    s.geometryStored = !settings.readString(Settings, QStringLiteral("Width")).isEmpty() &&
+                       (s.saveForm || !shippedPlace);
     s.switches.autoCalc = settings.readBool(Settings, QStringLiteral("AutoCalc"), true);
     s.switches.autoInquiry = settings.readBool(Settings, QStringLiteral("AutoInquiry"), true);
     s.switches.compound = settings.readBool(Settings, QStringLiteral("Compound"), true);

@@ -33,6 +33,9 @@ struct StoredGeometry {
 // Everything start-up reads from the settings file besides the language and the units.
 struct StartupSettings {
     StoredGeometry geometry;
+    // False when the settings hold no place of the user's: no stored size, or only the shipped
+    // defaults with SaveForm off. The program then chooses the first place itself.
+    bool geometryStored = false;
     bool saveForm = false;
     ProgramSwitches switches{true, true, true};
     MakerData maker;

@@ -233,7 +233,7 @@ const TextRow kRows[] = {
     // Intro screen and personal data prompt (906 does not exist; 908 has no English text)
     {900, "&ÜBER KRYONVEL", "&ABOUT KRYONVEL", "À &PROPOS DE KRYONVEL"},
     {901, "http://&www.kryonvel.example", "http://&www.kryonvel.example", "http://&www.kryonvel.example"},
-    {902, "E-&Mail: info@kryonvel.example", "E-&Mail: info@kryonvel.example", "E-&Mail: info@kryonvel.example"},
+    {902, "E-&Mail: office@kryonvel.example", "E-&Mail: office@kryonvel.example", "E-&Mail: office@kryonvel.example"},
     {903, "&Trennhauben-", "Separating &hood", "&Compresseurs"},
     {904, "kompressor", "compressors", "semi-hermétiques"},
     {905, "&Schraubenkompressor", "&Screw compresssors", "Compresseurs à &vis"},
