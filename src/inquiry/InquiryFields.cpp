@@ -99,7 +99,7 @@ InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerS
         f.condensing = general(settings->CondTemp());
         f.suction = general(settings->SuctionGasTemp());
         f.liquid = general(unit ? settings->AmbientTemp() : settings->LiquidTemp());
-        if (f.capacity.isEmpty() && !source.noModels)
+        if (f.capacity.isEmpty())
             f.capacity = general(settings->DesignCapacity());
         const double frequency = settings->OperatingFrequency();
         if (std::isfinite(frequency))

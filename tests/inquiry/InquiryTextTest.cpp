@@ -77,12 +77,15 @@ TEST_F(InquiryTextTest, FieldsOfASelectedModelCarryModelConditionsAndSupply) {
     EXPECT_EQ(f.frequencyUnit, QStringLiteral("Hz"));
     EXPECT_TRUE(f.comment.isEmpty());
 
-    // Without any model the comment asks for the product, and no capacity comes from a result.
-    const InquiryFields none = InitialInquiryFields(InquirySourceOf(s, true), project.get(),
-                                                    units.get(), Language::English(), '.');
+    // Without any model the comment asks for the product; the capacity is the one required.
+    SelectionSnapshot empty = s;
+    empty.Selected = empty.Marked = empty.FirstShown = SnapshotColumn();
+    const InquiryFields none =
+        InitialInquiryFields(InquirySourceOf(empty, true), projectOf(empty).get(), units.get(),
+                             Language::English(), '.');
     EXPECT_EQ(none.comment, QStringList{"Please contact KRYONVEL for product information."});
     EXPECT_TRUE(none.commentIsNotice);
-    EXPECT_TRUE(none.capacity.isEmpty());
+    EXPECT_EQ(none.capacity, QStringLiteral("10"));
 }
 
 TEST_F(InquiryTextTest, CondensingUnitsShowTheBalanceTemperatureAndTheAmbient) {

@@ -1,0 +1,178 @@
+// kryonvel-cli inquiry on the demonstration catalogue: the mail body, the mail program's
+// arguments (never with an address that is not plain), the letter and fax printouts, and the
+// inquiry of a project file.
+#include "cli/InquiryCommand.h"
+#include "cli/SelectCommand.h"
+
+#include "TestConfig.h"
+#include "inquiry/MailCommand.h"
+#include "project/CustomerRegister.h"
+#include "support/QtPrinters.h"
+#include "support/TempDir.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+QString pdfText(const QString& file) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A program folder of its own settings and customer register, with the build's data.
+class InquiryCommandTest : public ::testing::Test {
+protected:
+    InquiryCommandTest() {
+        for (const char* entry : {"kvn", "Reflibs", "UNITS31.xxx"})
+            std::filesystem::create_symlink(std::filesystem::path(KV_PROGRAM_DIR) / entry,
+                                            dir.file(entry));
+        writeSettings("sales@kryonvel.example");
+        CustomerRecord customer;
+        customer.name = QStringLiteral("Eis AG");
+        customer.address1 = QStringLiteral("Kaiweg 2");
+        CustomerRegister reg(CustomerRegister::fileIn(folder()));
+        reg.store(customer);
+        EXPECT_TRUE(reg.save());
+    }
+
+    void writeSettings(const std::string& salesMail) {
+        dir.write("Kryonvel.ini", "[Internet]\nName=KRYONVEL Kältetechnik GmbH\nFax=0761 99\n"
+                                  "EMailsales=" +
+                                      salesMail +
+                                      "\n[PersData]\nName=Ann Berg\nCompany=Berg Kälte\n"
+                                      "Post1=Hafen 1\nPhone=0761 1\nFax=0761 2\n");
+    }
+    QString folder() const { return QString::fromStdString(dir.str()) + QLatin1Char('/'); }
+    QString file(const char* name) const { return QString::fromStdString(dir.file(name).string()); }
+
+    int run(QStringList args) {
+        out.str({});
+        err.str({});
+        CliContext context{folder(), out, err};
+        return runInquiryCommand(args, context);
+    }
+    static QStringList selection() {
+        return {"--family",
+                "tc",
+                "--refrigerant",
+                "R404A",
+                "--supply",
+                "0",
+                "--t0",
+                "-10",
+                "--tc",
+                "40",
+                "--superheat",
+                "10",
+                "--useful-superheat",
+                "7",
+                "--subcooling",
+                "0",
+                "--capacity",
+                "10"};
+    }
+
+    kvtest::TempDir dir;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(InquiryCommandTest, BodyAndMailArgumentsOfASelectedModel) {
+    ASSERT_EQ(run(selection() << "--pieces"
+                              << "3"
+                              << "--comment"
+                              << "Kühlhaus 7"
+                              << "--body"),
+              0)
+        << err.str();
+    const QString body = QString::fromStdString(out.str());
+    EXPECT_TRUE(body.startsWith(QStringLiteral("Absender:\r\n     Name: Ann Berg\r\n")));
+    EXPECT_TRUE(body.contains(QStringLiteral("\r\n     Typ: 3KH5-21\r\n     Stück: 3\r\n")));
+    EXPECT_TRUE(body.contains(QStringLiteral("          Kälteleistung: 10kW\r\n")));
+    EXPECT_TRUE(body.contains(QStringLiteral("          Sauggastemperatur: 0°C\r\n")));
+    EXPECT_TRUE(body.endsWith(QStringLiteral("     Bemerkung:\r\n          Kühlhaus 7\r\n")));
+
+    // The argument list carries exactly that body to the maker's sales address.
+    ASSERT_EQ(run(selection() << "--pieces"
+                              << "3"
+                              << "--comment"
+                              << "Kühlhaus 7"
+                              << "--subject"
+                              << "Preis?"
+                              << "--mail-args"),
+              0)
+        << err.str();
+    const QJsonArray arguments =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).array();
+    ASSERT_EQ(arguments.size(), 1);
+    EXPECT_EQ(arguments[0].toString(),
+              MailCommandParts::mailtoUri(QStringLiteral("sales@kryonvel.example"),
+                                          QStringLiteral("Preis?"), body));
+}
+
+TEST_F(InquiryCommandTest, AddressesThatAreNotPlainAreRefused) {
+    for (const char* address : {"mailto:x@y?attach=/etc/passwd", "--option", "a b@kryonvel.example",
+                                "sales@kryonvel.example?cc=x@y", "-x@kryonvel.example"}) {
+        writeSettings(address);
+        EXPECT_EQ(run(selection() << "--mail-args"), 2) << address;
+        EXPECT_TRUE(out.str().empty()) << address;
+        EXPECT_FALSE(err.str().empty()) << address;
+    }
+}
+
+TEST_F(InquiryCommandTest, LetterAndFaxFormWithACustomer) {
+    ASSERT_EQ(run(selection() << "--customer"
+                              << "1"
+                              << "--date"
+                              << "2024-05-01"
+                              << "--pdf" << file("letter.pdf")),
+              0)
+        << err.str();
+    const QString letter = pdfText(file("letter.pdf"));
+    for (const char* expected :
+         {"3KH5-21", "Eis AG", "Kaiweg 2", "Ann Berg", "Auslegungsbedingungen"})
+        EXPECT_TRUE(letter.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(letter.contains(QStringLiteral("FAX")));
+
+    ASSERT_EQ(run(selection() << "--pdf" << file("fax.pdf") << "--fax"), 0) << err.str();
+    const QString fax = pdfText(file("fax.pdf"));
+    EXPECT_TRUE(fax.contains(QStringLiteral("FAX")));
+    EXPECT_TRUE(fax.contains(QStringLiteral("Fax: 0761 99")));
+
+    // Wrong use: two outputs, --fax without --pdf, a customer the register does not have.
+    EXPECT_EQ(run(selection() << "--body"
+                              << "--mail-args"),
+              2);
+    EXPECT_EQ(run(selection() << "--body"
+                              << "--fax"),
+              2);
+    EXPECT_EQ(run(selection() << "--body"
+                              << "--customer"
+                              << "2"),
+              2);
+}
+
+TEST_F(InquiryCommandTest, InquiryOfAProjectFile) {
+    std::ostringstream selectOut, selectErr;
+    CliContext context{folder(), selectOut, selectErr};
+    ASSERT_EQ(runSelectCommand(selection() << "--project-out" << file("p.pfr"), context), 0)
+        << selectErr.str();
+    ASSERT_EQ(run({"--project", file("p.pfr"), "--language", "en", "--body"}), 0) << err.str();
+    const QString body = QString::fromStdString(out.str());
+    EXPECT_TRUE(body.contains(QStringLiteral("     Model: 3KH5-21\r\n"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("          Evaporating temperature: -10°C\r\n")));
+    EXPECT_EQ(run({"--project", file("missing.pfr"), "--body"}), 1);
+}
+
+} // namespace
