@@ -1,6 +1,7 @@
 // kryonvel-cli: the selection programme's calculations without windows, for scripts and checks.
 #include "cli/CliCommand.h"
 #include "cli/DatasheetCommand.h"
+#include "cli/InquiryCommand.h"
 #include "cli/ModelsCommand.h"
 #include "cli/PictureCommand.h"
 #include "cli/PropsCommand.h"
@@ -24,6 +25,12 @@ std::vector<CliCommand> commands() {
          "        [--sections perf,limits,sketch,tech,acc,notes]",
          "print the data sheet of a model into a PDF file (see datasheet --help)",
          runDatasheetCommand},
+        {"inquiry",
+         "inquiry --family tc --refrigerant R134a ... | --project FILE\n"
+         "        [--pieces N] [--subject TEXT] [--comment TEXT] [--customer N]\n"
+         "        (--body | --mail-args | --pdf FILE [--fax]) [--date YYYY-MM-DD]",
+         "the inquiry to the maker as the inquiry window mails or prints it (inquiry --help)",
+         runInquiryCommand},
         {"models", "models <TC|SC|CU> <refrigerant> [--supply N] [--imperial]",
          "list the models of a data file as the selection windows load them", runModelsCommand},
         {"picture", "picture FILE --png OUT [--width W]",
