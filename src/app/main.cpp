@@ -1,6 +1,8 @@
 // The KRYONVEL Selection Programme: the frame window runs the start-up and holds everything else.
 #include "app/TMainForm.h"
+#include "selection/TFormSV.h"
 #include "selection/TFormTHV.h"
+#include "selection/TFormVflS.h"
 #include "shell/ProductPictures.h"
 
 #include <QApplication>
@@ -15,9 +17,18 @@ int main(int argc, char** argv) {
     options.arguments = QApplication::arguments().mid(1);
     options.showIntroScreen = true;
     options.createSelectionWindow = [](int family, ProgramContext& context) -> SelectionWindow* {
-        if (family == 1 && context.properties)
+        if (!context.properties)
+            return nullptr;
+        switch (family) {
+        case 1:
             return new TFormTHV(context);
-        return nullptr;
+        case 2:
+            return new TFormSV(context);
+        case 3:
+            return new TFormVflS(context);
+        default:
+            return nullptr;
+        }
     };
     TMainForm frame(std::move(options));
     frame.show();

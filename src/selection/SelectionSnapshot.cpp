@@ -41,7 +41,9 @@ SelectionSnapshot MakeSnapshot(const SelectionEngine& engine, const SelectionInp
     s.Separator = engine.separator();
     s.Inputs = in;
     s.Refrigerant = in.Refrigerant;
-    s.SelectionModeText = plain(in.SelectionMode == 0 ? 150 : 151);
+    // Condensing units are chosen by unit, not by compressor type.
+    const int byModelText = s.Family == ProductFamily::CondensingUnit ? 12 : 151;
+    s.SelectionModeText = plain(in.SelectionMode == 0 ? 150 : byModelText);
     s.SupplyText = engine.supplyList().value(in.SupplyIndex);
     s.ModelSupplyText = view.SupplyText;
     s.CoolingMedium = engine.coolingMedium();
@@ -53,7 +55,7 @@ SelectionSnapshot MakeSnapshot(const SelectionEngine& engine, const SelectionInp
     if (in.SelectionMode == 0)
         s.Shown << SnapshotInput{plain(150), in.RequiredCapacity, unit(TUserParams::CapacityIndex)};
     else
-        s.Shown << SnapshotInput{plain(151),
+        s.Shown << SnapshotInput{plain(byModelText),
                                  view.Column > 0 ? view.SelectedModelName
                                                  : engine.modelName(in.ModelIndex),
                                  {}};

@@ -3,7 +3,9 @@
 #include "SelectionFixture.h"
 #include "selection/CompoundSetPanel.h"
 #include "selection/RadioGroup.h"
+#include "selection/TFormSV.h"
 #include "selection/TFormTHV.h"
+#include "selection/TFormVflS.h"
 #include "shell/ProgramContext.h"
 #include "support/MessageRecorder.h"
 #include "texts/Language.h"
@@ -15,15 +17,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 
 #include <fstream>
 #include <memory>
 
 namespace kvtest {
 
-// A separating hood window on a data folder of test models, German, SI units, automatic
-// calculation on.
-class WindowFixture : public SelectionFixture {
+// A selection window on a data folder of test models, German, SI units, automatic calculation
+// on.
+template <class Window> class SelectionWindowFixture : public SelectionFixture {
 protected:
     void SetUp() override {
         SelectionFixture::SetUp();
@@ -42,8 +45,8 @@ protected:
         SelectionFixture::TearDown();
     }
     void writeSettings(const std::string& text) { std::ofstream(dir.file("Kryonvel.ini")) << text; }
-    TFormTHV& open() {
-        window = std::make_unique<TFormTHV>(context);
+    Window& open() {
+        window = std::make_unique<Window>(context);
         return *window;
     }
     // What the user's typing does to an edit.
@@ -60,7 +63,10 @@ protected:
 
     ProgramContext context;
     MessageRecorder messages;
-    std::unique_ptr<TFormTHV> window;
+    std::unique_ptr<Window> window;
 };
+
+// The separating hood window.
+class WindowFixture : public SelectionWindowFixture<TFormTHV> {};
 
 } // namespace kvtest

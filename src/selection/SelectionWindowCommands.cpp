@@ -1,0 +1,72 @@
+// The commands of a selection window on its chosen model: data sheet, print, inquiry, tender.
+#include "selection/OpenDataSheet.h"
+#include "selection/PrintSelection.h"
+#include "selection/RadioGroup.h"
+#include "selection/SelectionWindowBase.h"
+#include "shell/ProgramContext.h"
+#include "units/UnitSets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void SelectionWindowBase::updateDataButton() {
+    // The sheet needs a chosen model and the description texts of its pages.
+    sbData->setEnabled(m_view.Column > 0 && m_engine.modelCount() > 0 &&
+                       !m_context.descriptionTexts.isErrorMarked());
+}
+
+void SelectionWindowBase::sbDataClick() {
+    const std::optional<SelectionInputs> taken =
+        OpenDataSheet(this, m_context, m_engine, Snapshot());
+    if (!taken)
+        return;
+    // The conditions of the sheet replace the window's, which then recalculates.
+    TUserParams& u = *m_context.userUnits;
+    const auto unitOf = [&u](bool temperature) {
+        return ParamUnitName(&u, temperature ? TUserParams::TemperatureIndex
+                                             : TUserParams::TempDifferenceIndex);
+    };
+    m_inputActive = false;
+    rgtV1Select->SetItemIndex(taken->SuctionMode);
+    edtV1->setText(taken->Suction);
+    lbtV1Unit->setText(unitOf(taken->SuctionMode == 0));
+    // Condensing units have no liquid input: the sheet's liquid values stay with the sheet.
+    if (m_engine.familyRules().hasLiquidInput()) {
+        rgtEx1Select->SetItemIndex(taken->LiquidMode);
+        edtEx1->setText(taken->Liquid);
+        lbtEx1Unit->setText(unitOf(taken->LiquidMode == 0));
+    }
+    edDt0->setText(taken->UsefulSuperheat);
+    m_inputActive = true;
+    Calculate();
+}
+
+void SelectionWindowBase::sbPrintClick() {
+    // The main window's File/Print comes here too, also while the button is disabled.
+    if (m_engine.modelCount() == 0)
+        return;
+    PrintSelection(this, m_context, Snapshot());
+}
+
+// The inquiry and the tender text open from here: their buttons are enabled here and their
+// clicks come here.
+void SelectionWindowBase::updateInquiryButtons() {
+    sbQuery->setEnabled(false);
+    sbTender->setEnabled(false);
+}
+
+void SelectionWindowBase::sbQueryClick() {
+    if (!sbQuery->isEnabled())
+        return;
+}
+
+void SelectionWindowBase::sbTenderClick() {
+    if (!sbTender->isEnabled())
+        return;
+}
+
+void SelectionWindowBase::offerInquiryWithoutModels() {
+    if (m_context.switches.autoInquiry && sbQuery->isEnabled())
+        sbQueryClick();
+}

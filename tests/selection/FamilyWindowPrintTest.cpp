@@ -1,0 +1,109 @@
+// The print command of the screw compressor and condensing unit windows, answered as the user
+// answers its dialogs, into PDF files read back as text.
+#include "WindowFixture.h"
+#include "inquiry/TPrintDataDlg.h"
+#include "productdata/CondensingUnitFile.h"
+#include "productdata/CycleFixture.h"
+#include "texts/Texts.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString pdfText(const QString& file) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), file,
+                   QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+template <class Window> class FamilyWindowPrint : public kvtest::SelectionWindowFixture<Window> {
+protected:
+    void SetUp() override {
+        kvtest::SelectionWindowFixture<Window>::SetUp();
+        auto& c = this->context;
+        c.paths.dataFolder = QStringLiteral(KV_PROGRAM_DIR "/kvn");
+        c.runDialog = [this](QDialog& dialog) { return answer(dialog); };
+        target = QString::fromStdString(this->dir.file("Auswahl.pdf").string());
+    }
+    int answer(QDialog& dialog) {
+        if (auto* data = qobject_cast<TPrintDataDlg*>(&dialog)) {
+            data->OKBtn->click();
+            return data->result();
+        }
+        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(target);
+            return QDialog::Accepted;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            files->selectFile(target);
+            return QDialog::Accepted;
+        }
+        ADD_FAILURE() << "unexpected dialog " << dialog.metaObject()->className();
+        return QDialog::Rejected;
+    }
+    // The printout of the window's print button, as one line of words.
+    QString printed() {
+        this->window->sbPrint->click();
+        EXPECT_TRUE(this->messages.entries().isEmpty());
+        return pdfText(target).simplified();
+    }
+    QString target;
+};
+
+using ScrewWindowPrint = FamilyWindowPrint<TFormSV>;
+using UnitWindowPrint = FamilyWindowPrint<TFormVflS>;
+
+} // namespace
+
+TEST_F(ScrewWindowPrint, PrintsDesignConditionsAndResult) {
+    open();
+    choose(window->cbNet, 1);
+    ASSERT_TRUE(window->sbPrint->isEnabled());
+    const QString text = printed();
+    EXPECT_TRUE(
+        text.contains(QString::fromUtf8("Schraubenkompressor: ") + window->SelectedModelName()))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("440-480V /3/ 60Hz"));
+    EXPECT_TRUE(text.contains(RemoveChars(LoadText(159, 0), "&:")));
+    EXPECT_TRUE(text.contains(LoadText(500, 0).simplified()));
+}
+
+TEST_F(UnitWindowPrint, PrintsTheBalanceWarning) {
+    CompressorRecord compressor = kvtest::ratedCompressor();
+    compressor.ModelName = "C";
+    compressor.CondTempMaxItem.Value = 40;
+    CondensingUnitRecord u;
+    u.UnitName = "Warm";
+    u.CompressorType = "C";
+    u.CompressorCount = 1;
+    u.AirCondenserPresent = true;
+    u.AirFlowItem = {0, 0, {}, 4000, {}, 2, 15, true};
+    u.AirCondenserUAItem = {0, 0, {}, 1000, {}, 0, 0, true};
+    for (auto* item : {&u.UnitEvapTempMinItem, &u.UnitEvapTempMaxItem, &u.UnitCondTempMaxItem})
+        *item = {0, 0, {}, 0, {}, 1, 0, true};
+    u.UnitEvapTempMinItem.Value = -40;
+    u.UnitEvapTempMaxItem.Value = 10;
+    u.UnitCondTempMaxItem.Value = 50;
+    ASSERT_TRUE(WriteCompressorFile(kvn() + "/TC134a.kvn", {compressor}));
+    ASSERT_TRUE(WriteUnitFile(kvn() + "/CU134a.kvn", {u}));
+    context.paths.dataFolder = kvn();
+    open();
+    choose(window->cbRefrigerant, window->cbRefrigerant->findText("R134a"));
+    ASSERT_EQ(window->SelectedModelName(), "Warm");
+    const QString warning = window->Snapshot().BalanceWarning;
+    ASSERT_FALSE(warning.isEmpty());
+    const QString text = printed();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Verflüssigungssatz: Warm"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(LoadText(121, 0).remove('&').remove(':')));
+    EXPECT_TRUE(text.contains(warning.simplified())) << text.toStdString();
+}
