@@ -57,10 +57,13 @@ bool PrintTender(const QTextDocument& document, PrintJob& job) {
         painter.translate(topLeft);
         painter.scale(scaleX, scaleY);
         painter.translate(0, -p * page.height());
+        const QRectF area(0, p * page.height(), page.width(), page.height());
+        painter.setClipRect(area);
+        // Lines that end where the page starts, or start where it ends, belong to the pages
+        // beside it: drawn here, clipped away, they would still be found in the file's text.
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, p * page.height(), page.width(), page.height());
+        context.clip = area.adjusted(0, 0.5, 0, -0.5);
         context.palette.setColor(QPalette::Text, Qt::black);
-        painter.setClipRect(context.clip);
         copy->documentLayout()->draw(&painter, context);
         painter.restore();
     }
