@@ -38,10 +38,6 @@ QJsonObject json(const ModelDataSheet& sheet) {
     if (!page.view().Error.isEmpty())
         messages << page.view().Error;
     root[QStringLiteral("messages")] = QJsonArray::fromStringList(messages);
-    QStringList labels;
-    for (int row = 0; row < page.rowsPerBlock(); ++row)
-        labels << page.grid().cell(0, row);
-    root[QStringLiteral("labels")] = QJsonArray::fromStringList(labels);
     QJsonArray points;
     for (const PerformancePoint& p : page.grid().points()) {
         QJsonObject o;

@@ -28,6 +28,7 @@ void TDataDlg::loadPictures() {
 
 void TDataDlg::fillRows(QTableWidget* grid, const QList<QStringList>& rows, int columnWidth) {
     grid->clearContents();
+    grid->clearSpans();
     grid->setRowCount(static_cast<int>(rows.size()));
     QFont bold = grid->font();
     bold.setBold(true);
@@ -42,7 +43,8 @@ void TDataDlg::fillRows(QTableWidget* grid, const QList<QStringList>& rows, int 
             labelItem->setFont(bold);
         grid->setItem(r, 0, labelItem);
         grid->setItem(r, 1, valueItem);
-        grid->setSpan(r, 0, 1, value.isEmpty() ? 2 : 1);
+        if (value.isEmpty())
+            grid->setSpan(r, 0, 1, 2);
     }
     // The labels of values set the first column; lines without a value span both.
     int widest = 0;

@@ -1,0 +1,156 @@
+// The data sheet dialog: its set-up and the way the separating hood window opens it and takes
+// the changed conditions back, on the demonstration catalogue.
+#include "TestConfig.h"
+#include "cli/ModelDataSheet.h"
+#include "datasheet/TDataDlg.h"
+#include "refprops/FluidLibrary.h"
+#include "selection/RadioGroup.h"
+#include "selection/TFormTHV.h"
+#include "shell/ProgramContext.h"
+#include "support/MessageRecorder.h"
+#include "support/QtPrinters.h"
+#include "texts/TextListFile.h"
+#include "units/UnitSets.h"
+#include "widgets/TImageGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const kv::refprops::FluidLibrary& fluids() {
+    static const kv::refprops::FluidLibrary library(KV_PROGRAM_DIR "/Reflibs");
+    return library;
+}
+
+// The program's objects on the demonstration program folder (read only), English.
+class DataSheetDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        context.paths = ProgramPaths::inFolder(QStringLiteral(KV_PROGRAM_DIR "/"));
+        context.language = Language(2);
+        context.decimalSeparator = QLatin1Char('.');
+        SetSIUnits(context.userUnits, context.paths.unitsFile);
+        context.properties = const_cast<kv::refprops::FluidLibrary*>(&fluids());
+        context.messages = &messages;
+        context.switches = {true, false, true};
+        LoadDescriptionTexts(context.paths.dataFolder, context.language, context.descriptionTexts,
+                             context.commentTexts, messages);
+    }
+    static void type(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+
+    ProgramContext context;
+    kvtest::MessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(DataSheetDialog, SetUpRunsOnceSoStepsAreConvertedOnlyOnce) {
+    // Guards against the set-up repeated at every activation: in °F the step went 5 K → 9 →
+    // 16.2, and typed conditions were lost.
+    SetImperialUnits(context.userUnits, context.paths.unitsFile);
+    ModelDataSheet sheet;
+    QString error;
+    ASSERT_EQ(PrepareModelDataSheet({"--family", "tc", "--refrigerant", "R134a", "--model",
+                                     "2KH3-5.2", "--units", "imperial", "--superheat", "18",
+                                     "--useful-superheat", "18", "--subcooling", "0"},
+                                    {}, KV_PROGRAM_DIR "/", sheet, error),
+              0)
+        << error.toStdString();
+    TDataDlg dialog(context, sheet.page->request());
+    dialog.resize(1000, 700);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog.Ready());
+    EXPECT_EQ(dialog.edt0Inc->text(), "9");
+    EXPECT_EQ(dialog.edtCInc->text(), "9");
+    EXPECT_EQ(dialog.ed152->text(), "18");
+    EXPECT_TRUE(dialog.TableFilled());
+    type(dialog.ed152, "20");
+    dialog.ConditionChange();
+    // Back from a message box or the picture viewer: the dialog is shown and activated again.
+    dialog.hide();
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.edt0Inc->text(), "9");
+    EXPECT_EQ(dialog.ed152->text(), "20");
+    EXPECT_TRUE(dialog.ConditionsChanged());
+    // Every page has its content.
+    EXPECT_EQ(dialog.lbProduct->text(), "2KH3-5.2");
+    EXPECT_EQ(dialog.lbRefrigerant->text(), "R134a");
+    EXPECT_GT(dialog.sgCapData->columnCount(), 2);
+    EXPECT_GT(dialog.sgTechData->rowCount(), 20);
+    EXPECT_GT(dialog.sgAccData->rowCount(), 3);
+    EXPECT_FALSE(dialog.moLegend->toPlainText().isEmpty());
+}
+
+TEST_F(DataSheetDialog, SelectionWindowOpensTheSheetAndTakesTheChangedConditionsBack) {
+    TFormTHV window(context);
+    window.cbRefrigerant->setCurrentIndex(window.cbRefrigerant->findText("R134a"));
+    emit window.cbRefrigerant->activated(window.cbRefrigerant->currentIndex());
+    window.rgSelect->SetItemIndex(0);
+    type(window.edRefCap, "2");
+    QApplication::processEvents();
+    ASSERT_TRUE(window.sbData->isEnabled());
+    const QString model = window.Snapshot().Selected.Model;
+    const QString capacityBefore = window.Snapshot().Selected.Texts.value(1);
+
+    int opened = 0;
+    context.runDialog = [&](QDialog& d) {
+        auto* sheet = qobject_cast<TDataDlg*>(&d);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        ++opened;
+        sheet->show();
+        QApplication::processEvents();
+        // The opening contract: model, refrigerant and conditions of the window.
+        EXPECT_EQ(sheet->lbProduct->text(), model);
+        EXPECT_EQ(sheet->lbRefrigerant->text(), "R134a");
+        EXPECT_EQ(sheet->ed152->text(), window.edtV1->text());
+        EXPECT_EQ(sheet->cb152->isChecked(), window.rgtV1Select->ItemIndex() == 1);
+        // A temperature difference of 8 K as useful superheat.
+        sheet->cb152->setChecked(true);
+        sheet->cb152Click();
+        type(sheet->ed152, "15");
+        sheet->ConditionChange();
+        sheet->cb115->setChecked(false);
+        sheet->cb115Click();
+        type(sheet->ed115, "8");
+        sheet->ConditionChange();
+        EXPECT_TRUE(sheet->lbError1->text().isEmpty()) << sheet->lbError1->text().toStdString();
+        return int(QDialog::Accepted);
+    };
+    window.sbData->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(window.rgtV1Select->ItemIndex(), 1);
+    EXPECT_EQ(window.edtV1->text(), "15");
+    EXPECT_EQ(window.edDt0->text(), "8.0");
+    EXPECT_NE(window.Snapshot().Selected.Texts.value(1), capacityBefore);
+
+    // An error on the sheet leaves the window as it was.
+    context.runDialog = [&](QDialog& d) {
+        auto* sheet = qobject_cast<TDataDlg*>(&d);
+        if (!sheet)
+            return int(QDialog::Rejected);
+        sheet->show();
+        QApplication::processEvents();
+        type(sheet->ed152, "x");
+        sheet->ConditionChange();
+        return int(QDialog::Accepted);
+    };
+    window.sbData->click();
+    EXPECT_EQ(window.edtV1->text(), "15");
+}

@@ -1,0 +1,107 @@
+// The data sheet printed into a PDF file through the command line, read back with pdftotext.
+#include "TestConfig.h"
+#include "cli/CliCommand.h"
+#include "cli/DatasheetCommand.h"
+#include "printing/PdfWords.h"
+#include "support/QtPrinters.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+const QStringList kModel{"--family",    "tc",           "--refrigerant",
+                         "R134a",       "--model",      "2KH3-5.2",
+                         "--superheat", "10",           "--useful-superheat",
+                         "10",          "--subcooling", "0",
+                         "--language",  "en",           "--date",
+                         "2026-03-01"};
+
+int run(const QStringList& args, std::string* err = nullptr) {
+    std::ostringstream out, errors;
+    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, errors};
+    const int code = runDatasheetCommand(args, context);
+    if (err)
+        *err = errors.str();
+    return code;
+}
+
+// The page number in the foot of each page, in order.
+QList<int> pageNumbers(const std::vector<PdfPageWords>& pages) {
+    QList<int> numbers;
+    for (const PdfPageWords& page : pages) {
+        int number = 0;
+        double lowest = 0;
+        for (const PdfWord& w : page.words) {
+            bool ok = false;
+            const int n = w.text.toInt(&ok);
+            if (ok && w.bottom > page.heightMm - 40 && w.bottom > lowest) {
+                lowest = w.bottom;
+                number = n;
+            }
+        }
+        numbers << number;
+    }
+    return numbers;
+}
+
+} // namespace
+
+TEST(DataSheetPrintout, AllSectionsInOneFileWithPageNumbersRunningOn) {
+    kvtest::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("sheet.pdf").string());
+    std::string err;
+    ASSERT_EQ(
+        run(kModel + QStringList{"--t0-range", "-20:0:10", "--tc-range", "30:50:10", "--pdf", pdf,
+                                 "--print-name", "Anna Planner", "--print-company", "Cold Ltd"},
+            &err),
+        0)
+        << err;
+    const std::vector<PdfPageWords> pages = ReadPdfWords(pdf);
+    ASSERT_GE(pages.size(), 6u);
+    QList<int> expected;
+    for (int i = 1; i <= static_cast<int>(pages.size()); ++i)
+        expected << i;
+    EXPECT_EQ(pageNumbers(pages), expected);
+    QString all;
+    for (const PdfPageWords& page : pages)
+        all += page.allText() + '\n';
+    // The sections in their order, the letterhead, the table's values and the technical data.
+    qsizetype at = 0;
+    for (const char* title : {"Performance data", "Operating limits", "Dimensions",
+                              "Technical data", "Accessories", "Notes"}) {
+        const qsizetype found = all.indexOf(title, at);
+        EXPECT_GE(found, at) << title;
+        at = std::max(at, found);
+    }
+    EXPECT_TRUE(all.contains("Anna Planner"));
+    EXPECT_TRUE(all.contains("Cold Ltd"));
+    EXPECT_TRUE(all.contains("1.407")); // capacity at -10 °C / 40 °C
+    EXPECT_TRUE(all.contains("0.7286"));
+    EXPECT_TRUE(all.contains("Displacement"));
+}
+
+TEST(DataSheetPrintout, ChosenSectionsOnlyAndClearErrors) {
+    kvtest::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("tech.pdf").string());
+    std::string err;
+    ASSERT_EQ(run(kModel + QStringList{"--pdf", pdf, "--sections", "tech,notes"}, &err), 0) << err;
+    const std::vector<PdfPageWords> pages = ReadPdfWords(pdf);
+    ASSERT_FALSE(pages.empty());
+    QString all;
+    for (const PdfPageWords& page : pages)
+        all += page.allText() + '\n';
+    EXPECT_TRUE(all.contains("Technical data"));
+    EXPECT_TRUE(all.contains("Notes"));
+    for (const char* left : {"Operating limits", "Dimensions", "Accessories"})
+        EXPECT_FALSE(all.contains(left)) << left;
+    EXPECT_EQ(pageNumbers(pages).constFirst(), 1);
+
+    EXPECT_EQ(run(kModel + QStringList{"--pdf", pdf, "--sections", "tech,pictures"}, &err), 2);
+    EXPECT_NE(err.find("unknown section pictures"), std::string::npos) << err;
+    EXPECT_EQ(run(kModel), 2);
+    EXPECT_EQ(run(kModel + QStringList{"--pdf", pdf, "--t0-range", "-25:10:1"}, &err), 2);
+    EXPECT_NE(err.find("To much data!"), std::string::npos) << err;
+}
