@@ -75,7 +75,7 @@ void InquiryLetter::printBody(TSimplePrint& print) const {
         double widest = 0;
         for (const QString& text : captions)
             widest = std::max(widest, print.TextWidth(text));
-        return std::max(60.0, start + widest + 2);
+        return std::max(60.0, start + widest + 3);
     };
     print.SetFontColor(Qt::black);
     print.SetFontStyle(PrintFontStyle::Normal);
@@ -86,11 +86,12 @@ void InquiryLetter::printBody(TSimplePrint& print) const {
     QStringList conditionCaptions{cleaned(f.liquidCaption)};
     for (int number : {111, 112, 113, 279, 280, 281, 282, 283})
         conditionCaptions << caption(number);
-    const double conditionColon = colonAfter(15, conditionCaptions);
+    // One colon column for the sender, the inquiry and the design conditions.
+    const double colonX = std::max(fieldColon, colonAfter(15, conditionCaptions));
 
     print.SetFontStyle(PrintFontStyle::Bold);
     print.PrintLine({});
-    print.SetTabs({5, 10, fieldColon, fieldColon + 5});
+    print.SetTabs({5, 10, colonX, colonX + 5});
     print.PrintLine({caption(274), QString(), colon, f.subject});
     print.PrintLine({});
     print.PrintLine({caption(271)});
@@ -112,7 +113,7 @@ void InquiryLetter::printBody(TSimplePrint& print) const {
     field(caption(277), f.pieces);
     print.PrintLine({QString(), caption(278), colon});
 
-    print.SetTabs({15, conditionColon, conditionColon + 5});
+    print.SetTabs({15, colonX, colonX + 5});
     const auto condition = [&](const QString& label, const QString& value) {
         print.PrintLine({cleaned(label), colon, value});
     };
@@ -125,7 +126,7 @@ void InquiryLetter::printBody(TSimplePrint& print) const {
     condition(caption(112), f.supply);
     condition(caption(113), f.frequency + f.frequencyUnit);
 
-    print.SetTabs({5, 10, 15, fieldColon});
+    print.SetTabs({5, 10, 15, colonX});
     print.PrintLine({});
     if (!f.comment.isEmpty()) {
         print.PrintLine({QString(), caption(284), QString(), colon});

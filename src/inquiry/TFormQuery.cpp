@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -79,6 +80,8 @@ void TFormQuery::fill(const InquirySource& source) {
     ed111->setText(f.refrigerant);
     cb112->addItems(source.supplies);
     cb112->setCurrentIndex(InquirySupplyIndex(source));
+    // The whole supply text stays readable.
+    cb112->setMinimumWidth(cb112->sizeHint().width());
     const std::pair<QLineEdit*, QString> values[] = {{ed281, f.capacity},   {ed279, f.evaporating},
                                                      {ed280, f.condensing}, {ed282, f.suction},
                                                      {ed283, f.liquid},     {ed113, f.frequency}};
@@ -205,6 +208,9 @@ void TFormQuery::showPage(QWidget* page) {
         other->setSizePolicy(QSizePolicy::Preferred,
                              other == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     m_buttonBar->setVisible(page == m_inquiryPage);
+    m_pages->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
     adjustSize();
 }
 

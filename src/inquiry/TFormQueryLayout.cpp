@@ -252,12 +252,13 @@ QWidget* TFormQuery::buildSenderPage() {
     } cells[] = {{lbCapt240, Edit1, 0, 0}, {lbCapt241, Edit2, 1, 0}, {lbCapt246, Memo1, 2, 0},
                  {lbCapt247, Memo2, 3, 0}, {lbCapt243, Edit3, 0, 3}, {lbCapt244, Edit4, 1, 3},
                  {lbCapt245, Edit5, 2, 3}};
+    const int lineHeight = Edit1->sizeHint().height();
     for (const auto& cell : cells) {
         cell.caption->setBuddy(cell.field);
-        const bool memo = qobject_cast<QPlainTextEdit*>(cell.field) != nullptr;
-        grid->addWidget(cell.caption, cell.row, cell.column, memo ? Qt::AlignTop : Qt::Alignment());
-        grid->addWidget(cell.field, cell.row, cell.column + 1,
-                        memo ? Qt::AlignTop : Qt::Alignment());
+        cell.caption->setMinimumHeight(lineHeight);
+        // Captions stand at the top of their field, also beside the taller address memos.
+        grid->addWidget(cell.caption, cell.row, cell.column, Qt::AlignTop);
+        grid->addWidget(cell.field, cell.row, cell.column + 1, Qt::AlignTop);
     }
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(4, 2);
