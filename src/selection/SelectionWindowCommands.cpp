@@ -1,5 +1,4 @@
 // The commands of a selection window on its chosen model: data sheet, print, inquiry, tender.
-#include "inquiry/OpenInquiry.h"
 #include "selection/OpenDataSheet.h"
 #include "selection/PrintSelection.h"
 #include "selection/RadioGroup.h"
@@ -11,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 void SelectionWindowBase::updateDataButton() {
     // The sheet needs a chosen model and the description texts of its pages.
@@ -55,16 +53,13 @@ void SelectionWindowBase::sbPrintClick() {
 // The inquiry and the tender text open from here: their buttons are enabled here and their
 // clicks come here.
 void SelectionWindowBase::updateInquiryButtons() {
-    // An inquiry is always possible: about the chosen model, or about a product not found.
-    sbQuery->setEnabled(true);
+    sbQuery->setEnabled(false);
     sbTender->setEnabled(m_view.Column > 0 && m_engine.modelCount() > 0);
 }
 
 void SelectionWindowBase::sbQueryClick() {
     if (!sbQuery->isEnabled())
         return;
-    OpenInquiry(this, m_context, *this, Snapshot(), m_engine.modelCount() == 0,
-                ProgramLetterhead(m_context, m_context.language));
 }
 
 void SelectionWindowBase::sbTenderClick() {
@@ -74,11 +69,6 @@ void SelectionWindowBase::sbTenderClick() {
 }
 
 void SelectionWindowBase::offerInquiryWithoutModels() {
-    // Opened once the window is on the screen (a refrigerant change in its constructor comes
-    // here too), and only if the refrigerant still has no model by then.
-    QTimer::singleShot(0, this, [this] {
-        if (m_context.switches.autoInquiry && m_engine.modelCount() == 0 && isVisible() &&
-            sbQuery->isEnabled())
-            sbQueryClick();
-    });
+    if (m_context.switches.autoInquiry && sbQuery->isEnabled())
+        sbQueryClick();
 }
