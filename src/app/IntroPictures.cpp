@@ -89,10 +89,10 @@ QPixmap startPicture(QSize size) {
     // The panel of languages and contacts on the right.
     p.setPen(QPen(QColor(0, 115, 198, 90), 1.0));
     p.setBrush(Panel);
-    p.drawRoundedRect(QRectF(426.5, 104.5, 164, 260), 10, 10);
+    p.drawRoundedRect(QRectF(426.5, 104.5, 170, 260), 10, 10);
     p.setPen(QPen(QColor(0, 115, 198, 70), 1.0));
-    p.drawLine(QPointF(440, 150), QPointF(578, 150));
-    p.drawLine(QPointF(440, 260), QPointF(578, 260));
+    p.drawLine(QPointF(440, 150), QPointF(584, 150));
+    p.drawLine(QPointF(440, 260), QPointF(584, 260));
     // Flag-like colour marks beside the language items.
     const QColor marks[3] = {QColor(40, 40, 40), QColor(30, 60, 150), QColor(40, 80, 200)};
     for (int i = 0; i < 3; ++i) {

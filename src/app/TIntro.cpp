@@ -144,6 +144,14 @@ void TIntro::PaintItems(bool colour) {
     update();
 }
 
+void TIntro::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A borderless window is not always given the keyboard by the window manager; the Alt
+    // keys must work at once.
+    activateWindow();
+    raise();
+}
+
 void TIntro::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, m_back);
@@ -247,13 +255,30 @@ void TIntro::leaveEvent(QEvent* event) {
     QDialog::leaveEvent(event);
 }
 
+namespace {
+
+bool altOnly(Qt::KeyboardModifiers mods) {
+    return (mods & Qt::AltModifier) && !(mods & (Qt::ShiftModifier | Qt::ControlModifier));
+}
+
+} // namespace
+
+void TIntro::keyPressEvent(QKeyEvent* event) {
+    // A key pressed together with Alt counts when it is released, even if Alt was let go a
+    // moment earlier: quick typists release both keys almost at once.
+    if (!event->isAutoRepeat())
+        m_altKey = altOnly(event->modifiers()) ? event->key() : 0;
+    QDialog::keyPressEvent(event);
+}
+
 void TIntro::keyReleaseEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (event->isAutoRepeat() || !(mods & Qt::AltModifier) ||
-        (mods & (Qt::ShiftModifier | Qt::ControlModifier))) {
+    const bool pressedWithAlt = m_altKey != 0 && event->key() == m_altKey &&
+                                !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    if (event->isAutoRepeat() || !(altOnly(event->modifiers()) || pressedWithAlt)) {
         QDialog::keyReleaseEvent(event);
         return;
     }
+    m_altKey = 0;
     // The key as a character: Latin-1 keys carry their (upper case) character as key code.
     QChar key;
     if (event->key() > 0 && event->key() < 0x100)

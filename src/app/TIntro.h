@@ -49,9 +49,11 @@ public slots:
     void runAction(int type);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -67,4 +69,5 @@ private:
     QPixmap m_back;       // what the screen shows: background and texts
     IntroLayout::Items m_items;
     IntroLayout::Areas m_areas;
+    int m_altKey = 0; // the key last pressed with Alt held
 };

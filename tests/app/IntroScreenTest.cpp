@@ -161,7 +161,11 @@ TEST_F(IntroScreenTest, AltKeysChooseSwitchAndEnd) {
         altKey(intro, Qt::Key_W);
         altKey(intro, Qt::Key_M);
         EXPECT_EQ(events, (QStringList{QStringLiteral("home"), QStringLiteral("message")}));
-        altKey(intro, Qt::Key_B);
+        // Alt let go just before the key: the key was pressed with Alt, so it counts.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::AltModifier);
+        QApplication::sendEvent(&intro, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier);
+        QApplication::sendEvent(&intro, &release);
         EXPECT_EQ(intro.Result, -1);
     }
 }
