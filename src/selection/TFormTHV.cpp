@@ -1,311 +1,36 @@
 #include "selection/TFormTHV.h"
 
-#include "platform/IniFile.h"
-#include "platform/MessageService.h"
-#include "platform/NumberFormat.h"
-#include "project/TCustomerSettings.h"
 #include "selection/CompoundSetPanel.h"
-#include "selection/ProjectMapping.h"
-#include "selection/RadioGroup.h"
-#include "selection/RefrigerantList.h"
-#include "selection/SelectComboItem.h"
-#include "selection/SpinButton.h"
-#include "shell/HelpSystem.h"
-#include "shell/ProgramContext.h"
-#include "texts/Texts.h"
-#include "units/UnitSets.h"
-#include "widgets/TImageGrid.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QSplitter>
-#include <QToolButton>
-
-namespace {
-
-constexpr int kHelpTopic = 10000;
-
-} // namespace
 
 TFormTHV::TFormTHV(ProgramContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context),
-      m_engine(ProductFamily::SeparatingHood,
-               SelectionContext{*context.userUnits, *context.properties, context.paths.dataFolder,
-                                context.language, context.decimalSeparator}) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    m_windowNumber = ++m_context.openWindows[1];
-    createControls();
-    fillRefrigerantList();
-
-    // Initial texts are written for SI units; ApplyUnits below shows them in the user's units.
-    m_inputActive = false;
-    edRefCap->setText(QStringLiteral("10"));
-    edFrequency->setText(QStringLiteral("50"));
-    edt0->setText(QStringLiteral("-10"));
-    edtV1->setText(QStringLiteral("20"));
-    edDt0->setText(QStringLiteral("7"));
-    edtC->setText(QStringLiteral("30"));
-    edtEx1->setText(QStringLiteral("0"));
-    m_inputActive = true;
-    ApplyTexts();
-    rgtV1Select->SetItemIndex(0);
-    rgtEx1Select->SetItemIndex(1);
-    std::unique_ptr<TUserParams> si;
-    SetSIUnits(si, m_context.paths.unitsFile);
-    ApplyUnits(*m_context.userUnits, *si);
-    rgSelect->SetItemIndex(1);
-    edRefCap->setEnabled(false);
-    connectControls();
-    connect(sbData, &QPushButton::clicked, this, &TFormTHV::sbDataClick);
-    updateFrequencyControls();
-
-    refrigerantChange(true);
-    Calculate();
-    StoreProject();
+    : SelectionWindowBase(context,
+                          SelectionWindowTraits{ProductFamily::SeparatingHood,
+                                                QStringLiteral("Trennhaubenverdichter"),
+                                                QStringLiteral("10"), QStringLiteral("30"), false,
+                                                false},
+                          parent) {
+    FormCreate();
 }
 
-QString TFormTHV::text(int number) const {
-    return m_context.language.text(number);
+QWidget* TFormTHV::createResultPanel(QWidget* area) {
+    VPanel = new CompoundSetPanel(area);
+    connect(VPanel, &CompoundSetPanel::countChanged, this, &TFormTHV::seVNumberChange);
+    return VPanel;
 }
 
-QString TFormTHV::plain(int number) const {
-    return RemoveChars(text(number), QStringLiteral("&:"));
+int TFormTHV::compoundCount() const {
+    return VPanel ? VPanel->seVNumber->value() : 2;
 }
 
-SelectionSnapshot TFormTHV::Snapshot() const {
-    return MakeSnapshot(m_engine, CurrentInputs(), m_view, m_compound, m_messageLines,
-                        m_notesShown);
+void TFormTHV::showCompound(const CompoundView& view) {
+    VPanel->lbVCapt->setText(text(503));
+    VPanel->lbVNumber->setText(text(504));
+    VPanel->Show(view);
 }
 
-TFormTHV::~TFormTHV() {
-    --m_context.openWindows[1];
-}
-
-void TFormTHV::fillRefrigerantList() {
-    const IniFile settings(m_context.paths.settingsFile);
-    cbRefrigerant->addItems(RefrigerantList(settings));
-    cbRefrigerant->setCurrentIndex(std::min(2, cbRefrigerant->count() - 1));
-}
-
-void TFormTHV::SetTitle(const QString& title, int windowNumber) {
-    m_title = title;
-    m_windowNumber = windowNumber;
-}
-
-void TFormTHV::RefreshTitle() {
-    m_baseTitle = plain(10);
-    if (m_baseTitle.isEmpty())
-        m_baseTitle = QStringLiteral("Trennhaubenverdichter");
-    m_baseTitle += QLatin1Char(' ') + QString::number(m_windowNumber);
-    QString title = m_baseTitle;
-    if (!m_view.SelectedModelName.isEmpty())
-        title += QStringLiteral(": ") + m_view.SelectedModelName;
-    setWindowTitle(title);
-    // The title follows the chosen model, and so does the data button.
-    updateDataButton();
-}
-
-void TFormTHV::ApplyTexts() {
-    sbCalculate->setText(text(100));
-    sbData->setText(text(101));
-    sbPrint->setText(text(102));
-    sbQuery->setText(text(103));
-    sbSaveFile->setText(text(104));
-    sbExport->setText(text(105));
-    sbClose->setText(text(107));
-    sbEnableInput->setText(text(108));
-    sbTender->setText(text(252));
-    if (!m_inputLocked || m_projectFileName.isEmpty())
-        lbInputCapt->setText(StripAmpersands(text(110)));
-    lbRefrigerantCapt->setText(text(111));
-    lbNetCapt->setText(text(112));
-    lbFrequencyCapt->setText(text(113));
-    lbt0Capt->setText(text(114));
-    lbDt0Capt->setText(text(115));
-    lbDt0ProcCapt->setText(text(116));
-    lbtCCapt->setText(text(117));
-    lbResultCapt->setText(StripAmpersands(text(118)));
-    lbSelectCap->setText(StripAmpersands(text(119)));
-    lbDevCap->setText(StripAmpersands(text(120)));
-    chbFrequency->setText(text(122));
-    rgSelect->setTitle(plain(140));
-    rgtV1Select->setTitle(plain(141));
-    rgtEx1Select->setTitle(plain(142));
-    rgSelect->SetItems(
-        {RemoveChars(text(150), QStringLiteral(":")), RemoveChars(text(151), QStringLiteral(":"))});
-    rgtV1Select->SetItems(
-        {RemoveChars(text(152), QStringLiteral(":")), RemoveChars(text(153), QStringLiteral(":"))});
-    rgtEx1Select->SetItems(
-        {RemoveChars(text(154), QStringLiteral(":")), RemoveChars(text(155), QStringLiteral(":"))});
-    lbLimitCheck->setText(RemoveChars(text(811), QStringLiteral("&:!")) + QLatin1Char(':'));
-    lbNetCapt2->setText(StripAmpersands(lbNetCapt->text()));
-    const QString help = StripAmpersands(text(10));
-    imProduct->setToolTip(help);
-
-    buildSupplyList();
-    m_engine.setLanguage(m_context.language);
-    showTable();
+void TFormTHV::seVNumberChange() {
     RefreshCompoundPanel();
-    // The message box speaks the new language: the notes of a result, or the messages of the
-    // inputs as they are.
-    if (m_notesShown)
-        showNotes();
-    else if (m_engine.modelCount() > 0)
-        ValidateAndEnable();
-    RefreshTitle();
-    fitInputColumn();
-}
-
-void TFormTHV::convertEdit(QLineEdit* edit, TUserParams& newUnits, TUserParams& oldUnits,
-                           int parameter, int precision) {
-    double value = 0;
-    if (!NumberFormat::parse(edit->text(), value, false, m_context.decimalSeparator))
-        return;
-    const int kind = oldUnits.ParamKind(parameter);
-    value =
-        newUnits.Convert(kind, oldUnits.ParamUnit(parameter), newUnits.ParamUnit(parameter), value);
-    writeEdit(edit,
-              parameter == TUserParams::FrequencyIndex
-                  ? NumberFormat::formatFixed(value, 0, m_context.decimalSeparator)
-                  : NumberFormat::FormatGeneral(value, precision, 1, m_context.decimalSeparator));
-}
-
-void TFormTHV::ApplyUnits(TUserParams& newUnits, TUserParams& oldUnits) {
-    const int temperature = TUserParams::TemperatureIndex;
-    const int difference = TUserParams::TempDifferenceIndex;
-    const int capacity = TUserParams::CapacityIndex;
-    convertEdit(edRefCap, newUnits, oldUnits, capacity, newUnits.ParamUnit(capacity) == 1 ? 4 : 6);
-    convertEdit(edFrequency, newUnits, oldUnits, TUserParams::FrequencyIndex, 0);
-    convertEdit(edt0, newUnits, oldUnits, temperature, 4);
-    convertEdit(edtC, newUnits, oldUnits, temperature, 4);
-    convertEdit(edDt0, newUnits, oldUnits, difference, 3);
-    const bool suctionTemperature = rgtV1Select->ItemIndex() != 1;
-    convertEdit(edtV1, newUnits, oldUnits, suctionTemperature ? temperature : difference,
-                suctionTemperature ? 4 : 3);
-    const bool liquidTemperature = rgtEx1Select->ItemIndex() == 0;
-    convertEdit(edtEx1, newUnits, oldUnits, liquidTemperature ? temperature : difference,
-                liquidTemperature ? 4 : 3);
-
-    lbRefCapUnit->setText(ParamUnitName(&newUnits, capacity));
-    lbFrequencyUnit->setText(ParamUnitName(&newUnits, TUserParams::FrequencyIndex));
-    lbt0Unit->setText(ParamUnitName(&newUnits, temperature));
-    lbtCUnit->setText(ParamUnitName(&newUnits, temperature));
-    lbDt0Unit->setText(ParamUnitName(&newUnits, difference));
-    lbtV1Unit->setText(ParamUnitName(&newUnits, suctionTemperature ? temperature : difference));
-    lbtEx1Unit->setText(ParamUnitName(&newUnits, liquidTemperature ? temperature : difference));
-
-    // The engine works in the user's set, which is `newUnits`: it re-expresses its models and
-    // result cells from the old set.
-    m_engine.convertUnits(oldUnits);
-    m_engine.applyTexts();
-    showTable();
-    if (m_view.Column > 0) {
-        m_view = m_engine.showSelection(CurrentInputs(), -1);
-        showSelectionLabels();
-    }
-    RefreshCompoundPanel();
-}
-
-void TFormTHV::sbCloseClick() {
-    // Inside the frame the window lives in its MDI sub-window, which goes with it.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
-
-void TFormTHV::sbPrintClick() {
-    // Printing the selection is offered once the print engine is there.
-}
-
-void TFormTHV::sbHelpClick() {
-    if (m_context.help)
-        m_context.help->showTopic(kHelpTopic);
-}
-
-TCustomerSettings& TFormTHV::Project() {
-    if (!m_project)
-        m_project =
-            std::make_unique<TCustomerSettings>(m_context.userUnits.get(), m_context.language);
-    return *m_project;
-}
-
-void TFormTHV::SetProject(std::unique_ptr<TCustomerSettings> project) {
-    m_project = std::move(project);
-}
-
-void TFormTHV::StoreProject() {
-    TCustomerSettings& project = Project();
-    project.SetUnits(m_context.userUnits.get());
-    StoreSelection(project, SelectionForProject(m_engine, CurrentInputs(), m_view),
-                   m_context.language, m_context.decimalSeparator);
-}
-
-void TFormTHV::RestoreProject() {
-    TCustomerSettings& project = Project();
-    project.SetUnits(m_context.userUnits.get());
-    const ProjectSelection s =
-        RestoreSelection(project, CurrentInputs(), m_context.decimalSeparator);
-    const SelectionInputs& in = s.Inputs;
-    m_inputActive = false;
-    rgSelect->SetItemIndex(in.SelectionMode);
-    edRefCap->setEnabled(true);
-    cbCompressor->setEnabled(false);
-    rgtV1Select->SetItemIndex(in.SuctionMode);
-    rgtEx1Select->SetItemIndex(in.LiquidMode);
-    TUserParams& u = *m_context.userUnits;
-    const auto unitOf = [&u](bool temperature) {
-        return ParamUnitName(&u, temperature ? TUserParams::TemperatureIndex
-                                             : TUserParams::TempDifferenceIndex);
-    };
-    lbtV1Unit->setText(unitOf(in.SuctionMode == 0));
-    lbtEx1Unit->setText(unitOf(in.LiquidMode == 0));
-    edRefCap->setText(in.RequiredCapacity);
-    edt0->setText(in.EvaporatingTemperature);
-    edtC->setText(in.CondensingTemperature);
-    edFrequency->setText(in.Frequency);
-    edtV1->setText(in.Suction);
-    edtEx1->setText(in.Liquid);
-    edDt0->setText(in.UsefulSuperheat);
-    m_inputActive = true;
-    SelectComboItem(cbRefrigerant, in.Refrigerant, true);
-    // The supply change reloads the models of the refrigerant.
-    if (SelectComboItem(cbNet, s.Supply, true))
-        cbNetChange();
-    else
-        refrigerantChange(true);
-    SelectComboItem(cbCompressor, s.Model, true);
-    updateFrequencyControls();
-}
-
-void TFormTHV::ToggleInputLock() {
-    m_inputLocked = !m_inputLocked;
-    const bool enable = !m_inputLocked;
-    for (QLineEdit* e : {edRefCap, edt0, edtV1, edDt0, edtC, edtEx1})
-        e->setEnabled(enable);
-    for (QComboBox* c : {cbRefrigerant, cbCompressor, cbNet})
-        c->setEnabled(enable);
-    for (RadioGroup* g : {rgSelect, rgtV1Select, rgtEx1Select})
-        g->setEnabled(enable);
-    UpDown1->setEnabled(enable);
-    // The spin buttons beside the fields change them as typing would.
-    for (SpinButton* spin : {setFrequency, set0, setV1, seDt0, setC, setEx1})
-        spin->setEnabled(enable);
-    sbEnableInput->setVisible(m_inputLocked);
-    if (enable) {
-        // Only the control of the chosen mode takes input.
-        edRefCap->setEnabled(rgSelect->ItemIndex() == 0);
-        cbCompressor->setEnabled(rgSelect->ItemIndex() == 1);
-        lbInputCapt->setText(StripAmpersands(text(110)));
-        lbInputCapt->setStyleSheet(QString());
-        setWindowTitle(m_baseTitle);
-        lbInputCapt->setPalette(QPalette());
-    }
 }

@@ -49,7 +49,10 @@ TEST_F(HoodWindow, OpensOnTheThirdRefrigerantAndCalculatesEveryModel) {
     EXPECT_EQ(window->SelectedModelName(), "A");
     EXPECT_TRUE(window->sbCalculate->isEnabled());
     EXPECT_EQ(context.openWindows[1], 1);
-    for (QPushButton* later : {window->sbData, window->sbQuery, window->sbTender, window->sbPrint})
+    // A chosen model has its data sheet and its printout.
+    EXPECT_TRUE(window->sbData->isEnabled());
+    EXPECT_TRUE(window->sbPrint->isEnabled());
+    for (QPushButton* later : {window->sbQuery, window->sbTender})
         EXPECT_FALSE(later->isEnabled());
     window->SetTitle("x", 4);
     window->RefreshTitle();
