@@ -8,6 +8,11 @@
 
 namespace {
 
+// The line of a text list; entry 0 of a list that failed to load only marks the failure.
+QString listLine(const TextList& list, int index) {
+    return index == 0 && list.isErrorMarked() ? QString() : list.at(index);
+}
+
 // A value and its unit; a value without a unit gets no blank after it.
 QString withUnit(const QString& value, const QString& unit) {
     if (value.isEmpty())
@@ -23,13 +28,13 @@ TenderItemLines::TenderItemLines(TenderText& text, const TextList& descriptions,
       m_separator(separator) {}
 
 QString TenderItemLines::label(int descIndex, const QString& name) const {
-    const QString line = m_descriptions.at(descIndex);
+    const QString line = listLine(m_descriptions, descIndex);
     return line.isEmpty() ? name : line;
 }
 
 QString TenderItemLines::comment(int commentIndex, const QString& fallback) const {
     // An empty line of the list is no text: the item's own string says more.
-    const QString line = m_comments.at(commentIndex);
+    const QString line = listLine(m_comments, commentIndex);
     return line.isEmpty() ? fallback : line;
 }
 

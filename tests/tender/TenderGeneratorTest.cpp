@@ -275,3 +275,22 @@ TEST(TenderRecords, NoSelectionNoRecordLeavesOnlyTitleSenderAndTemplate) {
     EXPECT_EQ(lines.last(), QStringLiteral("Texte"));
     EXPECT_FALSE(lines.contains(heading(source.Lang, 316)));
 }
+
+// A text list that failed to load holds "Error" in entry 0, which items without a text number
+// point at: they keep their own strings.
+TEST(TenderRecords, ListThatFailedToLoadLeavesTheItemsOwnTexts) {
+    TextList failed;
+    failed.resize(1);
+    failed.set(0, TextList::kErrorMarker);
+    TenderSource source;
+    source.Lang = Language::English();
+    source.Descriptions = &failed;
+    source.Comments = &failed;
+    source.Model.Family = ProductFamily::SeparatingHood;
+    CompressorRecord r;
+    r.MechanicalTextItem = {0, 0, "Design", "Semi-hermetic", true};
+    source.Model.Compressor = r;
+    const QStringList lines = tenderLines(source);
+    EXPECT_TRUE(lines.contains(QStringLiteral("\tDesign\tSemi-hermetic")));
+    EXPECT_FALSE(lines.join('\n').contains(TextList::kErrorMarker));
+}
