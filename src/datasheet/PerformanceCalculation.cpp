@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -129,7 +130,6 @@ void PerformancePage::fillBlock(int a, double t0Value, int block) {
     const bool unit = m_request.Kind == ProductFamily::CondensingUnit;
     const CompressorRecord& compressor = m_request.compressor();
     const QString limitText = m_context.Lang.text(811);
-    const auto capacityDigits = [&u](int parameter) { return u.ParamUnit(parameter) == 1 ? 4 : 6; };
 
     for (int c = 1; c < m_grid.columnCount(); ++c) {
         PerformancePoint point;
@@ -186,16 +186,17 @@ void PerformancePage::fillBlock(int a, double t0Value, int block) {
                     if (parameter >= 0)
                         v = units.toUser(parameter, baseUnit, v);
                     out = v;
-                    texts[textRow] = format(v, digits);
+                    // Whole numbers stay whole (12345 W, not 1.235E4 W).
+                    const int whole = v >= 1 ? static_cast<int>(std::floor(std::log10(v))) + 1 : 1;
+                    texts[textRow] = format(v, std::max(digits, whole));
                 };
                 const int capacity = TUserParams::CapacityIndex;
                 const int power = TUserParams::PowerInputIndex;
-                shown(ResultRow::Capacity, capacity, KindUnit::Watt, capacityDigits(capacity),
-                      RowCapacity, point.Capacity);
-                shown(ResultRow::EvaporatorCapacity, capacity, KindUnit::Watt,
-                      capacityDigits(capacity), RowEvaporatorCapacity, point.EvaporatorCapacity);
-                shown(ResultRow::PowerInput, power, KindUnit::Watt, capacityDigits(power), RowPower,
-                      point.PowerInput);
+                shown(ResultRow::Capacity, capacity, KindUnit::Watt, 4, RowCapacity,
+                      point.Capacity);
+                shown(ResultRow::EvaporatorCapacity, capacity, KindUnit::Watt, 4,
+                      RowEvaporatorCapacity, point.EvaporatorCapacity);
+                shown(ResultRow::PowerInput, power, KindUnit::Watt, 4, RowPower, point.PowerInput);
                 shown(ResultRow::Current, -1, 0, 3, RowCurrent, point.Current);
                 shown(ResultRow::MassFlow, TUserParams::MassFlowIndex, KindUnit::KgPerSecond, 4,
                       RowMassFlow, point.MassFlow);

@@ -8,6 +8,7 @@
 #include "widgets/PictureScrollBox.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -200,10 +201,11 @@ void TDataDlg::showGrid() {
     bold.setBold(true);
     const QColor header(226, 236, 248);
     const QColor captions(242, 242, 242);
+    const int rowHeight = sgCapData->verticalHeader()->defaultSectionSize();
     for (int row = 0; row < grid.rowCount(); ++row) {
         const int inBlock = row % (rowsPerBlock + 1);
         const bool separator = inBlock == rowsPerBlock;
-        sgCapData->setRowHeight(row, separator ? 8 : 18);
+        sgCapData->setRowHeight(row, separator ? 8 : rowHeight);
         for (int c = 0; c < grid.columnCount(); ++c) {
             const QString text = grid.cell(c, row);
             auto* item = new QTableWidgetItem(text);
@@ -220,10 +222,22 @@ void TDataDlg::showGrid() {
             sgCapData->setItem(row, c, item);
         }
     }
-    sgCapData->resizeColumnToContents(0);
-    for (int c = 1; c < grid.columnCount(); ++c) {
-        sgCapData->resizeColumnToContents(c);
-        sgCapData->setColumnWidth(c, std::max(54, sgCapData->columnWidth(c) + 8));
+    // Columns as wide as their numbers (in bold, the widest case). The long limit note of a
+    // condensing unit does not widen its column: it is cut short, whole in its tool tip.
+    const QFontMetrics metrics(bold);
+    const bool unit = ProductKind() == ProductFamily::CondensingUnit;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        int widest = 0;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const bool limitRow = unit && row % (rowsPerBlock + 1) == rowsPerBlock - 1;
+            if (c > 0 && limitRow) {
+                if (QTableWidgetItem* item = sgCapData->item(row, c))
+                    item->setToolTip(item->text());
+                continue;
+            }
+            widest = std::max(widest, metrics.horizontalAdvance(grid.cell(c, row)));
+        }
+        sgCapData->setColumnWidth(c, c == 0 ? widest + 12 : std::max(54, widest + 14));
     }
     sgCapData->setUpdatesEnabled(true);
 }

@@ -20,6 +20,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +54,10 @@ QTableWidget* textGrid(QWidget* parent) {
     grid->setShowGrid(false);
     grid->setWordWrap(false);
     grid->horizontalHeader()->setStretchLastSection(true);
+    // Rows as close as the font allows, like the lines of a printed sheet.
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 5);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     return grid;
 }
 
@@ -186,7 +193,11 @@ QWidget* TDataDlg::createPerformancePage() {
     sgCapData->horizontalHeader()->hide();
     sgCapData->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sgCapData->horizontalHeader()->setDefaultSectionSize(54);
-    sgCapData->verticalHeader()->setDefaultSectionSize(18);
+    // No row numbers: column 0 names every row. The empty row between two blocks is kept low.
+    sgCapData->verticalHeader()->hide();
+    sgCapData->verticalHeader()->setMinimumSectionSize(1);
+    sgCapData->verticalHeader()->setDefaultSectionSize(
+        std::max(18, sgCapData->fontMetrics().height() + 4));
     sgCapData->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgCapData->setWordWrap(false);
     layout->addWidget(sgCapData, 1);
