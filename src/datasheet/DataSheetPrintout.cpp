@@ -39,12 +39,12 @@ void DataSheetPrintout::titleLines(TSimplePrint& print, int page) const {
     const double width = print.TextWidth(caption);
     const double colon = std::max(55.0, width + 1.5);
     setTabs(print, {0, colon, colon + 5, print.PrintableWidth()});
-    print.PrintLine({});
-    print.PrintLine({});
+    PrintTools::printLine(print, {});
+    PrintTools::printLine(print, {});
     const QString product = m_doc.ProductCaption + QStringLiteral("  ") + m_doc.ProductName;
-    print.PrintLine({caption, QStringLiteral(":"),
-                     print.ElideText(product, kArial, kBody, PrintFontStyle::Bold,
-                                     print.PrintableWidth() - colon - 5)});
+    PrintTools::printLine(print, {caption, QStringLiteral(":"),
+                                  print.ElideText(product, kArial, kBody, PrintFontStyle::Bold,
+                                                  print.PrintableWidth() - colon - 5)});
     print.SetFontStyle(PrintFontStyle::Normal);
 }
 
@@ -92,16 +92,16 @@ void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
     const std::vector<double> tabs =
         fitTabs(print, {kIndent, 55, 60, 70, 90, 140, 145, 150, 170}, right, widths);
     setTabs(print, tabs, right);
-    print.PrintLine({});
+    PrintTools::printLine(print, {});
     for (const Line& line : lines) {
         print.SetFontStyle(PrintFontStyle::Bold);
-        const int n = print.PrintLine(line.captions);
+        const int n = PrintTools::printLine(print, line.captions);
         print.SetFontStyle(PrintFontStyle::Normal);
         print.PrintCells(n, line.values);
     }
 
     // The diagram below, as wide as the page allows and at most 100 mm high.
-    print.PrintLine({});
+    PrintTools::printLine(print, {});
     const PrintGraphic graphic = PrintGraphic::fromPicture(m_doc.LimitsPicture);
     if (graphic.isNull())
         return;
@@ -130,7 +130,7 @@ void DataSheetPrintout::PrintDimensions(TSimplePrint& print) const {
     titleLines(print, 3);
     const double pw = print.PrintableWidth();
     setTabs(print, {0, pw / 2 + 5, pw});
-    print.PrintLine({});
+    PrintTools::printLine(print, {});
 
     int next = print.CurrentLine() + 1;
     const double top = print.LineY(next);
@@ -166,15 +166,15 @@ void DataSheetPrintout::PrintDimensions(TSimplePrint& print) const {
         for (int i = 0; i < cell; ++i)
             cells << QString();
         cells << m_doc.LegendLines[done++];
-        print.PrintLine(cells);
+        PrintTools::printLine(print, cells);
         print.SetFontName(kArial);
         print.SetFontHeight(kBody);
     };
     if (beside) {
         print.SetFontStyle(PrintFontStyle::Bold);
-        print.PrintLine({QString(), m_doc.LegendCaption});
+        PrintTools::printLine(print, {QString(), m_doc.LegendCaption});
         print.SetFontStyle(PrintFontStyle::Normal);
-        print.PrintLine({});
+        PrintTools::printLine(print, {});
         while (done < m_doc.LegendLines.size() &&
                print.LineY(print.CurrentLine() + 1) + print.LineHeight() <= top + height)
             legendLine(1);
@@ -182,10 +182,10 @@ void DataSheetPrintout::PrintDimensions(TSimplePrint& print) const {
     if (done >= m_doc.LegendLines.size())
         return;
     passPicture(print, top, height);
-    print.PrintLine({});
+    PrintTools::printLine(print, {});
     setTabs(print, {kIndent, pw / 2 + 5, pw});
     print.SetFontStyle(PrintFontStyle::Bold);
-    print.PrintLine({beside ? QString() : m_doc.LegendCaption});
+    PrintTools::printLine(print, {beside ? QString() : m_doc.LegendCaption});
     print.SetFontStyle(PrintFontStyle::Normal);
     while (done < m_doc.LegendLines.size())
         legendLine(0);
@@ -200,7 +200,7 @@ void DataSheetPrintout::printRows(TSimplePrint& print, const QList<QStringList>&
     const double pw = print.PrintableWidth();
     const double split = pw / 2;
     setTabs(print, {0, split, pw});
-    print.PrintLine({});
+    PrintTools::printLine(print, {});
     for (const QStringList& row : rows) {
         const QString label = row.value(0);
         const QString value = row.value(1);
@@ -210,14 +210,14 @@ void DataSheetPrintout::printRows(TSimplePrint& print, const QList<QStringList>&
         print.SetFontStyle(style);
         if (value.isEmpty()) {
             for (const QString& part : wrap(print, label, pw - 1, kArial, kBody, style))
-                print.PrintLine({part});
+                PrintTools::printLine(print, {part});
             continue;
         }
         const QString shownLabel = print.ElideText(label, kArial, kBody, style, split - 2);
         const QStringList parts = wrap(print, value, pw - split - 1, kArial, kBody, style);
-        print.PrintLine({shownLabel, parts.value(0)});
+        PrintTools::printLine(print, {shownLabel, parts.value(0)});
         for (qsizetype i = 1; i < parts.size(); ++i)
-            print.PrintLine({QString(), parts[i]});
+            PrintTools::printLine(print, {QString(), parts[i]});
     }
     print.SetFontStyle(PrintFontStyle::Normal);
 }
@@ -236,14 +236,14 @@ void DataSheetPrintout::PrintNotes(TSimplePrint& print) const {
     titleLines(print, 6);
     const double pw = print.PrintableWidth();
     setTabs(print, {kIndent, pw});
-    print.PrintLine({});
+    PrintTools::printLine(print, {});
     for (const QString& line : m_doc.Notes) {
         if (line.trimmed().isEmpty()) {
-            print.PrintLine({});
+            PrintTools::printLine(print, {});
             continue;
         }
         for (const QString& part : wrap(print, line, pw - kIndent - 1, kArial, kBody, 0))
-            print.PrintLine({part});
+            PrintTools::printLine(print, {part});
     }
 }
 

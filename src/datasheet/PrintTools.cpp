@@ -78,4 +78,18 @@ void setTabs(TSimplePrint& print, const std::vector<double>& stops,
     }
 }
 
+int printLine(TSimplePrint& print, const QStringList& cells) {
+    const int current = print.CurrentLine();
+    const int next = current + 1;
+    const bool full = current >= 0 && (next > print.LinesPerPage() ||
+                                       print.SpaceBelowLine(next) < print.FontHeight());
+    if (full) {
+        print.NewPage();
+        const int blank = print.PrintLine({});
+        if (cells.isEmpty())
+            return blank;
+    }
+    return print.PrintLine(cells);
+}
+
 } // namespace PrintTools

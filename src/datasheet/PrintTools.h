@@ -17,6 +17,11 @@ inline const QString kFixedPitch = QStringLiteral("Courier New");
 // the last one printed, whatever height that had.
 void setLineHeight(TSimplePrint& print, double mm);
 
+// Prints a line of cells. Where the line would not fit on the page any more, a new page is
+// begun with an empty line first, so that the text keeps the same distance from the letterhead
+// as on the first page; returns the line printed.
+int printLine(TSimplePrint& print, const QStringList& cells);
+
 // Advances so that the next line printed is `line` (nothing happens for a line already
 // passed).
 void skipTo(TSimplePrint& print, int line);

@@ -65,6 +65,19 @@ TEST(DataSheetPrintout, AllSectionsInOneFileWithPageNumbersRunningOn) {
     for (int i = 1; i <= static_cast<int>(pages.size()); ++i)
         expected << i;
     EXPECT_EQ(pageNumbers(pages), expected);
+    // A page that the printout opens itself keeps its first line clear of the letterhead: no
+    // word of the sheet on the line of the letterhead's date.
+    const QStringList letterheadLine{"Version", "1.1.0", "/", "©", "KRYONVEL", "1", "Mar", "2026"};
+    for (const PdfPageWords& page : pages) {
+        const PdfWord* year = page.find("2026");
+        ASSERT_NE(year, nullptr);
+        for (const PdfWord& w : page.words) {
+            const double middle = (w.top + w.bottom) / 2;
+            if (middle > year->top && middle < year->bottom) {
+                EXPECT_TRUE(letterheadLine.contains(w.text)) << w.text.toStdString();
+            }
+        }
+    }
     QString all;
     for (const PdfPageWords& page : pages)
         all += page.allText() + '\n';
