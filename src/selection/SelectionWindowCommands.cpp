@@ -1,4 +1,5 @@
 // The commands of a selection window on its chosen model: data sheet, print, inquiry, tender.
+#include "inquiry/OpenInquiry.h"
 #include "selection/OpenDataSheet.h"
 #include "selection/PrintSelection.h"
 #include "selection/RadioGroup.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 void SelectionWindowBase::updateDataButton() {
     // The sheet needs a chosen model and the description texts of its pages.
@@ -53,13 +55,16 @@ void SelectionWindowBase::sbPrintClick() {
 // The inquiry and the tender text open from here: their buttons are enabled here and their
 // clicks come here.
 void SelectionWindowBase::updateInquiryButtons() {
-    sbQuery->setEnabled(false);
+    // An inquiry is always possible: about the chosen model, or about a product not found.
+    sbQuery->setEnabled(true);
     sbTender->setEnabled(m_view.Column > 0 && m_engine.modelCount() > 0);
 }
 
 void SelectionWindowBase::sbQueryClick() {
     if (!sbQuery->isEnabled())
         return;
+    OpenInquiry(this, m_context, *this, Snapshot(), m_engine.modelCount() == 0,
+                ProgramLetterhead(m_context, m_context.language));
 }
 
 void SelectionWindowBase::sbTenderClick() {
@@ -69,6 +74,11 @@ void SelectionWindowBase::sbTenderClick() {
 }
 
 void SelectionWindowBase::offerInquiryWithoutModels() {
-    if (m_context.switches.autoInquiry && sbQuery->isEnabled())
-        sbQueryClick();
+    // Opened once the window is on the screen (a refrigerant change in its constructor comes
+    // here too), and only if the refrigerant still has no model by then.
+    QTimer::singleShot(0, this, [this] {
+        if (m_context.switches.autoInquiry && m_engine.modelCount() == 0 && isVisible() &&
+            sbQuery->isEnabled())
+            sbQueryClick();
+    });
 }

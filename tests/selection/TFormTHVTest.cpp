@@ -52,7 +52,9 @@ TEST_F(HoodWindow, OpensOnTheThirdRefrigerantAndCalculatesEveryModel) {
     // A chosen model has its data sheet and its printout.
     EXPECT_TRUE(window->sbData->isEnabled());
     EXPECT_TRUE(window->sbPrint->isEnabled());
-    for (QPushButton* later : {window->sbQuery, window->sbTender})
+    // An inquiry is possible about any selection.
+    EXPECT_TRUE(window->sbQuery->isEnabled());
+    for (QPushButton* later : {window->sbTender})
         EXPECT_FALSE(later->isEnabled());
     window->SetTitle("x", 4);
     window->RefreshTitle();
