@@ -52,10 +52,9 @@ TEST_F(HoodWindow, OpensOnTheThirdRefrigerantAndCalculatesEveryModel) {
     // A chosen model has its data sheet and its printout.
     EXPECT_TRUE(window->sbData->isEnabled());
     EXPECT_TRUE(window->sbPrint->isEnabled());
-    // An inquiry is possible about any selection.
+    // An inquiry is possible about any selection, a tender text about a chosen model.
     EXPECT_TRUE(window->sbQuery->isEnabled());
-    for (QPushButton* later : {window->sbTender})
-        EXPECT_FALSE(later->isEnabled());
+    EXPECT_TRUE(window->sbTender->isEnabled());
     window->SetTitle("x", 4);
     window->RefreshTitle();
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Trennhaubenkompressor 4: A"));
