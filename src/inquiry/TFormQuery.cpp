@@ -64,6 +64,7 @@ TFormQuery::TFormQuery(ProgramContext& context, const InquirySource& source,
     fill(source);
     fillCustomers();
     connect(&m_mail, &MailHandOver::finished, this, &TFormQuery::mailFinished);
+    btnHelp->setVisible(m_context.help != nullptr);
     showPage(m_inquiryPage);
     edPieces->setFocus();
 }
