@@ -89,9 +89,16 @@ TEST_P(EnginePrintout, InputsAndRowsStandOnTheirLines) {
     EXPECT_TRUE(lineStartingWith(lines, "Refrigerant")
                     .endsWith(QStringLiteral("Evaporating temperature : ") +
                               in.EvaporatingTemperature + QStringLiteral(" ") + degrees));
-    EXPECT_TRUE(lineStartingWith(lines, "Compressor type")
+    // Condensing units are chosen by unit ("Condensing Unit" also heads the product line above
+    // the design conditions and the result below them).
+    const char* byModel =
+        c.family == ProductFamily::CondensingUnit ? "Condensing Unit" : "Compressor type";
+    qsizetype design = 0;
+    while (design < lines.size() && !lines[design].trimmed().startsWith("Design conditions"))
+        ++design;
+    EXPECT_TRUE(lineStartingWith(lines, byModel, design)
                     .contains(QStringLiteral(": ") + view.SelectedModelName));
-    EXPECT_TRUE(lineStartingWith(lines, "Compressor type")
+    EXPECT_TRUE(lineStartingWith(lines, byModel, design)
                     .contains(QStringLiteral("Suction gas superheat : ") + in.Suction));
     EXPECT_TRUE(lineStartingWith(lines, "Electrical supply")
                     .contains(QStringLiteral("Evaporator superheat : ") + in.UsefulSuperheat));

@@ -1,11 +1,14 @@
-// The print command of the screw compressor and condensing unit windows, answered as the user
-// answers its dialogs, into PDF files read back as text.
+// The commands of the screw compressor and condensing unit windows on their chosen model: the
+// print command, answered as the user answers its dialogs, into PDF files read back as text, and
+// the data sheet.
 #include "WindowFixture.h"
+#include "datasheet/TDataDlg.h"
 #include "inquiry/TPrintDataDlg.h"
 #include "productdata/CondensingUnitFile.h"
 #include "productdata/CycleFixture.h"
 #include "texts/Texts.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -106,4 +109,44 @@ TEST_F(UnitWindowPrint, PrintsTheBalanceWarning) {
     EXPECT_TRUE(text.contains(QString::fromUtf8("Verflüssigungssatz: Warm"))) << text.toStdString();
     EXPECT_TRUE(text.contains(LoadText(121, 0).remove('&').remove(':')));
     EXPECT_TRUE(text.contains(warning.simplified())) << text.toStdString();
+}
+
+// The data button opens the sheet of the chosen model of the window's own product kind.
+TEST_F(ScrewWindowPrint, DataButtonOpensTheSheetOfTheChosenModel) {
+    open();
+    ASSERT_TRUE(window->sbData->isEnabled());
+    int opened = 0;
+    context.runDialog = [&](QDialog& dialog) {
+        auto* sheet = qobject_cast<TDataDlg*>(&dialog);
+        EXPECT_NE(sheet, nullptr);
+        if (sheet) {
+            ++opened;
+            EXPECT_EQ(sheet->ProductKind(), ProductFamily::Screw);
+            EXPECT_EQ(sheet->lbProduct->text(), window->SelectedModelName());
+        }
+        return int(QDialog::Rejected);
+    };
+    window->sbData->click();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(UnitWindowPrint, DataButtonOpensTheSheetOfTheChosenUnit) {
+    open();
+    ASSERT_TRUE(window->sbData->isEnabled());
+    int opened = 0;
+    context.runDialog = [&](QDialog& dialog) {
+        auto* sheet = qobject_cast<TDataDlg*>(&dialog);
+        EXPECT_NE(sheet, nullptr);
+        if (sheet) {
+            ++opened;
+            EXPECT_EQ(sheet->ProductKind(), ProductFamily::CondensingUnit);
+            EXPECT_EQ(sheet->lbProduct->text(), window->SelectedModelName());
+        }
+        return int(QDialog::Rejected);
+    };
+    window->sbData->click();
+    EXPECT_EQ(opened, 1);
+    // Nothing changed on the sheet: the window keeps its conditions.
+    EXPECT_EQ(window->edtEx1->text(), "0");
+    EXPECT_EQ(window->edDt0->text(), "7");
 }

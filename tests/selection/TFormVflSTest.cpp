@@ -170,3 +170,26 @@ TEST_F(UnitWindow, UnitOutsideItsLimitsAndWithoutABalance) {
     for (int row = 1; row < 9; ++row)
         EXPECT_EQ(cell(3 - hotColumn, row), "-") << row;
 }
+
+// Guards against a relabelling that forgets the cooling medium or a unit change that leaves the
+// balance temperature in the old unit.
+TEST_F(UnitWindow, LanguageAndUnitChangeOfAnOpenWindow) {
+    open();
+    window->rgMedium->click(1);
+    ASSERT_GT(window->grid->LastColumn(), 0);
+    const double tc = number(1, 8);
+    context.language = Language::English();
+    window->ApplyTexts();
+    EXPECT_EQ(window->lbtCCapt->text(), LoadText(1126, 0));
+    EXPECT_EQ(window->rgMedium->Item(1), RemoveChars(LoadText(1125, 0), ":"));
+    EXPECT_EQ(window->rgSelect->Item(1), RemoveChars(LoadText(1012, 0), ":"));
+
+    std::unique_ptr<TUserParams> si;
+    SetSIUnits(si, context.paths.unitsFile);
+    SetImperialUnits(context.userUnits, context.paths.unitsFile);
+    window->ApplyUnits(*context.userUnits, *si);
+    EXPECT_EQ(window->edtC->text(), "89,6");
+    EXPECT_TRUE(window->grid->GetCell(0, 8).endsWith(QString::fromUtf8("[°F]")));
+    EXPECT_NEAR(number(1, 8), tc * 1.8 + 32, 0.15); // both cells rounded to 0.1
+    EXPECT_EQ(window->rgMedium->ItemIndex(), 1);
+}
