@@ -4,6 +4,34 @@ function(kv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
+# Precompiled Qt headers: every translation unit of a Qt target would otherwise parse them anew.
+# A target gets the set of the highest Qt module it uses; targets of fewer than four sources
+# are not worth a header of their own.
+set(KV_PCH_CORE <QString> <QStringList> <QList> <QHash> <QObject> <QFile> <QDir> <QFileInfo>)
+set(KV_PCH_GUI ${KV_PCH_CORE} <QImage> <QPainter> <QFont> <QFontMetricsF> <QColor> <QPixmap>)
+set(KV_PCH_WIDGETS ${KV_PCH_GUI} <QWidget> <QDialog> <QLabel> <QLineEdit> <QComboBox>
+    <QPushButton> <QLayout> <QApplication>)
+function(kv_precompile target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;EXTRA" ${ARGN})
+  list(LENGTH ARG_SOURCES count)
+  if(count LESS 4 OR NOT KV_PCH)
+    return()
+  endif()
+  if("Qt6::Widgets" IN_LIST ARG_DEPS OR "Qt6::PrintSupport" IN_LIST ARG_DEPS)
+    set(headers ${KV_PCH_WIDGETS})
+  elseif("Qt6::Gui" IN_LIST ARG_DEPS)
+    set(headers ${KV_PCH_GUI})
+  elseif("Qt6::Core" IN_LIST ARG_DEPS)
+    set(headers ${KV_PCH_CORE})
+  else()
+    set(headers "")
+  endif()
+  list(APPEND headers ${ARG_EXTRA})
+  if(headers)
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+endfunction()
+
 # kv_library(<name> SOURCES ... [DEPS ...])  - a static library of one module folder
 function(kv_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -11,6 +39,7 @@ function(kv_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   kv_warnings(${name})
+  kv_precompile(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
 endfunction()
 
 # kv_test(<name> [QT] SOURCES ... [DEPS ...])  - a GoogleTest program, each test its own CTest
@@ -28,6 +57,12 @@ function(kv_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   kv_warnings(${name})
+  if(ARG_QT)
+    kv_precompile(${name} SOURCES ${ARG_SOURCES} DEPS Qt6::Widgets EXTRA <gtest/gtest.h>)
+  else()
+    # Not every plain test program uses Qt (the property library's do not).
+    kv_precompile(${name} SOURCES ${ARG_SOURCES} EXTRA <gtest/gtest.h> <string> <vector>)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()

@@ -8,7 +8,7 @@ jobs=${KV_JOBS:-2}
 fuzz_seconds=${KV_FUZZ_SECONDS:-20}
 
 echo "== plain build and tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=ON -DKV_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
@@ -16,7 +16,9 @@ echo "== Debian package (content list)"
 scripts/check-package.sh build
 
 echo "== sanitizer build and tests"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF >/dev/null
+# The catalogue is the same data whichever build computes it: the sanitizer build copies it.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF \
+  -DKV_CATALOGUE_FROM="$PWD/build/Kryonvel" >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs")

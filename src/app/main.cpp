@@ -1,5 +1,6 @@
 // The KRYONVEL Selection Programme: the frame window runs the start-up and holds everything else.
 #include "app/TMainForm.h"
+#include "platform/RuntimeDir.h"
 #include "selection/TFormSV.h"
 #include "selection/TFormTHV.h"
 #include "selection/TFormVflS.h"
@@ -9,6 +10,7 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    EnsureRuntimeDir();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kryonvel"));
     QApplication::setWindowIcon(QIcon(ProductPictures::mark()));

@@ -1,5 +1,6 @@
 #include "cli/SelectCommand.h"
 
+#include "cli/PrintOptions.h"
 #include "cli/SelectOptions.h"
 
 #include "platform/NumberFormat.h"
@@ -8,6 +9,7 @@
 #include "refprops/FluidLibrary.h"
 #include "selection/ProjectMapping.h"
 #include "selection/SelectionEngine.h"
+#include "selection/SelectionSnapshot.h"
 #include "selection/SupplyList.h"
 #include "texts/Language.h"
 #include "units/UnitSets.h"
@@ -45,7 +47,8 @@ const char* const kUsage =
     "Values are in the chosen unit set, written with '.' as decimal separator. For condensing\n"
     "units (--family cu) --tc is the inlet temperature of the cooling medium.\n"
     "--project takes the inputs from a project file (options given as well replace its\n"
-    "values); --project-out writes the selection as the window's Save writes it.\n";
+    "values); --project-out writes the selection as the window's Save writes it.\n"
+    "--pdf FILE prints the selection as the window's print command does (options below).\n";
 
 QString csvField(QString s) {
     if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')))
@@ -181,7 +184,7 @@ bool writeProject(const QString& file, const SelectionEngine& engine, const Sele
 
 int runSelectCommand(const QStringList& args, CliContext& ctx) {
     if (args.contains(QLatin1String("--help"))) {
-        ctx.out << kUsage;
+        ctx.out << kUsage << kPrintOptionsUsage;
         return 0;
     }
     SelectOptions o;
@@ -198,7 +201,8 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
             return 1;
         }
     }
-    if (!ParseSelectOptions(arguments, o, error)) {
+    PrintOptions print;
+    if (!TakePrintOptions(arguments, print, error) || !ParseSelectOptions(arguments, o, error)) {
         ctx.err << error.toStdString() << "\n" << kUsage;
         return 2;
     }
@@ -261,6 +265,16 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
     if (!o.projectOut.isEmpty() && !writeProject(o.projectOut, engine, in, view, error)) {
         ctx.err << error.toStdString() << "\n";
         return 1;
+    }
+
+    if (print.wanted()) {
+        const SelectionSnapshot snapshot =
+            MakeSnapshot(engine, in, view, compound, lines, !lines.isEmpty());
+        const int code = WriteSelectionPdf(snapshot, print, folder, error);
+        if (code != 0) {
+            ctx.err << error.toStdString() << "\n";
+            return code;
+        }
     }
 
     if (o.format == "json") {

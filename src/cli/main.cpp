@@ -9,6 +9,7 @@
 #include "cli/TableCommand.h"
 #include "cli/TenderCommand.h"
 #include "platform/FileSystem.h"
+#include "platform/RuntimeDir.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     // platform serves every command on machines with and without one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    EnsureRuntimeDir();
     QGuiApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -516,3 +518,17 @@ TEST_F(MainFormTest, HelpShowsTheTopicOfTheLanguage) {
 }
 
 } // namespace
+
+// Guards against Qt's own dialogs and buttons speaking English inside the German program.
+TEST_F(MainFormTest, QtsOwnTextsFollowTheLanguage) {
+    const QString german =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    if (!QFileInfo::exists(german))
+        GTEST_SKIP() << "Qt's translations are not installed";
+    auto frame = start();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    frame->languageItems[2]->trigger(); // French
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    frame->languageItems[1]->trigger(); // English: Qt's own texts
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}

@@ -1,7 +1,9 @@
 // The printout options of kryonvel-cli: parsing, the customer of the register, the PDF file.
 #include "cli/PrintOptions.h"
+#include "cli/SelectCommand.h"
 
 #include "SnapshotSamples.h"
+#include "TestConfig.h"
 #include "project/CustomerLines.h"
 #include "project/CustomerRegister.h"
 #include "support/QtPrinters.h"
@@ -10,6 +12,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -172,4 +176,54 @@ TEST_F(CliPrintout, FailuresGiveTheirExitCodeAndLeaveNoFile) {
     options.customer = 4;
     EXPECT_EQ(WriteSelectionPdf(s, options, folder(), error), 2);
     EXPECT_FALSE(QFile::exists(options.pdfFile));
+}
+
+// select --pdf prints what select shows, on the demonstration catalogue; a file that cannot be
+// written is a failure with exit code 1.
+TEST(CliSelectPrintout, SelectWritesThePrintoutOfItsSelection) {
+    kvtest::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("select.pdf").string());
+    const QStringList select{"--family",
+                             "tc",
+                             "--refrigerant",
+                             "R404A",
+                             "--supply",
+                             "0",
+                             "--t0",
+                             "-10",
+                             "--tc",
+                             "40",
+                             "--superheat",
+                             "10",
+                             "--useful-superheat",
+                             "7",
+                             "--subcooling",
+                             "0",
+                             "--capacity",
+                             "15",
+                             "--language",
+                             "en",
+                             "--format",
+                             "csv"};
+    const auto run = [&](const QStringList& extra, std::string& out) {
+        std::ostringstream o, e;
+        CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), o, e};
+        const int code = runSelectCommand(select + extra, context);
+        out = o.str() + e.str();
+        return code;
+    };
+    std::string csv;
+    ASSERT_EQ(run({"--pdf", pdf, "--date", "2024-05-17"}, csv), 0) << csv;
+    const QString text = pdfText(pdf);
+    ASSERT_FALSE(text.isEmpty());
+    // Every label and the selected model's name as the table shows them.
+    const QStringList rows = QString::fromStdString(csv).split('\n', Qt::SkipEmptyParts);
+    for (const QString& row : rows)
+        EXPECT_TRUE(text.contains(row.section(',', 0, 0).remove('"'))) << row.toStdString();
+
+    std::string failure;
+    EXPECT_EQ(
+        run({"--pdf", QString::fromStdString(dir.file("no/such/folder/x.pdf").string())}, failure),
+        1);
+    EXPECT_FALSE(failure.empty());
 }
