@@ -123,8 +123,8 @@ TPrintDataDlg::TPrintDataDlg(const QString& programFolder, const QString& settin
     ed241->setText(settings.readString(QStringLiteral("PersData"), QStringLiteral("Company")));
 
     // The register window stays hidden until the "new" button shows it.
-    m_register = new TFormCustomer(ProgramPaths::inFolder(programFolder).customerRegister, settingsFile, messages,
-                                   language, this);
+    m_register = new TFormCustomer(ProgramPaths::inFolder(programFolder).customerRegister,
+                                   settingsFile, messages, language, this);
     m_register->hide();
     fillCustomerList(0);
     // A customer block is printed only when asked for: the first customer of the register is

@@ -24,7 +24,7 @@ std::string num(double x) {
     return buf;
 }
 
-using Spec = PhaseEquilibrium::Spec;
+using Constraint = PhaseEquilibrium::Constraint;
 
 } // namespace
 
@@ -141,14 +141,15 @@ bool BlendSaturation::solveBracketed(bool bubble, bool byPressure, double value,
         if (!(std::abs(sk - sa) < std::abs(sb - sa)) || !std::isfinite(sk))
             sk = 0.5 * (sa + sb);
         SaturationPoint s = startAt(sk);
-        Spec spec{Spec::Kind::Variable, 3 + k, sk};
-        if (!eq_.solve(s, spec) || s.bubble() != bubble)
+        Constraint constraint{Constraint::Kind::Variable, 3 + k, sk};
+        if (!eq_.solve(s, constraint) || s.bubble() != bubble)
             return false;
         const double gs = g(s);
         if (std::abs(gs) <= 4e-16 || std::abs(sb - sa) <= 1e-15 * std::abs(sk)) {
             // finish with the value itself held fixed, from this close start
             SaturationPoint t = s;
-            Spec exactSpec{byPressure ? Spec::Kind::Pressure : Spec::Kind::Temperature, 0, value};
+            Constraint exactSpec{
+                byPressure ? Constraint::Kind::Pressure : Constraint::Kind::Temperature, 0, value};
             out = eq_.solve(t, exactSpec) && t.bubble() == bubble ? t : s;
             return true;
         }
@@ -170,7 +171,8 @@ bool BlendSaturation::solveBracketed(bool bubble, bool byPressure, double value,
 }
 
 SaturationPoint BlendSaturation::exact(bool bubble, bool byPressure, double value) const {
-    const Spec spec{byPressure ? Spec::Kind::Pressure : Spec::Kind::Temperature, 0, value};
+    const Constraint constraint{
+        byPressure ? Constraint::Kind::Pressure : Constraint::Kind::Temperature, 0, value};
     SaturationPoint s;
     std::size_t a = 0, b = 0;
     if (envelope_->bracket(bubble, byPressure, value, a, b)) {
@@ -178,7 +180,7 @@ SaturationPoint BlendSaturation::exact(bool bubble, bool byPressure, double valu
         // the envelope
         if (b == PhaseEnvelope::npos && envelope_->nearCritical(bubble, byPressure, value, s))
             return s;
-        if (envelope_->start(bubble, byPressure, value, s) && eq_.solve(s, spec) &&
+        if (envelope_->start(bubble, byPressure, value, s) && eq_.solve(s, constraint) &&
             s.bubble() == bubble) {
             // on the branch sought: the other coordinate inside the neighbouring nodes' range
             const auto& nodes = envelope_->nodes();

@@ -46,11 +46,11 @@ PhaseEnvelope::PhaseEnvelope(const PhaseEquilibrium& eq, double Tmin) : Tmin_(Tm
 
 void PhaseEnvelope::trace(const PhaseEquilibrium& eq) {
     const std::size_t N = eq.size(), M = N + 3;
-    using Spec = PhaseEquilibrium::Spec;
+    using Constraint = PhaseEquilibrium::Constraint;
     SaturationPoint s;
-    Spec spec{Spec::Kind::Temperature, 0, Tmin_};
+    Constraint constraint{Constraint::Kind::Temperature, 0, Tmin_};
     double dXdS[kVars];
-    if (!eq.solveFromScratch(s, true, spec) || !eq.solve(s, spec, dXdS))
+    if (!eq.solveFromScratch(s, true, constraint) || !eq.solve(s, constraint, dXdS))
         throw std::runtime_error("no bubble point at the lowest temperature");
     Node first;
     first.s = s;
@@ -86,7 +86,7 @@ void PhaseEnvelope::trace(const PhaseEquilibrium& eq) {
             pred[j] = X[j] + step * t[j];
         SaturationPoint next = fromX(pred, N);
         next.p = nodes_.back().s.p;
-        Spec sp{Spec::Kind::Variable, k, pred[k]};
+        Constraint sp{Constraint::Kind::Variable, k, pred[k]};
         int iterations = 0;
         double dn[kVars] = {};
         bool ok = eq.solve(next, sp, dn, &iterations);
@@ -129,7 +129,7 @@ void PhaseEnvelope::trace(const PhaseEquilibrium& eq) {
             for (std::size_t j = 0; j < M; ++j)
                 Xs[j] = Xa[j] + f * (X[j] - Xa[j]);
             SaturationPoint last = fromX(Xs, N);
-            Spec sT{Spec::Kind::Temperature, 0, Tmin_};
+            Constraint sT{Constraint::Kind::Temperature, 0, Tmin_};
             double dl[kVars];
             if (!eq.solve(last, sT, dl) || sideOf(last) > 0)
                 throw std::runtime_error("no dew point at the lowest temperature");
@@ -157,7 +157,7 @@ void PhaseEnvelope::locateCritical(const PhaseEquilibrium& eq) {
         ++first;
     if (first == 0 || first >= nodes_.size())
         throw std::runtime_error("the phase envelope has no critical point");
-    using Spec = PhaseEquilibrium::Spec;
+    using Constraint = PhaseEquilibrium::Constraint;
     for (double D : {0.005, 0.01, 0.02, 0.04}) {
         const double gaps[4] = {2 * D, D, -D, -2 * D};
         SaturationPoint sol[4];
@@ -176,7 +176,7 @@ void PhaseEnvelope::locateCritical(const PhaseEquilibrium& eq) {
                 Xs[j] = Xa[j] + f * (Xb[j] - Xa[j]);
             sol[q] = fromX(Xs, N);
             sol[q].p = nodes_[i].s.p;
-            ok = eq.solve(sol[q], Spec{Spec::Kind::Gap, 0, gaps[q]}) &&
+            ok = eq.solve(sol[q], Constraint{Constraint::Kind::Gap, 0, gaps[q]}) &&
                  (q < 2) == (sideOf(sol[q]) > 0);
         }
         if (!ok)
@@ -223,7 +223,7 @@ void PhaseEnvelope::locateCritical(const PhaseEquilibrium& eq) {
                     Node c;
                     c.s = sol[q];
                     double d[kVars];
-                    if (eq.solve(c.s, Spec{Spec::Kind::Temperature, 0, sol[q].T}, d))
+                    if (eq.solve(c.s, Constraint{Constraint::Kind::Temperature, 0, sol[q].T}, d))
                         std::copy(d, d + M, c.dXdT);
                     else
                         std::fill(c.dXdT, c.dXdT + M, std::numeric_limits<double>::infinity());

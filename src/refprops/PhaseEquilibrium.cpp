@@ -60,8 +60,8 @@ Composition PhaseEquilibrium::incipient(const SaturationPoint& s) const {
     return y;
 }
 
-bool PhaseEquilibrium::residual(const double* X, const Spec& spec, double pScale, double* F,
-                                double* J, SaturationPoint* out) const {
+bool PhaseEquilibrium::residual(const double* X, const Constraint& constraint, double pScale,
+                                double* F, double* J, SaturationPoint* out) const {
     const std::size_t N = size(), M = N + 3;
     const double T = std::exp(X[0]), rho1 = std::exp(X[1]), rho2 = std::exp(X[2]);
     const double V1 = 1.0 / rho1, V2 = 1.0 / rho2;
@@ -95,33 +95,33 @@ bool PhaseEquilibrium::residual(const double* X, const Spec& spec, double pScale
         row[3 + j] = y[j];
     row = J + (N + 2) * M;
     std::fill(row, row + M, 0.0);
-    switch (spec.kind) {
-    case Spec::Kind::Temperature:
-        F[N + 2] = X[0] - std::log(spec.value);
+    switch (constraint.kind) {
+    case Constraint::Kind::Temperature:
+        F[N + 2] = X[0] - std::log(constraint.value);
         row[0] = 1;
         break;
-    case Spec::Kind::Variable:
-        F[N + 2] = X[spec.index] - spec.value;
-        row[spec.index] = 1;
+    case Constraint::Kind::Variable:
+        F[N + 2] = X[constraint.index] - constraint.value;
+        row[constraint.index] = 1;
         break;
-    case Spec::Kind::Gap:
-        F[N + 2] = X[1] - X[2] - spec.value;
+    case Constraint::Kind::Gap:
+        F[N + 2] = X[1] - X[2] - constraint.value;
         row[1] = 1;
         row[2] = -1;
         break;
-    case Spec::Kind::Pressure:
+    case Constraint::Kind::Pressure:
         // the pressure of the less dense phase: a liquid's hardly depends on its density's last
         // digits
         if (rho1 <= rho2 * sumY) {
-            F[N + 2] = (A.p - spec.value) / spec.value;
-            row[0] = T * A.dpdT / spec.value;
-            row[1] = -V1 * A.dpdV / spec.value;
+            F[N + 2] = (A.p - constraint.value) / constraint.value;
+            row[0] = T * A.dpdT / constraint.value;
+            row[1] = -V1 * A.dpdV / constraint.value;
         } else {
-            F[N + 2] = (B.p - spec.value) / spec.value;
-            row[0] = T * B.dpdT / spec.value;
-            row[2] = -V2 * B.dpdV / spec.value;
+            F[N + 2] = (B.p - constraint.value) / constraint.value;
+            row[0] = T * B.dpdT / constraint.value;
+            row[2] = -V2 * B.dpdV / constraint.value;
             for (std::size_t j = 0; j < N; ++j)
-                row[3 + j] = B.dpdn[j] * y[j] / spec.value;
+                row[3 + j] = B.dpdn[j] * y[j] / constraint.value;
         }
         break;
     }
@@ -139,13 +139,14 @@ bool PhaseEquilibrium::residual(const double* X, const Spec& spec, double pScale
     return true;
 }
 
-bool PhaseEquilibrium::solve(SaturationPoint& s, const Spec& spec, double* dXdS,
+bool PhaseEquilibrium::solve(SaturationPoint& s, const Constraint& constraint, double* dXdS,
                              int* iterations) const {
     const std::size_t N = size(), M = N + 3;
-    if (spec.kind == Spec::Kind::Variable && spec.index >= M)
+    if (constraint.kind == Constraint::Kind::Variable && constraint.index >= M)
         return false;
-    if ((spec.kind == Spec::Kind::Temperature || spec.kind == Spec::Kind::Pressure) &&
-        !(spec.value > 0))
+    if ((constraint.kind == Constraint::Kind::Temperature ||
+         constraint.kind == Constraint::Kind::Pressure) &&
+        !(constraint.value > 0))
         return false;
     double X[kVars];
     if (!(s.T > 0) || !(s.rhoBulk > 0) || !(s.rhoIncipient > 0))
@@ -158,7 +159,7 @@ bool PhaseEquilibrium::solve(SaturationPoint& s, const Spec& spec, double* dXdS,
     const double pScale = model_.R * s.T * std::min(s.rhoBulk, s.rhoIncipient);
     double F[kVars], J[kVars * kVars];
     SaturationPoint out;
-    if (!residual(X, spec, pScale, F, J, &out))
+    if (!residual(X, constraint, pScale, F, J, &out))
         return false;
     double prevSize = 1;
     for (int iter = 0; iter < 60; ++iter) {
@@ -198,7 +199,7 @@ bool PhaseEquilibrium::solve(SaturationPoint& s, const Spec& spec, double* dXdS,
         for (int half = 0; half < 30 && !ok; ++half) {
             for (std::size_t k = 0; k < M; ++k)
                 trial[k] = X[k] + scale * step[k];
-            ok = residual(trial, spec, pScale, F, J, &out);
+            ok = residual(trial, constraint, pScale, F, J, &out);
             if (!ok)
                 scale *= 0.5;
         }
@@ -234,7 +235,8 @@ double PhaseEquilibrium::wilsonLnK(std::size_t i, double T, double p) const {
     return std::log(c.pcrit / p) + 5.373 * (1.0 + c.omega) * (1.0 - c.Tcrit / T);
 }
 
-bool PhaseEquilibrium::wilsonStart(SaturationPoint& s, bool bubble, const Spec& spec) const {
+bool PhaseEquilibrium::wilsonStart(SaturationPoint& s, bool bubble,
+                                   const Constraint& constraint) const {
     const std::size_t N = size();
     // sum z K (bubble) or sum z / K (dew) at (T, p); K = y/x of Wilson's correlation
     auto lnSum = [&](double T, double p) {
@@ -245,11 +247,11 @@ bool PhaseEquilibrium::wilsonStart(SaturationPoint& s, bool bubble, const Spec& 
         }
         return std::log(sum);
     };
-    if (spec.kind == Spec::Kind::Temperature) {
-        s.T = spec.value;
+    if (constraint.kind == Constraint::Kind::Temperature) {
+        s.T = constraint.value;
         s.p = bubble ? std::exp(lnSum(s.T, 1.0)) : std::exp(-lnSum(s.T, 1.0));
-    } else if (spec.kind == Spec::Kind::Pressure) {
-        s.p = spec.value;
+    } else if (constraint.kind == Constraint::Kind::Pressure) {
+        s.p = constraint.value;
         // K rises with T: bisection on ln T
         double lo = std::log(20.0), hi = std::log(3000.0);
         for (int i = 0; i < 100; ++i) {
@@ -268,9 +270,10 @@ bool PhaseEquilibrium::wilsonStart(SaturationPoint& s, bool bubble, const Spec& 
     return std::isfinite(s.T) && std::isfinite(s.p) && s.p > 0;
 }
 
-bool PhaseEquilibrium::solveFromScratch(SaturationPoint& s, bool bubble, const Spec& spec) const {
-    if (spec.kind == Spec::Kind::Variable || spec.kind == Spec::Kind::Gap ||
-        !wilsonStart(s, bubble, spec))
+bool PhaseEquilibrium::solveFromScratch(SaturationPoint& s, bool bubble,
+                                        const Constraint& constraint) const {
+    if (constraint.kind == Constraint::Kind::Variable || constraint.kind == Constraint::Kind::Gap ||
+        !wilsonStart(s, bubble, constraint))
         return false;
     const std::size_t N = size();
     // Successive substitution: phase densities at (T, p), K from the fugacity coefficients,
@@ -303,7 +306,7 @@ bool PhaseEquilibrium::solveFromScratch(SaturationPoint& s, bool bubble, const S
         const double lnS = std::log(sum);
         if (!std::isfinite(lnS))
             return false;
-        if (spec.kind == Spec::Kind::Temperature) {
+        if (constraint.kind == Constraint::Kind::Temperature) {
             // K of the incipient phase goes as p^-1 (bubble) or p (dew)
             s.p *= bubble ? sum : 1.0 / sum;
         } else {
@@ -315,7 +318,7 @@ bool PhaseEquilibrium::solveFromScratch(SaturationPoint& s, bool bubble, const S
         if ((std::abs(lnS) < 1e-3 && change < 1e-3 && iter >= 2) || (iter > 40 && change < 1e-2))
             break;
     }
-    return solve(s, spec);
+    return solve(s, constraint);
 }
 
 double PhaseEquilibrium::fugacityResidual(const SaturationPoint& s) const {

@@ -27,7 +27,7 @@ class PhaseEquilibrium {
 public:
     // What is held fixed: the temperature, the pressure, variable X[index], or the gap
     // ln(rho_bulk / rho_incipient) between the phases (zero at the critical point).
-    struct Spec {
+    struct Constraint {
         enum class Kind { Temperature, Pressure, Variable, Gap } kind = Kind::Temperature;
         std::size_t index =
             0;            // for Variable: 0 ln T, 1 ln rho_bulk, 2 ln rho_incipient, 3+i ln K_i
@@ -43,11 +43,11 @@ public:
     // Newton's method from s; on success s holds the solution and, if dXdS is given, the
     // derivatives of X along the specification (for continuation). A solution with both phases
     // equal (the trivial solution) counts as failure. iterations receives the number of steps.
-    bool solve(SaturationPoint& s, const Spec& spec, double* dXdS = nullptr,
+    bool solve(SaturationPoint& s, const Constraint& constraint, double* dXdS = nullptr,
                int* iterations = nullptr) const;
 
     // From nothing: Wilson's estimate, successive substitution, Newton.
-    bool solveFromScratch(SaturationPoint& s, bool bubble, const Spec& spec) const;
+    bool solveFromScratch(SaturationPoint& s, bool bubble, const Constraint& constraint) const;
 
     // The largest |ln f_i(incipient) - ln f_i(bulk)| and the relative pressure difference.
     double fugacityResidual(const SaturationPoint& s) const;
@@ -59,9 +59,9 @@ public:
     static constexpr std::size_t kMaxVars = kMaxComponents + 3;
 
 private:
-    bool residual(const double* X, const Spec& spec, double pScale, double* F, double* J,
-                  SaturationPoint* out) const;
-    bool wilsonStart(SaturationPoint& s, bool bubble, const Spec& spec) const;
+    bool residual(const double* X, const Constraint& constraint, double pScale, double* F,
+                  double* J, SaturationPoint* out) const;
+    bool wilsonStart(SaturationPoint& s, bool bubble, const Constraint& constraint) const;
     double wilsonLnK(std::size_t i, double T, double p) const;
 
     const MixtureModel& model_;

@@ -12,11 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>

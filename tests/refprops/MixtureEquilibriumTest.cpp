@@ -39,10 +39,11 @@ TEST(MixtureEquilibrium, MatchesTheReferenceImplementation) {
         const double value = byPressure ? num(row, "p_Pa") : num(row, "T_K");
         SaturationPoint s;
         ASSERT_TRUE(envelope.start(bubble, byPressure, value, s));
-        PhaseEquilibrium::Spec spec{byPressure ? PhaseEquilibrium::Spec::Kind::Pressure
-                                               : PhaseEquilibrium::Spec::Kind::Temperature,
-                                    0, value};
-        ASSERT_TRUE(eq.solve(s, spec));
+        PhaseEquilibrium::Constraint constraint{
+            byPressure ? PhaseEquilibrium::Constraint::Kind::Pressure
+                       : PhaseEquilibrium::Constraint::Kind::Temperature,
+            0, value};
+        ASSERT_TRUE(eq.solve(s, constraint));
         ASSERT_EQ(s.bubble(), bubble);
         if (byPressure)
             EXPECT_NEAR(s.T, num(row, "T_K"), 1e-10 * s.T);
@@ -170,17 +171,17 @@ TEST(MixtureEquilibrium, NextToTheCriticalPoint) {
 TEST(MixtureEquilibrium, FromNothingAsFromTheEnvelope) {
     // Wilson's estimate and successive substitution reach the same points as the continuation.
     const BlendSaturation& sat = saturationOf("R455A");
-    using Spec = PhaseEquilibrium::Spec;
+    using Constraint = PhaseEquilibrium::Constraint;
     for (bool bubble : {false, true})
         for (double T : {210.0, 260.0, 320.0}) {
             SaturationPoint s;
-            ASSERT_TRUE(
-                sat.equilibrium().solveFromScratch(s, bubble, Spec{Spec::Kind::Temperature, 0, T}));
+            ASSERT_TRUE(sat.equilibrium().solveFromScratch(
+                s, bubble, Constraint{Constraint::Kind::Temperature, 0, T}));
             EXPECT_NEAR(s.p, sat.exactAtT(bubble, T).p, 1e-12 * s.p);
         }
     SaturationPoint s;
-    ASSERT_TRUE(
-        sat.equilibrium().solveFromScratch(s, false, Spec{Spec::Kind::Pressure, 0, 300000.0}));
+    ASSERT_TRUE(sat.equilibrium().solveFromScratch(
+        s, false, Constraint{Constraint::Kind::Pressure, 0, 300000.0}));
     EXPECT_NEAR(s.T, sat.exactAtP(false, 300000.0).T, 1e-12 * s.T);
 }
 
