@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config clang libclang-rt-14-dev
+pkgs=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
       qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libjpeg-dev
       nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
       libxkbcommon-dev poppler-utils fonts-dejavu-core fonts-liberation xvfb xauth unrtf

@@ -7,8 +7,17 @@ scripts/deps.sh
 jobs=${KV_JOBS:-2}
 fuzz_seconds=${KV_FUZZ_SECONDS:-20}
 
+# A new build folder is made with Ninja (it keeps both cores busy across folders); a folder
+# already configured keeps its generator.
+configure() {
+  local dir=$1; shift
+  local generator=()
+  if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
+  cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
+}
+
 echo "== plain build and tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=ON -DKV_BENCH=ON >/dev/null
+configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=ON -DKV_BENCH=ON
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
@@ -17,28 +26,41 @@ scripts/check-package.sh build
 
 echo "== sanitizer build and tests"
 # The catalogue is the same data whichever build computes it: the sanitizer build copies it.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF \
-  -DKV_CATALOGUE_FROM="$PWD/build/Kryonvel" >/dev/null
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF \
+  -DKV_CATALOGUE_FROM="$PWD/build/Kryonvel"
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs")
 
 echo "== fuzz targets (${fuzz_seconds}s each)"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON
 cmake --build build-fuzz -j"$jobs"
-fuzz_failed=0
-while read -r target; do
-  [ -n "$target" ] || continue
+# One target per core at a time; each writes its log and, when it fails, a mark beside it.
+fuzz_one() {
+  local target=$1 name corpus seeds
   name=$(basename "$target")
   corpus=$(mktemp -d)
   seeds=$(find fuzz -type d -path "*/seeds/$name" | head -n 1)
   [ -n "$seeds" ] && cp -r "$seeds"/. "$corpus"/
-  echo "-- $name"
   if ! "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=4096 -timeout=10 \
        -print_final_stats=0 "$corpus" >"build-fuzz/$name.log" 2>&1; then
-    echo "FUZZ FAILURE in $name:"; tail -n 60 "build-fuzz/$name.log"; fuzz_failed=1
+    touch "build-fuzz/$name.failed"
   fi
   rm -rf "$corpus"
+}
+rm -f build-fuzz/*.failed
+while read -r target; do
+  [ -n "$target" ] || continue
+  echo "-- $(basename "$target")"
+  fuzz_one "$target" </dev/null &
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
 done < build-fuzz/fuzz-targets.txt
+wait
+fuzz_failed=0
+for mark in build-fuzz/*.failed; do
+  [ -e "$mark" ] || continue
+  name=$(basename "$mark" .failed)
+  echo "FUZZ FAILURE in $name:"; tail -n 60 "build-fuzz/$name.log"; fuzz_failed=1
+done
 [ "$fuzz_failed" = 0 ] || { echo "fuzzing found faults"; exit 1; }
 echo "all tests passed"
