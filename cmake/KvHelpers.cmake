@@ -2,6 +2,11 @@
 
 function(kv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # In a unity source every file but the first counts as included, and GCC then reads a test
+    # fixture in an anonymous namespace as a type of a header.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # Precompiled headers. Building one costs as much as compiling a dozen sources, so each kind of

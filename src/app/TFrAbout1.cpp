@@ -17,7 +17,7 @@
 
 namespace {
 
-const QColor Brand(0, 115, 198);
+const QColor AboutBackground(0, 115, 198);
 constexpr int PanelWidth = 330;
 constexpr int PanelHeight = 156;
 const char* const BasePixels = "kvBasePixels";
@@ -50,7 +50,7 @@ TFrAbout1::TFrAbout1(const ProgramContext& context, std::optional<int> screenWid
     setWindowTitle(QStringLiteral("KRYONVEL"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Brand);
+    palette.setColor(QPalette::Window, AboutBackground);
     setPalette(palette);
 
     Image1 = new QLabel(this);

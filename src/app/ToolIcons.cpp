@@ -11,9 +11,9 @@ namespace {
 
 const QColor Ink(50, 60, 72);
 const QColor Paper(250, 250, 246);
-const QColor Accent(0, 115, 198);
+const QColor IconAccent(0, 115, 198);
 
-QPixmap canvas() {
+QPixmap iconCanvas() {
     QPixmap pixmap(24, 24);
     pixmap.fill(Qt::transparent);
     return pixmap;
@@ -29,7 +29,7 @@ void sheet(QPainter& p, const QRectF& r) {
 }
 
 QPixmap print() {
-    QPixmap pm = canvas();
+    QPixmap pm = iconCanvas();
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     sheet(p, QRectF(6.5, 2.5, 11, 8));
@@ -38,20 +38,20 @@ QPixmap print() {
     p.drawRoundedRect(QRectF(2.5, 9.5, 19, 8), 2, 2);
     p.setBrush(Paper);
     p.drawRect(QRectF(6.5, 15.5, 11, 6));
-    p.setBrush(Accent);
+    p.setBrush(IconAccent);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(18.5, 12), 1.2, 1.2);
     return pm;
 }
 
 QPixmap cut() {
-    QPixmap pm = canvas();
+    QPixmap pm = iconCanvas();
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8, 2.5), QPointF(15, 15));
     p.drawLine(QPointF(16, 2.5), QPointF(9, 15));
-    p.setPen(QPen(Accent, 1.8));
+    p.setPen(QPen(IconAccent, 1.8));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(7.5, 18), 3.2, 3.2);
     p.drawEllipse(QPointF(16.5, 18), 3.2, 3.2);
@@ -59,7 +59,7 @@ QPixmap cut() {
 }
 
 QPixmap copy() {
-    QPixmap pm = canvas();
+    QPixmap pm = iconCanvas();
     QPainter p(&pm);
     sheet(p, QRectF(3.5, 2.5, 11, 14));
     sheet(p, QRectF(9.5, 7.5, 11, 14));
@@ -67,7 +67,7 @@ QPixmap copy() {
 }
 
 QPixmap paste() {
-    QPixmap pm = canvas();
+    QPixmap pm = iconCanvas();
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Ink, 1.2));
@@ -83,12 +83,12 @@ void window(QPainter& p, const QRectF& r) {
     p.setPen(QPen(Ink, 1.0));
     p.setBrush(Paper);
     p.drawRect(r);
-    p.setBrush(Accent);
+    p.setBrush(IconAccent);
     p.drawRect(QRectF(r.left(), r.top(), r.width(), 3));
 }
 
 QPixmap cascade() {
-    QPixmap pm = canvas();
+    QPixmap pm = iconCanvas();
     QPainter p(&pm);
     window(p, QRectF(1.5, 1.5, 14, 11));
     window(p, QRectF(5.5, 6.5, 14, 11));
@@ -97,7 +97,7 @@ QPixmap cascade() {
 }
 
 QPixmap tile(bool horizontal) {
-    QPixmap pm = canvas();
+    QPixmap pm = iconCanvas();
     QPainter p(&pm);
     if (horizontal) {
         window(p, QRectF(1.5, 2.5, 21, 9));
@@ -110,11 +110,11 @@ QPixmap tile(bool horizontal) {
 }
 
 QPixmap help() {
-    QPixmap pm = canvas();
+    QPixmap pm = iconCanvas();
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Accent);
+    p.setBrush(IconAccent);
     p.drawEllipse(QRectF(2, 2, 20, 20));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);

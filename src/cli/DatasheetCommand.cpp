@@ -1,5 +1,6 @@
 #include "cli/DatasheetCommand.h"
 
+#include "cli/CommandText.h"
 #include "cli/ModelDataSheet.h"
 #include "cli/PrintOptions.h"
 #include "datasheet/DataSheetDocument.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const char* const kUsage =
+const char* const kDatasheetUsage =
     "usage: kryonvel-cli datasheet --pdf FILE [--sections perf,limits,sketch,tech,acc,notes]\n"
     "    the model options of table: --family tc|sc|cu --refrigerant R134a --supply N\n"
     "    --model NAME (--suction-temp X | --superheat X) --useful-superheat X\n"
@@ -60,25 +61,11 @@ bool takeSections(QStringList& args, QList<int>& sections, QString& error) {
     return true;
 }
 
-// Problems with the text lists go to the error output; the sheet is printed with what loaded.
-class ErrorOutput : public MessageService {
-public:
-    explicit ErrorOutput(std::ostream& err) : m_err(err) {}
-    Answer show(Kind, const QString& text) override {
-        m_err << QString(text).replace(QStringLiteral("\n\r"), QStringLiteral(" ")).toStdString()
-              << "\n";
-        return Answer::Ok;
-    }
-
-private:
-    std::ostream& m_err;
-};
-
 } // namespace
 
 int runDatasheetCommand(const QStringList& given, CliContext& ctx) {
     if (given.contains(QLatin1String("--help"))) {
-        ctx.out << kUsage << kTableOptionsUsage << kPrintOptionsUsage;
+        ctx.out << kDatasheetUsage << kTableOptionsUsage << kPrintOptionsUsage;
         return 0;
     }
     QStringList args = given;
@@ -88,11 +75,11 @@ int runDatasheetCommand(const QStringList& given, CliContext& ctx) {
     QList<int> sections;
     if (!TakePrintOptions(args, print, error) || !takeSections(args, sections, error) ||
         !TakeTableOptions(args, table, error)) {
-        ctx.err << error.toStdString() << "\n" << kUsage;
+        ctx.err << error.toStdString() << "\n" << kDatasheetUsage;
         return 2;
     }
     if (!print.wanted()) {
-        ctx.err << "datasheet needs --pdf FILE\n" << kUsage;
+        ctx.err << "datasheet needs --pdf FILE\n" << kDatasheetUsage;
         return 2;
     }
     ModelDataSheet sheet;

@@ -1,5 +1,6 @@
 #include "cli/InquiryCommand.h"
 
+#include "cli/CommandText.h"
 #include "cli/PrintOptions.h"
 #include "cli/SelectOptions.h"
 #include "inquiry/InquiryLetter.h"
@@ -30,9 +31,7 @@
 namespace {
 
 // Scripts get the same text whatever the machine's locale.
-const QChar kSeparator = QLatin1Char('.');
-
-const char* const kUsage =
+const char* const kInquiryUsage =
     "usage: kryonvel-cli inquiry (SELECT OPTIONS | --project FILE [--folder DIR]\n"
     "        [--language de|en|fr] [--units si|imperial])\n"
     "    [--pieces N] [--subject TEXT] [--comment TEXT] [--customer N]\n"
@@ -197,7 +196,8 @@ int fromProject(const QStringList& args, const InquiryOptions& o, InquiryRun& ru
     s.supplyText = r.Supply;
     if (!s.supplies.isEmpty() && !r.Supply.isEmpty() && !s.supplies.contains(r.Supply))
         s.supplies.prepend(r.Supply); // saved in another language: shown as it was saved
-    s.capacity = NumberFormat::FormatGeneral(run.project->DesignCapacity(), 4, 1, kSeparator);
+    s.capacity =
+        NumberFormat::FormatGeneral(run.project->DesignCapacity(), 4, 1, kCommandSeparator);
     return 0;
 }
 
@@ -221,7 +221,7 @@ int fromSelection(const QStringList& args, InquiryRun& run, QString& error) {
     const kv::refprops::FluidLibrary fluids((run.folder + QStringLiteral("Reflibs")).toStdString());
     SelectionEngine engine(o.family,
                            SelectionContext{*run.units, fluids, run.folder + QStringLiteral("kvn"),
-                                            run.language, kSeparator});
+                                            run.language, kCommandSeparator});
     const QStringList supplies = SupplyList(o.family, run.language);
     SelectionInputs& in = o.inputs;
     if (in.SupplyIndex < 0 || in.SupplyIndex >= supplies.size() ||
@@ -234,10 +234,10 @@ int fromSelection(const QStringList& args, InquiryRun& run, QString& error) {
     }
     if (!o.frequencyGiven)
         in.Frequency =
-            SupplyFrequencyText(o.family, in.SupplyIndex, QString(), *run.units, kSeparator);
+            SupplyFrequencyText(o.family, in.SupplyIndex, QString(), *run.units, kCommandSeparator);
     in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
     double frequencyHz = 50;
-    NumberFormat::parse(in.Frequency, frequencyHz, false, kSeparator);
+    NumberFormat::parse(in.Frequency, frequencyHz, false, kCommandSeparator);
     engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, o.medium, o.economiser,
                       frequencyHz);
     const bool noModels = engine.modelCount() == 0;
@@ -260,7 +260,8 @@ int fromSelection(const QStringList& args, InquiryRun& run, QString& error) {
     const SelectionSnapshot snapshot =
         MakeSnapshot(engine, in, view, compound, engine.notes(in, view, compound.Visible), true);
     run.project = std::make_unique<TCustomerSettings>(run.units.get(), run.language);
-    StoreSelection(*run.project, SelectionForProject(engine, in, view), run.language, kSeparator);
+    StoreSelection(*run.project, SelectionForProject(engine, in, view), run.language,
+                   kCommandSeparator);
     run.source = InquirySourceOf(snapshot, noModels);
     return 0;
 }
@@ -269,14 +270,14 @@ int fromSelection(const QStringList& args, InquiryRun& run, QString& error) {
 
 int runInquiryCommand(const QStringList& given, CliContext& ctx) {
     if (given.contains(QLatin1String("--help"))) {
-        ctx.out << kUsage;
+        ctx.out << kInquiryUsage;
         return 0;
     }
     QStringList args = given;
     InquiryOptions o;
     QString error;
     if (!takeOptions(args, o, error)) {
-        ctx.err << error.toStdString() << "\n" << kUsage;
+        ctx.err << error.toStdString() << "\n" << kInquiryUsage;
         return 2;
     }
     InquiryRun run;
@@ -298,7 +299,7 @@ int runInquiryCommand(const QStringList& given, CliContext& ctx) {
     InquiryLetter letter;
     letter.language = l;
     letter.fields =
-        InitialInquiryFields(run.source, run.project.get(), run.units.get(), l, kSeparator);
+        InitialInquiryFields(run.source, run.project.get(), run.units.get(), l, kCommandSeparator);
     letter.sender = PersonalData::read(settings);
     letter.faxForm = o.fax;
     const ProjectRecord& stored = run.project->Record();

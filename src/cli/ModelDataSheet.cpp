@@ -1,5 +1,6 @@
 #include "cli/ModelDataSheet.h"
 
+#include "cli/CommandText.h"
 #include "cli/SelectOptions.h"
 #include "datasheet/DataSheetRequest.h"
 #include "platform/NumberFormat.h"
@@ -21,8 +22,6 @@ const char* const kTableOptionsUsage =
 namespace {
 
 // Scripts get the same text whatever the machine's locale.
-const QChar kSeparator = QLatin1Char('.');
-
 bool takeRange(const QString& option, const QString& text, QStringList& range, QString& error) {
     range = text.split(QLatin1Char(':'));
     if (range.size() != 3) {
@@ -30,11 +29,6 @@ bool takeRange(const QString& option, const QString& text, QStringList& range, Q
         return false;
     }
     return true;
-}
-
-QString optionValue(const QStringList& args, const QString& name) {
-    const qsizetype i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
 }
 
 } // namespace
@@ -91,7 +85,8 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
     const auto temperature = [&](double celsius) {
         const int t = u.ParamUnit(TUserParams::TemperatureIndex);
         return NumberFormat::FormatGeneral(
-            u.Convert(UnitKind::Temperature, KindUnit::Celsius, t, celsius), 6, 1, kSeparator);
+            u.Convert(UnitKind::Temperature, KindUnit::Celsius, t, celsius), 6, 1,
+            kCommandSeparator);
     };
     const auto missing = [&](std::initializer_list<const char*> options) {
         for (const char* o : options)
@@ -126,7 +121,7 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
         (folder + QStringLiteral("Reflibs")).toStdString());
     sheet.engine = std::make_unique<SelectionEngine>(
         o.family, SelectionContext{u, *sheet.fluids, folder + QStringLiteral("kvn"), sheet.language,
-                                   kSeparator});
+                                   kCommandSeparator});
     SelectionEngine& engine = *sheet.engine;
     const QStringList supplies = SupplyList(o.family, sheet.language);
     SelectionInputs& in = o.inputs;
@@ -139,10 +134,11 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
         return 2;
     }
     if (!o.frequencyGiven)
-        in.Frequency = SupplyFrequencyText(o.family, in.SupplyIndex, QString(), u, kSeparator);
+        in.Frequency =
+            SupplyFrequencyText(o.family, in.SupplyIndex, QString(), u, kCommandSeparator);
     in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
     double frequencyHz = 50;
-    NumberFormat::parse(in.Frequency, frequencyHz, false, kSeparator);
+    NumberFormat::parse(in.Frequency, frequencyHz, false, kCommandSeparator);
     const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, o.medium,
                                                  o.economiser, frequencyHz);
     in.ModelIndex = engine.findModel(o.model);
@@ -163,7 +159,7 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
 
     sheet.page = std::make_unique<PerformancePage>(
         MakeDataSheetRequest(sheet.snapshot, engine),
-        PerformanceContext{u, *sheet.fluids, sheet.language, kSeparator, true});
+        PerformanceContext{u, *sheet.fluids, sheet.language, kCommandSeparator, true});
     PerformancePage& page = *sheet.page;
     page.setUp();
     if (!page.refrigerantKnown()) {

@@ -10,17 +10,18 @@
 
 namespace {
 
-const char* const kUsage = "usage: kryonvel-cli props <refrigerant> <call> <arguments...>\n"
-                           "       kryonvel-cli props --list\n"
-                           "calls (K, Pa, J/kg, m3/kg):\n"
-                           "  TC                critical temperature\n"
-                           "  T_D <p>           dew point temperature\n"
-                           "  T_B <p>           bubble point temperature\n"
-                           "  P_D <T>           dew point pressure\n"
-                           "  H_L <T>           enthalpy of saturated liquid\n"
-                           "  V_TP <T> <p>      specific volume\n"
-                           "  H_TV <T> <v>      enthalpy from temperature and specific volume\n"
-                           "  H_TP <T> <p>      enthalpy from temperature and pressure\n";
+const char* const kPropsUsage =
+    "usage: kryonvel-cli props <refrigerant> <call> <arguments...>\n"
+    "       kryonvel-cli props --list\n"
+    "calls (K, Pa, J/kg, m3/kg):\n"
+    "  TC                critical temperature\n"
+    "  T_D <p>           dew point temperature\n"
+    "  T_B <p>           bubble point temperature\n"
+    "  P_D <T>           dew point pressure\n"
+    "  H_L <T>           enthalpy of saturated liquid\n"
+    "  V_TP <T> <p>      specific volume\n"
+    "  H_TV <T> <v>      enthalpy from temperature and specific volume\n"
+    "  H_TP <T> <p>      enthalpy from temperature and pressure\n";
 
 std::string upper(std::string s) {
     for (char& c : s)
@@ -50,7 +51,7 @@ int runPropsCommand(const std::vector<std::string>& args, std::ostream& out, std
                     const std::string& reflibsDir) {
     using kv::refprops::FluidLibrary;
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << kUsage;
+        out << kPropsUsage;
         return 0;
     }
     if (args.size() == 1 && args[0] == "--list") {
@@ -67,7 +68,7 @@ int runPropsCommand(const std::vector<std::string>& args, std::ostream& out, std
         return 0;
     }
     if (args.size() < 2) {
-        err << kUsage;
+        err << kPropsUsage;
         return 2;
     }
     const std::string& fluid = args[0];
@@ -82,12 +83,12 @@ int runPropsCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (call == c.name)
             arity = c.arity;
     if (arity == 99) {
-        err << "unknown call \"" << args[1] << "\"\n" << kUsage;
+        err << "unknown call \"" << args[1] << "\"\n" << kPropsUsage;
         return 2;
     }
     if (args.size() != 2 + arity) {
         err << call << " takes " << arity << " argument" << (arity == 1 ? "" : "s") << "\n"
-            << kUsage;
+            << kPropsUsage;
         return 2;
     }
     double x[2] = {0, 0};

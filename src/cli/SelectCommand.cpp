@@ -1,5 +1,6 @@
 #include "cli/SelectCommand.h"
 
+#include "cli/CommandText.h"
 #include "cli/PrintOptions.h"
 #include "cli/SelectOptions.h"
 
@@ -28,15 +29,13 @@
 namespace {
 
 // Scripts get the same text whatever the machine's locale.
-const QChar kSeparator = QLatin1Char('.');
-
 // "de", "en" or "fr"; anything else is German, as the option parser reports it.
 Language languageOption(const QString& option) {
     const QStringList languages{"de", "en", "fr"};
     return Language(std::max(1, static_cast<int>(languages.indexOf(option.toLower())) + 1));
 }
 
-const char* const kUsage =
+const char* const kSelectUsage =
     "usage: kryonvel-cli select [--folder DIR] [--language de|en|fr] [--units si|imperial]\n"
     "    --family tc|sc|cu --refrigerant R134a --supply N\n"
     "    --t0 X --tc X (--suction-temp X | --superheat X) --useful-superheat X\n"
@@ -49,13 +48,6 @@ const char* const kUsage =
     "--project takes the inputs from a project file (options given as well replace its\n"
     "values); --project-out writes the selection as the window's Save writes it.\n"
     "--pdf FILE prints the selection as the window's print command does (options below).\n";
-
-QString csvField(QString s) {
-    if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')))
-        s = QLatin1Char('"') + s.replace(QLatin1String("\""), QLatin1String("\"\"")) +
-            QLatin1Char('"');
-    return s;
-}
 
 void printTable(const SelectionEngine& e, const SelectionView& view, const QStringList& lines,
                 std::ostream& out) {
@@ -92,11 +84,6 @@ void printTable(const SelectionEngine& e, const SelectionView& view, const QStri
 }
 
 // The value of an option as given on the command line, empty when it is not.
-QString optionValue(const QStringList& args, const QString& name) {
-    const qsizetype i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
-}
-
 // The supply list entry of a project's supply text, in whichever language it was saved.
 int supplyIndexOf(ProductFamily family, const QString& supply, Language preferred) {
     for (const Language l :
@@ -131,7 +118,7 @@ bool projectArguments(const QStringList& args, const QString& folder, QStringLis
         error = file + QStringLiteral(": no product family of this program");
         return false;
     }
-    const ProjectSelection s = RestoreSelection(project, SelectionInputs(), kSeparator);
+    const ProjectSelection s = RestoreSelection(project, SelectionInputs(), kCommandSeparator);
     const SelectionInputs& in = s.Inputs;
     const auto dot = [](const QString& text) { return text; };
     const int supply = supplyIndexOf(s.Family, s.Supply, language);
@@ -176,7 +163,8 @@ bool projectArguments(const QStringList& args, const QString& folder, QStringLis
 bool writeProject(const QString& file, const SelectionEngine& engine, const SelectionInputs& in,
                   const SelectionView& view, QString& error) {
     TCustomerSettings project(&engine.units(), engine.language());
-    StoreSelection(project, SelectionForProject(engine, in, view), engine.language(), kSeparator);
+    StoreSelection(project, SelectionForProject(engine, in, view), engine.language(),
+                   kCommandSeparator);
     return WriteProjectFile(file, project.Record(), &error);
 }
 
@@ -184,7 +172,7 @@ bool writeProject(const QString& file, const SelectionEngine& engine, const Sele
 
 int runSelectCommand(const QStringList& args, CliContext& ctx) {
     if (args.contains(QLatin1String("--help"))) {
-        ctx.out << kUsage << kPrintOptionsUsage;
+        ctx.out << kSelectUsage << kPrintOptionsUsage;
         return 0;
     }
     SelectOptions o;
@@ -203,7 +191,7 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
     }
     PrintOptions print;
     if (!TakePrintOptions(arguments, print, error) || !ParseSelectOptions(arguments, o, error)) {
-        ctx.err << error.toStdString() << "\n" << kUsage;
+        ctx.err << error.toStdString() << "\n" << kSelectUsage;
         return 2;
     }
     QString folder = o.folder.isEmpty() ? ctx.programFolder : o.folder;
@@ -223,7 +211,7 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
 
     SelectionEngine engine(o.family,
                            SelectionContext{*units, fluids, folder + QStringLiteral("kvn"),
-                                            Language(o.language), kSeparator});
+                                            Language(o.language), kCommandSeparator});
     const QStringList supplies = SupplyList(o.family, Language(o.language));
     SelectionInputs& in = o.inputs;
     if (in.SupplyIndex < 0 || in.SupplyIndex >= supplies.size() ||
@@ -235,10 +223,11 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
         return 2;
     }
     if (!o.frequencyGiven)
-        in.Frequency = SupplyFrequencyText(o.family, in.SupplyIndex, QString(), *units, kSeparator);
+        in.Frequency =
+            SupplyFrequencyText(o.family, in.SupplyIndex, QString(), *units, kCommandSeparator);
     in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
     double frequencyHz = 50;
-    NumberFormat::parse(in.Frequency, frequencyHz, false, kSeparator);
+    NumberFormat::parse(in.Frequency, frequencyHz, false, kCommandSeparator);
 
     const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, o.medium,
                                                  o.economiser, frequencyHz);

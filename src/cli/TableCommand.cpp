@@ -1,5 +1,6 @@
 #include "cli/TableCommand.h"
 
+#include "cli/CommandText.h"
 #include "cli/ModelDataSheet.h"
 
 #include <QJsonArray>
@@ -11,19 +12,12 @@
 
 namespace {
 
-const char* const kUsage =
+const char* const kTableUsage =
     "usage: kryonvel-cli table [--folder DIR] [--language de|en|fr] [--units si|imperial]\n"
     "    --family tc|sc|cu --refrigerant R134a --supply N --model NAME\n"
     "    (--suction-temp X | --superheat X) --useful-superheat X\n"
     "    (--liquid-temp X | --subcooling X) [--frequency X] [--t0 X --tc X]\n"
     "    [--medium air|water] [--economiser] [--format table|csv|json]\n";
-
-QString csvField(QString s) {
-    if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')))
-        s = QLatin1Char('"') + s.replace(QLatin1String("\""), QLatin1String("\"\"")) +
-            QLatin1Char('"');
-    return s;
-}
 
 QJsonValue number(double value) {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
@@ -81,14 +75,14 @@ void printGrid(const PerformanceGrid& grid, std::ostream& out) {
 
 int runTableCommand(const QStringList& given, CliContext& ctx) {
     if (given.contains(QLatin1String("--help"))) {
-        ctx.out << kUsage << kTableOptionsUsage;
+        ctx.out << kTableUsage << kTableOptionsUsage;
         return 0;
     }
     QStringList args = given;
     TableOptions table;
     QString error;
     if (!TakeTableOptions(args, table, error)) {
-        ctx.err << error.toStdString() << "\n" << kUsage << kTableOptionsUsage;
+        ctx.err << error.toStdString() << "\n" << kTableUsage << kTableOptionsUsage;
         return 2;
     }
     ModelDataSheet sheet;
@@ -96,7 +90,7 @@ int runTableCommand(const QStringList& given, CliContext& ctx) {
     if (code != 0) {
         ctx.err << error.toStdString() << "\n";
         if (code == 2 && error.startsWith(QLatin1String("--")))
-            ctx.err << kUsage << kTableOptionsUsage;
+            ctx.err << kTableUsage << kTableOptionsUsage;
         return code;
     }
     const PerformancePage& page = *sheet.page;

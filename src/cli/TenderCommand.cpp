@@ -1,5 +1,6 @@
 #include "cli/TenderCommand.h"
 
+#include "cli/CommandText.h"
 #include "cli/SelectOptions.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
@@ -30,9 +31,7 @@
 namespace {
 
 // Scripts get the same text whatever the machine's locale.
-const QChar kSeparator = QLatin1Char('.');
-
-const char* const kUsage =
+const char* const kTenderUsage =
     "usage: kryonvel-cli tender (--rtf FILE | --txt FILE | --pdf FILE)... [--date YYYY-MM-DD]\n"
     "    the select options that name the model: --family tc|sc|cu --refrigerant R134a\n"
     "    --supply N --t0 X --tc X (--suction-temp X | --superheat X) --useful-superheat X\n"
@@ -51,11 +50,6 @@ struct Outputs {
     QString pdf;
     bool wanted() const { return !rtf.isEmpty() || !txt.isEmpty() || !pdf.isEmpty(); }
 };
-
-QString optionValue(const QStringList& args, const QString& name) {
-    const qsizetype i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
-}
 
 bool takeOutputs(QStringList& args, Outputs& out, QString& error) {
     QStringList rest;
@@ -144,7 +138,7 @@ int projectOptions(QStringList& args, const QString& programFolder, SelectOption
         error = file + QStringLiteral(": no product family of this program");
         return 1;
     }
-    const ProjectSelection s = RestoreSelection(project, SelectionInputs(), kSeparator);
+    const ProjectSelection s = RestoreSelection(project, SelectionInputs(), kCommandSeparator);
     o.family = s.Family;
     o.inputs = s.Inputs;
     // The supply entry of the project's text, in whichever language it was saved.
@@ -159,25 +153,11 @@ int projectOptions(QStringList& args, const QString& programFolder, SelectOption
     return 0;
 }
 
-// Problems with the text lists go to the error output; the text is made with what loaded.
-class ErrorOutput : public MessageService {
-public:
-    explicit ErrorOutput(std::ostream& err) : m_err(err) {}
-    Answer show(Kind, const QString& text) override {
-        m_err << QString(text).replace(QStringLiteral("\n\r"), QStringLiteral(" ")).toStdString()
-              << "\n";
-        return Answer::Ok;
-    }
-
-private:
-    std::ostream& m_err;
-};
-
 } // namespace
 
 int runTenderCommand(const QStringList& given, CliContext& ctx) {
     if (given.contains(QLatin1String("--help"))) {
-        ctx.out << kUsage;
+        ctx.out << kTenderUsage;
         return 0;
     }
     QStringList args = given;
@@ -185,7 +165,7 @@ int runTenderCommand(const QStringList& given, CliContext& ctx) {
     Outputs outputs;
     SelectOptions o;
     if (!takeOutputs(args, outputs, error)) {
-        ctx.err << error.toStdString() << "\n" << kUsage;
+        ctx.err << error.toStdString() << "\n" << kTenderUsage;
         return 2;
     }
     if (args.contains(QLatin1String("--project"))) {
@@ -194,11 +174,11 @@ int runTenderCommand(const QStringList& given, CliContext& ctx) {
             return code;
         }
     } else if (!ParseSelectOptions(args, o, error)) {
-        ctx.err << error.toStdString() << "\n" << kUsage;
+        ctx.err << error.toStdString() << "\n" << kTenderUsage;
         return 2;
     }
     if (!outputs.wanted()) {
-        ctx.err << "tender needs --rtf FILE, --txt FILE or --pdf FILE\n" << kUsage;
+        ctx.err << "tender needs --rtf FILE, --txt FILE or --pdf FILE\n" << kTenderUsage;
         return 2;
     }
     QString folder = o.folder.isEmpty() ? ctx.programFolder : o.folder;
@@ -217,9 +197,9 @@ int runTenderCommand(const QStringList& given, CliContext& ctx) {
         SetSIUnits(units, unitsFile);
     const kv::refprops::FluidLibrary fluids((folder + QStringLiteral("Reflibs")).toStdString());
     const Language language(o.language);
-    SelectionEngine engine(
-        o.family,
-        SelectionContext{*units, fluids, folder + QStringLiteral("kvn"), language, kSeparator});
+    SelectionEngine engine(o.family,
+                           SelectionContext{*units, fluids, folder + QStringLiteral("kvn"),
+                                            language, kCommandSeparator});
 
     // The selection as `select` makes it.
     const QStringList supplies = SupplyList(o.family, language);
@@ -230,10 +210,11 @@ int runTenderCommand(const QStringList& given, CliContext& ctx) {
         return 2;
     }
     if (!o.frequencyGiven)
-        in.Frequency = SupplyFrequencyText(o.family, in.SupplyIndex, QString(), *units, kSeparator);
+        in.Frequency =
+            SupplyFrequencyText(o.family, in.SupplyIndex, QString(), *units, kCommandSeparator);
     in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
     double frequencyHz = 50;
-    NumberFormat::parse(in.Frequency, frequencyHz, false, kSeparator);
+    NumberFormat::parse(in.Frequency, frequencyHz, false, kCommandSeparator);
     const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, o.medium,
                                                  o.economiser, frequencyHz);
     if (loaded.ReadFailed)
@@ -279,7 +260,7 @@ int runTenderCommand(const QStringList& given, CliContext& ctx) {
     source.Descriptions = &descriptions;
     source.Comments = &comments;
     source.Lang = language;
-    source.Separator = kSeparator;
+    source.Separator = kCommandSeparator;
     QTextDocument document;
     GenerateTender(source, document);
 

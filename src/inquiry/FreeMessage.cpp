@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString Indent = QStringLiteral("    ");
+const QString MessageIndent = QStringLiteral("    ");
 
 QString plain(Language language, int number) {
     return StripAmpersands(language.text(number));
@@ -43,18 +43,18 @@ QString fieldCaption(Language language, int number) {
 QString body(Language language, const PersonalData& sender, const QStringList& messageLines) {
     QStringList lines;
     lines << senderHeading(language);
-    lines << Indent + fieldCaption(language, 240) + QLatin1Char(' ') + sender.name;
-    lines << Indent + fieldCaption(language, 241) + QLatin1Char(' ') + sender.company;
+    lines << MessageIndent + fieldCaption(language, 240) + QLatin1Char(' ') + sender.name;
+    lines << MessageIndent + fieldCaption(language, 241) + QLatin1Char(' ') + sender.company;
     if (!sender.postLines.isEmpty()) {
-        lines << Indent + postalCaption(language) + QLatin1Char(':');
+        lines << MessageIndent + postalCaption(language) + QLatin1Char(':');
         for (const QString& line : sender.postLines) {
             if (!line.isEmpty())
-                lines << Indent + Indent + line;
+                lines << MessageIndent + MessageIndent + line;
         }
     }
-    lines << Indent + fieldCaption(language, 243) + QLatin1Char(' ') + sender.phone;
-    lines << Indent + fieldCaption(language, 244) + QLatin1Char(' ') + sender.fax;
-    lines << Indent + fieldCaption(language, 245) + QLatin1Char(' ') + sender.email;
+    lines << MessageIndent + fieldCaption(language, 243) + QLatin1Char(' ') + sender.phone;
+    lines << MessageIndent + fieldCaption(language, 244) + QLatin1Char(' ') + sender.fax;
+    lines << MessageIndent + fieldCaption(language, 245) + QLatin1Char(' ') + sender.email;
     lines << QString();
     lines << messageCaption(language);
     lines << messageLines;

@@ -21,7 +21,7 @@
 namespace {
 
 // A memo as tall as `lines` lines of its font.
-void setVisibleLines(QPlainTextEdit* memo, int lines) {
+void setMemoLines(QPlainTextEdit* memo, int lines) {
     const int frame = 2 * memo->frameWidth();
     const int margins = static_cast<int>(2 * memo->document()->documentMargin());
     memo->setFixedHeight(memo->fontMetrics().lineSpacing() * lines + frame + margins);
@@ -70,7 +70,7 @@ void TFormSend1::buildControls() {
     Memo1 = new QPlainTextEdit(gbSender);
     Memo1->setTabChangesFocus(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    setVisibleLines(Memo1, 3);
+    setMemoLines(Memo1, 3);
     lbCapt240 = new QLabel(gbSender);
     lbCapt241 = new QLabel(gbSender);
     lbCapt243 = new QLabel(gbSender);

@@ -14,7 +14,7 @@ namespace {
 
 const QString RegisterFileName = QStringLiteral("Resc.cfr");
 
-bool fail(QString* error, const QString& text) {
+bool refuse(QString* error, const QString& text) {
     if (error)
         *error = text;
     return false;
@@ -63,8 +63,8 @@ bool CustomerRegister::load(QString* error) {
         return true;
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_fileName),
-                                                        file.errorString()));
+        return refuse(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_fileName),
+                                                          file.errorString()));
     return load(file, error);
 }
 
@@ -82,22 +82,22 @@ bool CustomerRegister::load(QIODevice& device, QString* error) {
     case RecordFileReader::Status::Complete:
         return true;
     case RecordFileReader::Status::Cut:
-        return fail(error, QStringLiteral("%1: the last record is incomplete (%2 of %3 "
-                                          "bytes); it was left out.")
-                               .arg(shown)
-                               .arg(reader.partialBytes())
-                               .arg(CustomerRecord::Size));
+        return refuse(error, QStringLiteral("%1: the last record is incomplete (%2 of %3 "
+                                            "bytes); it was left out.")
+                                 .arg(shown)
+                                 .arg(reader.partialBytes())
+                                 .arg(CustomerRecord::Size));
     case RecordFileReader::Status::TooLarge:
         m_entries.clear();
         m_refused = true;
-        return fail(error, QStringLiteral("%1: the file holds more than %2 customers; it was "
-                                          "not read and will not be replaced.")
-                               .arg(shown)
-                               .arg(MaxEntries));
+        return refuse(error, QStringLiteral("%1: the file holds more than %2 customers; it was "
+                                            "not read and will not be replaced.")
+                                 .arg(shown)
+                                 .arg(MaxEntries));
     case RecordFileReader::Status::ReadFailed:
         break;
     }
-    return fail(error, QStringLiteral("%1: %2").arg(shown, reader.errorString()));
+    return refuse(error, QStringLiteral("%1: %2").arg(shown, reader.errorString()));
 }
 
 QStringList CustomerRegister::names() const {
@@ -148,36 +148,36 @@ bool CustomerRegister::erase(int index) {
 
 bool CustomerRegister::save(QString* error) const {
     if (m_fileName.isEmpty())
-        return fail(error, QStringLiteral("No file name given for the customer register."));
+        return refuse(error, QStringLiteral("No file name given for the customer register."));
     const QString shown = QDir::toNativeSeparators(m_fileName);
     const bool exists = FileSystem::exists(m_fileName);
     // Replacing or deleting would get round a write protection the user has set.
     if (exists && FileSystem::isReadOnly(m_fileName))
-        return fail(error, QStringLiteral("%1: the file is write-protected.").arg(shown));
+        return refuse(error, QStringLiteral("%1: the file is write-protected.").arg(shown));
     // Nor may a file that was too large to be read be replaced by the little that is known.
     if (m_refused)
-        return fail(error, QStringLiteral("%1: the file holds more than %2 customers; it is "
-                                          "left as it is.")
-                               .arg(shown)
-                               .arg(MaxEntries));
+        return refuse(error, QStringLiteral("%1: the file holds more than %2 customers; it is "
+                                            "left as it is.")
+                                 .arg(shown)
+                                 .arg(MaxEntries));
 
     if (m_entries.isEmpty()) {
         QFile file(m_fileName);
         if (exists && !file.remove())
-            return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
+            return refuse(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
         return true;
     }
 
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
+        return refuse(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
     const QByteArray bytes = serialize(m_entries);
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return fail(error, QStringLiteral("%1: %2").arg(shown, reason));
+        return refuse(error, QStringLiteral("%1: %2").arg(shown, reason));
     }
     if (!file.commit())
-        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
+        return refuse(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
     return true;
 }

@@ -18,7 +18,7 @@ constexpr double kTestPoints[] = {-0.91, -0.33, 0.29, 0.87};
 constexpr double kFitTol = 1e-12;
 constexpr double kTolLnP = 1e-11, kTolRho = 1e-11, kTolT = 1e-11;
 
-std::string num(double x) {
+std::string numberText(double x) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.10g", x);
     return buf;
@@ -198,24 +198,25 @@ SaturationPoint BlendSaturation::exact(bool bubble, bool byPressure, double valu
     if (envelope_->nearCritical(bubble, byPressure, value, s))
         return s;
     throw RefpropsError(ErrorCode::NoConvergence, name_ + ": no " + (bubble ? "bubble" : "dew") +
-                                                      " point at " + num(value) +
+                                                      " point at " + numberText(value) +
                                                       (byPressure ? " Pa" : " K"));
 }
 
 SaturationPoint BlendSaturation::exactAtT(bool bubble, double T) const {
     // (the ends computed by other routes may differ from the value asked for by rounding)
     if (!(T >= Tmin() * (1 - 1e-13) && T <= TsatMax(bubble) * (1 + 1e-13)))
-        throw RefpropsError(ErrorCode::OutOfRange, name_ + ": temperature " + num(T) +
-                                                       " K outside " + num(Tmin()) + " .. " +
-                                                       num(TsatMax(bubble)) + " K");
+        throw RefpropsError(ErrorCode::OutOfRange, name_ + ": temperature " + numberText(T) +
+                                                       " K outside " + numberText(Tmin()) + " .. " +
+                                                       numberText(TsatMax(bubble)) + " K");
     return exact(bubble, false, std::clamp(T, Tmin(), TsatMax(bubble)));
 }
 
 SaturationPoint BlendSaturation::exactAtP(bool bubble, double p) const {
     if (!(p >= pSatMin(bubble) * (1 - 1e-12) && p <= pSatMax(bubble) * (1 + 1e-12)))
-        throw RefpropsError(ErrorCode::OutOfRange, name_ + ": pressure " + num(p) + " Pa outside " +
-                                                       num(pSatMin(bubble)) + " .. " +
-                                                       num(pSatMax(bubble)) + " Pa");
+        throw RefpropsError(ErrorCode::OutOfRange, name_ + ": pressure " + numberText(p) +
+                                                       " Pa outside " +
+                                                       numberText(pSatMin(bubble)) + " .. " +
+                                                       numberText(pSatMax(bubble)) + " Pa");
     return exact(bubble, true, std::clamp(p, pSatMin(bubble), pSatMax(bubble)));
 }
 
@@ -265,7 +266,7 @@ double BlendSaturation::twoPhaseEnthalpy(double T, double rho) const {
         double h = 0;
         if (!flash.enthalpy(T, 1.0 / v, dew, bub, h))
             throw RefpropsError(ErrorCode::NoConvergence,
-                                name_ + ": no two-phase state at " + num(T) + " K");
+                                name_ + ": no two-phase state at " + numberText(T) + " K");
         return h;
     };
     auto hMolar = [&](double r) {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace jsonfields;
 
-constexpr std::size_t kMaxFileSize = 16u << 20;
+constexpr std::size_t kMaxFluidFileSize = 16u << 20;
 constexpr std::size_t kMaxTerms = 200;
 
 std::vector<std::vector<double>> columns(const Json& term, std::initializer_list<const char*> keys,
@@ -214,7 +214,7 @@ std::string readFluidFileText(const std::string& path) {
     char buf[65536];
     while (in.read(buf, sizeof buf) || in.gcount() > 0) {
         content.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (content.size() > kMaxFileSize)
+        if (content.size() > kMaxFluidFileSize)
             throw std::runtime_error(path + ": too large");
     }
     return content;

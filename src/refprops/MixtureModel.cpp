@@ -9,7 +9,7 @@ namespace kv::refprops {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMixtureNaN = std::numeric_limits<double>::quiet_NaN();
 
 // g(u, w) = u w (u + w) / (b u + w) with its first and second partial derivatives.
 struct PairShape {
@@ -285,7 +285,7 @@ void MixtureModel::pressureTerms(double T, double rho, const Composition& x, dou
 
 double MixtureModel::density(double T, double p, const Composition& x, bool liquid) const {
     if (!(T > 0) || !(p > 0))
-        return kNaN;
+        return kMixtureNaN;
     // starting value of the liquid: ideal mixing of the components' saturated liquid volumes
     double vL = 0;
     for (std::size_t i = 0; i < size(); ++i) {
@@ -323,7 +323,7 @@ double MixtureModel::density(double T, double p, const Composition& x, bool liqu
             return next;
         rho = next;
     }
-    return kNaN;
+    return kMixtureNaN;
 }
 
 double MixtureModel::residualEnthalpyRT(double T, double rho, const Composition& x) const {

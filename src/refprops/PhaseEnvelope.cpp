@@ -9,7 +9,7 @@ namespace kv::refprops {
 
 namespace {
 
-constexpr std::size_t kVars = PhaseEquilibrium::kMaxVars;
+constexpr std::size_t kEnvelopeVars = PhaseEquilibrium::kMaxVars;
 constexpr std::size_t kNone = PhaseEnvelope::npos;
 constexpr double kMaxStep = 0.03; // largest change of any ln variable from node to node
 constexpr std::size_t kMaxNodes = 4000;
@@ -49,7 +49,7 @@ void PhaseEnvelope::trace(const PhaseEquilibrium& eq) {
     using Constraint = PhaseEquilibrium::Constraint;
     SaturationPoint s;
     Constraint constraint{Constraint::Kind::Temperature, 0, Tmin_};
-    double dXdS[kVars];
+    double dXdS[kEnvelopeVars];
     if (!eq.solveFromScratch(s, true, constraint) || !eq.solve(s, constraint, dXdS))
         throw std::runtime_error("no bubble point at the lowest temperature");
     Node first;
@@ -57,7 +57,7 @@ void PhaseEnvelope::trace(const PhaseEquilibrium& eq) {
     std::copy(dXdS, dXdS + M, first.dXdT);
     nodes_.push_back(first);
 
-    double X[kVars] = {}, t[kVars] = {};
+    double X[kEnvelopeVars] = {}, t[kEnvelopeVars] = {};
     toX(s, N, X);
     double tmax = 0;
     for (std::size_t j = 0; j < M; ++j)
@@ -75,7 +75,7 @@ void PhaseEnvelope::trace(const PhaseEquilibrium& eq) {
         for (std::size_t j = 3; j < M; ++j)
             if (std::abs(t[j]) > std::abs(t[k]))
                 k = j;
-        double pred[kVars] = {};
+        double pred[kEnvelopeVars] = {};
         // ln T and the ln K move by L at most, the densities by 0.2
         double tmaxAll = std::abs(t[0]);
         for (std::size_t j = 3; j < M; ++j)
@@ -88,9 +88,9 @@ void PhaseEnvelope::trace(const PhaseEquilibrium& eq) {
         next.p = nodes_.back().s.p;
         Constraint sp{Constraint::Kind::Variable, k, pred[k]};
         int iterations = 0;
-        double dn[kVars] = {};
+        double dn[kEnvelopeVars] = {};
         bool ok = eq.solve(next, sp, dn, &iterations);
-        double Xn[kVars] = {};
+        double Xn[kEnvelopeVars] = {};
         if (ok) {
             toX(next, N, Xn);
             double jump = 0;
@@ -124,13 +124,13 @@ void PhaseEnvelope::trace(const PhaseEquilibrium& eq) {
             const Node& a = nodes_[b - 1];
             const double f =
                 (std::log(Tmin_) - std::log(a.s.T)) / (std::log(next.T) - std::log(a.s.T));
-            double Xa[kVars], Xs[kVars];
+            double Xa[kEnvelopeVars], Xs[kEnvelopeVars];
             toX(a.s, N, Xa);
             for (std::size_t j = 0; j < M; ++j)
                 Xs[j] = Xa[j] + f * (X[j] - Xa[j]);
             SaturationPoint last = fromX(Xs, N);
             Constraint sT{Constraint::Kind::Temperature, 0, Tmin_};
-            double dl[kVars];
+            double dl[kEnvelopeVars];
             if (!eq.solve(last, sT, dl) || sideOf(last) > 0)
                 throw std::runtime_error("no dew point at the lowest temperature");
             nodes_.back().s = last;
@@ -167,7 +167,7 @@ void PhaseEnvelope::locateCritical(const PhaseEquilibrium& eq) {
             std::size_t i = 0;
             while (i + 2 < nodes_.size() && sideOf(nodes_[i + 1].s) > gaps[q])
                 ++i;
-            double Xa[kVars] = {}, Xb[kVars] = {}, Xs[kVars] = {};
+            double Xa[kEnvelopeVars] = {}, Xb[kEnvelopeVars] = {}, Xs[kEnvelopeVars] = {};
             toX(nodes_[i].s, N, Xa);
             toX(nodes_[i + 1].s, N, Xb);
             const double ga = Xa[1] - Xa[2], gb = Xb[1] - Xb[2];
@@ -202,12 +202,12 @@ void PhaseEnvelope::locateCritical(const PhaseEquilibrium& eq) {
                 x[1] = x[2] = lnrho;
                 for (std::size_t i = 0; i < N; ++i)
                     x[3 + i] = 0;
-                x[kVars] = lnp;
+                x[kEnvelopeVars] = lnp;
             } else {
                 const SaturationPoint& p = sol[order[k]];
                 bandGap_[k] = gaps[order[k]];
                 toX(p, N, x);
-                x[kVars] = std::log(p.p);
+                x[kEnvelopeVars] = std::log(p.p);
             }
         }
         hasBand_ = true;
@@ -222,7 +222,7 @@ void PhaseEnvelope::locateCritical(const PhaseEquilibrium& eq) {
                 for (int q = 0; q < 4; ++q) {
                     Node c;
                     c.s = sol[q];
-                    double d[kVars];
+                    double d[kEnvelopeVars];
                     if (eq.solve(c.s, Constraint{Constraint::Kind::Temperature, 0, sol[q].T}, d))
                         std::copy(d, d + M, c.dXdT);
                     else
@@ -248,7 +248,7 @@ bool PhaseEnvelope::nearCritical(bool bubble, bool byPressure, double value,
                                  SaturationPoint& out) const {
     if (!hasBand_ || !(value > 0))
         return false;
-    const std::size_t col = byPressure ? kVars : 0;
+    const std::size_t col = byPressure ? kEnvelopeVars : 0;
     // value of column c of the quartic through the band at gap g
     auto at = [&](std::size_t c, double g) {
         double sum = 0;
@@ -280,11 +280,11 @@ bool PhaseEnvelope::nearCritical(bool bubble, bool byPressure, double value,
         }
     }
     const double g = std::abs(hi) > 0 ? hi : (bubble ? 1e-12 : -1e-12);
-    double X[kVars] = {};
-    for (std::size_t c = 0; c < kVars; ++c)
+    double X[kEnvelopeVars] = {};
+    for (std::size_t c = 0; c < kEnvelopeVars; ++c)
         X[c] = at(c, g);
     out = fromX(X, kMaxComponents);
-    out.p = std::exp(at(kVars, g));
+    out.p = std::exp(at(kEnvelopeVars, g));
     if (byPressure)
         out.p = value;
     else
@@ -370,7 +370,7 @@ bool PhaseEnvelope::bracket(bool bubble, bool byPressure, double value, std::siz
 }
 
 SaturationPoint PhaseEnvelope::interpolate(std::size_t a, std::size_t b, double lnT) const {
-    double Xa[kVars], Xb[kVars], X[kVars];
+    double Xa[kEnvelopeVars], Xb[kEnvelopeVars], X[kEnvelopeVars];
     toX(nodes_[a].s, kMaxComponents, Xa);
     double pb;
     if (b == kNone) {
@@ -388,7 +388,7 @@ SaturationPoint PhaseEnvelope::interpolate(std::size_t a, std::size_t b, double 
     const double t = h != 0 ? (lnT - Xa[0]) / h : 0.0;
     const double h00 = (1 + 2 * t) * (1 - t) * (1 - t), h10 = t * (1 - t) * (1 - t);
     const double h01 = t * t * (3 - 2 * t), h11 = t * t * (t - 1);
-    for (std::size_t j = 0; j < kVars; ++j) {
+    for (std::size_t j = 0; j < kEnvelopeVars; ++j) {
         const double da = nodes_[a].dXdT[j];
         const double db = b == kNone ? HUGE_VAL : nodes_[b].dXdT[j];
         // cubic where the slopes fit the step (not next to a turning point of T)

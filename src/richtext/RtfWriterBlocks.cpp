@@ -13,7 +13,7 @@
 
 namespace {
 
-int toTwips(double pixels) {
+int blockTwips(double pixels) {
     return std::clamp(static_cast<int>(std::lround(pixels * RtfUnits::kTwipsPerPixel)),
                       -RtfUnits::kMaxTwips, RtfUnits::kMaxTwips);
 }
@@ -84,15 +84,15 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
     else if (alignment & Qt::AlignRight)
         m_out.word("qr");
 
-    const int step = toTwips(m_document.indentWidth());
+    const int step = blockTwips(m_document.indentWidth());
     const int steps =
         std::max(0, format.indent()) + (list ? std::clamp(list->format().indent(), 1, 9) : 0);
-    const int left = std::clamp(toTwips(std::max(0.0, format.leftMargin())) + steps * step, 0,
+    const int left = std::clamp(blockTwips(std::max(0.0, format.leftMargin())) + steps * step, 0,
                                 RtfUnits::kMaxTwips);
-    const int first = toTwips(format.textIndent()) - (list ? RtfUnits::kListHangTwips : 0);
-    const int right = toTwips(std::max(0.0, format.rightMargin()));
-    const int before = toTwips(std::max(0.0, format.topMargin()));
-    const int after = toTwips(std::max(0.0, format.bottomMargin()));
+    const int first = blockTwips(format.textIndent()) - (list ? RtfUnits::kListHangTwips : 0);
+    const int right = blockTwips(std::max(0.0, format.rightMargin()));
+    const int before = blockTwips(std::max(0.0, format.topMargin()));
+    const int after = blockTwips(std::max(0.0, format.bottomMargin()));
     if (first != 0)
         m_out.word("fi", first);
     if (left != 0)
@@ -114,14 +114,14 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
         }
         break;
     case QTextBlockFormat::MinimumHeight:
-        if (toTwips(height) > 0) {
-            m_out.word("sl", toTwips(height));
+        if (blockTwips(height) > 0) {
+            m_out.word("sl", blockTwips(height));
             m_out.word("slmult", 0);
         }
         break;
     case QTextBlockFormat::FixedHeight:
-        if (toTwips(height) > 0) {
-            m_out.word("sl", -toTwips(height));
+        if (blockTwips(height) > 0) {
+            m_out.word("sl", -blockTwips(height));
             m_out.word("slmult", 0);
         }
         break;
@@ -137,7 +137,7 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
     int written = 0;
     int last = -1;
     for (const QTextOption::Tab& tab : tabs) {
-        const int position = toTwips(tab.position);
+        const int position = blockTwips(tab.position);
         if (position < 0 || position == last || written == RtfUnits::kMaxTabStops)
             continue;
         last = position;

@@ -13,7 +13,7 @@
 
 namespace {
 
-const kv::refprops::FluidLibrary& fluids() {
+const kv::refprops::FluidLibrary& sourceFluids() {
     static const kv::refprops::FluidLibrary library(KV_TEST_SOURCE_DIR "/../data/program/Reflibs");
     return library;
 }
@@ -45,10 +45,11 @@ TEST(PolynomialFitTest, TooFewSamplesGiveNoPolynomial) {
 // Every file, every model: capacity, power and current of the polynomials against the model on a
 // grid offset from the fitting grid.
 TEST(ModelFitTest, PolynomialsStayWithinOnePercentOfTheModelInsideTheEnvelope) {
-    const auto files = CatalogueFiles::compressorFiles(fluids());
+    const auto files = CatalogueFiles::compressorFiles(sourceFluids());
     ASSERT_FALSE(files.isEmpty());
     for (const auto& file : files) {
-        const CycleThermo thermo(fluids().get(file.setup.name.toStdString()), file.setup.rating);
+        const CycleThermo thermo(sourceFluids().get(file.setup.name.toStdString()),
+                                 file.setup.rating);
         const auto grid = ThermoGrid::build(thermo, file.setup.envelope,
                                             file.prefix == QLatin1String("SCE"), 3.3);
         ASSERT_GT(grid.size(), 50u) << qPrintable(file.prefix + file.setup.name);
@@ -72,7 +73,7 @@ TEST(ModelFitTest, PolynomialsStayWithinOnePercentOfTheModelInsideTheEnvelope) {
 
 TEST(CompressorModelTest, EconomiserGainsMoreCapacityAtHigherPressureRatio) {
     const auto specs = RefrigerantSetups::screw();
-    const CycleThermo thermo(fluids().get("R22"), specs[2].rating);
+    const CycleThermo thermo(sourceFluids().get("R22"), specs[2].rating);
     const auto plain = CatalogueModels::screw(specs[2].polytropic, false).front().design;
     const auto eco = CatalogueModels::screw(specs[2].polytropic, true).front().design;
     auto gain = [&](double t0, double tc) {

@@ -1,5 +1,6 @@
 // Device-independent bitmaps: every bit depth and row order, run-length encoding, the size cap
 // and cut data, and the records that stretch them onto the picture.
+#include "TestColours.h"
 #include "WmfBuilder.h"
 
 #include "pictures/DibDecoder.h"
@@ -10,9 +11,6 @@ using kvtest::near;
 using kvtest::WmfBuilder;
 
 namespace {
-
-const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 160, 0), blue = qRgb(0, 0, 255),
-           yellow = qRgb(255, 208, 0);
 
 // 4 × 2 pixels: a red/green pair over a blue/yellow pair, each two pixels wide.
 QImage quadrants() {

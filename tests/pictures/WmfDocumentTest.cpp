@@ -1,5 +1,6 @@
 // Reading metafiles: headers, frames and sizes, and files that are cut, damaged or hostile. A
 // damaged file draws what it can and never crashes.
+#include "TestColours.h"
 #include "WmfBuilder.h"
 
 #include "TestConfig.h"
@@ -17,8 +18,6 @@ QByteArray testFile(const char* name) {
     QFile file(QStringLiteral(KV_TEST_DATA_DIR "/wmf/") + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-const QRgb red = qRgb(255, 0, 0);
 
 } // namespace
 

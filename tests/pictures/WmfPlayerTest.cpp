@@ -1,5 +1,6 @@
 // The metafile player, record kind by record kind, checked on rendered pixels. Files are
 // 1000 × 1000 logical units drawn onto 200 × 200 pixels unless a test says otherwise.
+#include "TestColours.h"
 #include "WmfBuilder.h"
 
 #include "pictures/WmfDocument.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr uint32_t Red = WmfBuilder::rgb(255, 0, 0);
 constexpr uint32_t Blue = WmfBuilder::rgb(0, 0, 255);
 constexpr uint32_t Green = WmfBuilder::rgb(0, 160, 0);
-const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), green = qRgb(0, 160, 0),
-           white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
 
 // The pixel under a logical point of the default 1000-unit frame.
 QRgb at(const QImage& image, int x, int y) {

@@ -22,7 +22,7 @@ using kvtest::TempDir;
 
 namespace {
 
-const QString kUnitsFile = QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx");
+const QString kShippedUnitsFile = QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx");
 
 CondensingUnitRecord airCooledUnit(const QString& name, const QString& compressorType,
                                    int count = 1) {
@@ -56,7 +56,7 @@ CondensingUnitRecord waterCooledUnit(const QString& name, const QString& compres
 
 std::unique_ptr<TUserParams> siUnits() {
     std::unique_ptr<TUserParams> units;
-    SetSIUnits(units, kUnitsFile);
+    SetSIUnits(units, kShippedUnitsFile);
     return units;
 }
 

@@ -13,15 +13,12 @@
 #include <string>
 
 #include "refprops/FluidLibrary.h"
+#include "refprops/LibrarySupport.h"
 #include "refprops/RefData.h"
 
 namespace kv::refprops::test {
 namespace {
 
-const FluidLibrary& lib() {
-    static FluidLibrary l(reflibsDir());
-    return l;
-}
 const RefTable& table(const std::string& name) {
     static std::map<std::string, RefTable> tables;
     auto it = tables.find(name);
@@ -53,7 +50,7 @@ private:
 class Accuracy : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Accuracy, Saturation) {
-    const Fluid& f = lib().get(GetParam());
+    const Fluid& f = programLibrary().get(GetParam());
     const auto rows = table("saturation.csv").rowsOf(GetParam());
     ASSERT_GT(rows.size(), 50u);
     double ep = 0, eh = 0, ev = 0;
@@ -74,7 +71,7 @@ TEST_P(Accuracy, Saturation) {
 }
 
 TEST_P(Accuracy, DewAndBubbleTemperature) {
-    const Fluid& f = lib().get(GetParam());
+    const Fluid& f = programLibrary().get(GetParam());
     const auto rows = table("tdew.csv").rowsOf(GetParam());
     ASSERT_GT(rows.size(), 50u);
     double et = 0;
@@ -99,7 +96,7 @@ TEST_P(Accuracy, DewAndBubbleTemperature) {
 }
 
 TEST_P(Accuracy, Vapour) {
-    const Fluid& f = lib().get(GetParam());
+    const Fluid& f = programLibrary().get(GetParam());
     const auto rows = table("vapour.csv").rowsOf(GetParam());
     ASSERT_GT(rows.size(), 100u);
     const LatentHeat latent(GetParam());
@@ -120,7 +117,7 @@ TEST_P(Accuracy, Vapour) {
 }
 
 TEST_P(Accuracy, SubcooledLiquid) {
-    const Fluid& f = lib().get(GetParam());
+    const Fluid& f = programLibrary().get(GetParam());
     const auto rows = table("liquid.csv").rowsOf(GetParam());
     ASSERT_GT(rows.size(), 50u);
     const LatentHeat latent(GetParam());
@@ -143,8 +140,8 @@ TEST_P(Accuracy, SubcooledLiquid) {
 
 TEST_P(Accuracy, CriticalTemperature) {
     for (const auto& r : table("critical.csv").rowsOf(GetParam())) {
-        EXPECT_NEAR(lib().TC(GetParam()), num(r, "Tc_K"), 1e-9);
-        EXPECT_NEAR(lib().get(GetParam()).minTemperature(), num(r, "Tmin_K"), 1e-9);
+        EXPECT_NEAR(programLibrary().TC(GetParam()), num(r, "Tc_K"), 1e-9);
+        EXPECT_NEAR(programLibrary().get(GetParam()).minTemperature(), num(r, "Tmin_K"), 1e-9);
     }
 }
 

@@ -16,18 +16,6 @@
 namespace kv::refprops::test {
 namespace {
 
-const char* const kBlends[] = {"R404A.mix", "R407C.mix", "R410A.mix", "R507A.mix", "R448A",
-                               "R449A",     "R452A",     "R454C",     "R455A",     "R513A"};
-
-ErrorCode codeOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const RefpropsError& e) {
-        return e.code();
-    }
-    return ErrorCode::None;
-}
-
 TEST(Blends, TheNineCallsAgreeWithEachOther) {
     const FluidLibrary& lib = programLibrary();
     for (const char* name : kBlends) {

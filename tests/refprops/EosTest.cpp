@@ -10,15 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "refprops/FluidLibrary.h"
+#include "refprops/LibrarySupport.h"
 #include "refprops/RefData.h"
 
 namespace kv::refprops::test {
 namespace {
-
-const FluidLibrary& lib() {
-    static FluidLibrary l(reflibsDir());
-    return l;
-}
 
 const char* const kFluids[] = {"R717",       "R134a", "R22",  "R404A", "R407C",
                                "R410A",      "R507A", "R12",  "R32",   "R1234yf",
@@ -32,7 +28,7 @@ void expectClose(double a, double b, double scale, const char* what, double tau,
 TEST(Eos, AnalyticDerivativesMatchAutomaticDifferentiation) {
     for (const char* name : kFluids) {
         SCOPED_TRACE(name);
-        const HelmholtzEos& eos = lib().get(name).eos;
+        const HelmholtzEos& eos = programLibrary().get(name).eos;
         for (double tau : {0.5, 0.8, 0.97, 1.0, 1.03, 1.3, 1.9})
             for (double delta : {1e-4, 0.01, 0.3, 0.9, 0.999, 1.2, 2.5, 3.3}) {
                 const ResidualDerivs f = eos.residual(tau, delta), a = eos.residualAD(tau, delta);
@@ -56,7 +52,7 @@ TEST(Eos, AnalyticDerivativesMatchAutomaticDifferentiation) {
 TEST(Eos, NonAnalyticTermDerivativesMatchFiniteDifferences) {
     // The carbon dioxide terms are evaluated by automatic differentiation only; central
     // differences of the plain formula are the independent check.
-    const HelmholtzEos& eos = lib().get("R744").eos;
+    const HelmholtzEos& eos = programLibrary().get("R744").eos;
     ASSERT_EQ(eos.nonAnalytic.size(), 3u);
     for (const NonAnalyticTerm& term : eos.nonAnalytic)
         for (double tau : {0.95, 1.02, 1.1})
@@ -87,7 +83,7 @@ TEST(Eos, SuperancillariesReproduceThePhaseEquilibrium) {
     // At the superancillary's T, rho' and rho'' the equation of state gives equal pressure
     // (= the superancillary pressure) and equal Gibbs energy in both phases.
     for (const char* name : kFluids) {
-        const Fluid& f = lib().get(name);
+        const Fluid& f = programLibrary().get(name);
         if (f.pseudoPure)
             continue;
         SCOPED_TRACE(name);
@@ -116,7 +112,7 @@ TEST(Eos, SuperancillariesReproduceThePhaseEquilibrium) {
 
 TEST(Eos, SuperancillaryCheckPointsOfTheFluidFiles) {
     for (const char* name : kFluids) {
-        const Fluid& f = lib().get(name);
+        const Fluid& f = programLibrary().get(name);
         if (f.pseudoPure)
             continue;
         std::ifstream in(reflibsDir() + "/" + name + ".json");
@@ -136,7 +132,7 @@ TEST(Eos, CallsAreMutuallyConsistent) {
     // The cycle calculation relies on H_TV at the volume from V_TP being H_TP; round trips of the
     // saturation calls return their input.
     for (const char* name : kFluids) {
-        const Fluid& f = lib().get(name);
+        const Fluid& f = programLibrary().get(name);
         SCOPED_TRACE(name);
         for (double t0 = -40; t0 <= 40; t0 += 10) {
             const double T = t0 + 273.15;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "refprops/FluidLibrary.h"
+#include "refprops/LibrarySupport.h"
 #include "refprops/RefData.h"
 #include "refprops/refprops.h"
 #include "support/TempDir.h"
@@ -16,26 +17,12 @@
 namespace kv::refprops::test {
 namespace {
 
-const FluidLibrary& lib() {
-    static FluidLibrary l(reflibsDir());
-    return l;
-}
-
-ErrorCode codeOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const RefpropsError& e) {
-        return e.code();
-    }
-    return ErrorCode::None;
-}
-
 TEST(Library, LoadsTheProgramFluids) {
-    EXPECT_TRUE(lib().loadErrors().empty()) << lib().loadErrors().front();
+    EXPECT_TRUE(programLibrary().loadErrors().empty()) << programLibrary().loadErrors().front();
     for (const char* name : {"R717", "R134a", "R22", "R404A", "R407C", "R410A", "R507A", "R12",
                              "R32", "R1234yf", "R1234ze(E)", "R290", "R744"})
-        EXPECT_NE(lib().find(name), nullptr) << name;
-    EXPECT_FALSE(lib().get("R134a").citation.empty());
+        EXPECT_NE(programLibrary().find(name), nullptr) << name;
+    EXPECT_FALSE(programLibrary().get("R134a").citation.empty());
 }
 
 TEST(Library, NamesIgnoreCaseAndKnowAliases) {
@@ -46,28 +33,28 @@ TEST(Library, NamesIgnoreCaseAndKnowAliases) {
                  {"NH3", "R717"},     {"Ammonia", "R717"},         {"co2", "R744"},
                  {"PROPANE", "R290"}, {"r1234ZE(e)", "R1234ze(E)"}};
     for (const auto& c : cases) {
-        const Fluid* f = lib().find(c.alias);
+        const Fluid* f = programLibrary().find(c.alias);
         ASSERT_NE(f, nullptr) << c.alias;
         EXPECT_EQ(f->name, c.name);
     }
-    EXPECT_EQ(lib().find("R134"), nullptr);
-    EXPECT_EQ(lib().find(""), nullptr);
+    EXPECT_EQ(programLibrary().find("R134"), nullptr);
+    EXPECT_EQ(programLibrary().find(""), nullptr);
 }
 
 TEST(Library, UnknownNames) {
-    EXPECT_EQ(lib().TC("R999"), -1000.0);
-    EXPECT_EQ(codeOf([] { lib().P_D("R999", 250); }), ErrorCode::UnknownFluid);
-    EXPECT_EQ(codeOf([] { lib().H_TP("", 250, 1e5); }), ErrorCode::UnknownFluid);
+    EXPECT_EQ(programLibrary().TC("R999"), -1000.0);
+    EXPECT_EQ(codeOf([] { programLibrary().P_D("R999", 250); }), ErrorCode::UnknownFluid);
+    EXPECT_EQ(codeOf([] { programLibrary().H_TP("", 250, 1e5); }), ErrorCode::UnknownFluid);
 }
 
 TEST(Library, DewTemperatureBelowTheRangeIsTheLowestTemperature) {
     // The input checks take T_D at 5000 Pa as the lowest evaporating temperature.
-    EXPECT_EQ(lib().T_D("R404A", 5000), 200.0);
-    EXPECT_EQ(lib().T_B("R410A", 5000), 200.0);
-    EXPECT_EQ(lib().T_D("R744", 5000), lib().get("R744").minTemperature());
-    EXPECT_NEAR(lib().T_D("R744", 5000), 216.592, 1e-9);
-    EXPECT_EQ(lib().T_D("R717", 5000), 195.495);
-    EXPECT_GT(lib().T_D("R134a", 5000), 169.85); // in range there
+    EXPECT_EQ(programLibrary().T_D("R404A", 5000), 200.0);
+    EXPECT_EQ(programLibrary().T_B("R410A", 5000), 200.0);
+    EXPECT_EQ(programLibrary().T_D("R744", 5000), programLibrary().get("R744").minTemperature());
+    EXPECT_NEAR(programLibrary().T_D("R744", 5000), 216.592, 1e-9);
+    EXPECT_EQ(programLibrary().T_D("R717", 5000), 195.495);
+    EXPECT_GT(programLibrary().T_D("R134a", 5000), 169.85); // in range there
 }
 
 TEST(Library, InputsOutsideTheRangeAreErrors) {
@@ -76,18 +63,23 @@ TEST(Library, InputsOutsideTheRangeAreErrors) {
         std::function<void()> call;
         ErrorCode code;
     } cases[] = {
-        {[] { lib().P_D("R134a", 150); }, ErrorCode::OutOfRange}, // below the triple point
-        {[] { lib().P_D("R134a", 380); }, ErrorCode::OutOfRange}, // above the critical temperature
-        {[] { lib().H_L("R404A", 350); }, ErrorCode::OutOfRange}, // above the blend's Tc
-        {[] { lib().T_D("R134a", 5e6); }, ErrorCode::OutOfRange}, // above the critical pressure
-        {[] { lib().T_D("R134a", 0); }, ErrorCode::InvalidArgument}, // non-positive pressure
-        {[] { lib().T_B("R404A", -1); }, ErrorCode::InvalidArgument},
-        {[=] { lib().P_D("R717", nan); }, ErrorCode::InvalidArgument},
-        {[=] { lib().V_TP("R717", 300, nan); }, ErrorCode::InvalidArgument},
-        {[] { lib().V_TP("R717", 800, 1e5); }, ErrorCode::OutOfRange},  // above the equation's Tmax
-        {[] { lib().H_TP("R134a", 300, 1e9); }, ErrorCode::OutOfRange}, // above pmax
-        {[] { lib().H_TV("R134a", 300, 0); }, ErrorCode::InvalidArgument},
-        {[] { lib().H_TV("R134a", 300, 1e-9); }, ErrorCode::OutOfRange},
+        {[] { programLibrary().P_D("R134a", 150); },
+         ErrorCode::OutOfRange}, // below the triple point
+        {[] { programLibrary().P_D("R134a", 380); },
+         ErrorCode::OutOfRange}, // above the critical temperature
+        {[] { programLibrary().H_L("R404A", 350); }, ErrorCode::OutOfRange}, // above the blend's Tc
+        {[] { programLibrary().T_D("R134a", 5e6); },
+         ErrorCode::OutOfRange}, // above the critical pressure
+        {[] { programLibrary().T_D("R134a", 0); },
+         ErrorCode::InvalidArgument}, // non-positive pressure
+        {[] { programLibrary().T_B("R404A", -1); }, ErrorCode::InvalidArgument},
+        {[=] { programLibrary().P_D("R717", nan); }, ErrorCode::InvalidArgument},
+        {[=] { programLibrary().V_TP("R717", 300, nan); }, ErrorCode::InvalidArgument},
+        {[] { programLibrary().V_TP("R717", 800, 1e5); },
+         ErrorCode::OutOfRange}, // above the equation's Tmax
+        {[] { programLibrary().H_TP("R134a", 300, 1e9); }, ErrorCode::OutOfRange}, // above pmax
+        {[] { programLibrary().H_TV("R134a", 300, 0); }, ErrorCode::InvalidArgument},
+        {[] { programLibrary().H_TV("R134a", 300, 1e-9); }, ErrorCode::OutOfRange},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(codeOf(cases[i].call), cases[i].code) << "case " << i;
@@ -95,14 +87,16 @@ TEST(Library, InputsOutsideTheRangeAreErrors) {
 
 TEST(Library, StatesInsideTheGlideOfABlendAreErrors) {
     const double T = 263.15;
-    const double pd = lib().P_D("R407C", T), pb = lib().get("R407C").pBubble(T);
+    const double pd = programLibrary().P_D("R407C", T),
+                 pb = programLibrary().get("R407C").pBubble(T);
     ASSERT_LT(pd, pb);
-    EXPECT_EQ(codeOf([&] { lib().V_TP("R407C", T, 0.5 * (pd + pb)); }), ErrorCode::TwoPhase);
-    EXPECT_NO_THROW(lib().V_TP("R407C", T, pd)); // the dew point itself is vapour
+    EXPECT_EQ(codeOf([&] { programLibrary().V_TP("R407C", T, 0.5 * (pd + pb)); }),
+              ErrorCode::TwoPhase);
+    EXPECT_NO_THROW(programLibrary().V_TP("R407C", T, pd)); // the dew point itself is vapour
 }
 
 TEST(Library, TwoPhaseVolumeGivesTheMixtureEnthalpy) {
-    const Fluid& f = lib().get("R134a");
+    const Fluid& f = programLibrary().get("R134a");
     const double T = 268.15;
     const double vl = f.vSatLiquid(T), vv = f.vSatVapour(T), hl = f.hSatLiquid(T),
                  hv = f.hSatVapour(T);
@@ -135,12 +129,13 @@ TEST(Library, DamagedFileMakesOnlyThatFluidUnknown) {
 }
 
 TEST(Library, CInterface) {
-    EXPECT_EQ(ILK_Set_Fluids(reflibsDir().c_str()), static_cast<double>(lib().names().size()));
+    EXPECT_EQ(ILK_Set_Fluids(reflibsDir().c_str()),
+              static_cast<double>(programLibrary().names().size()));
     EXPECT_EQ(TC("R404A"), 345.27);
     EXPECT_EQ(ILK_Error(), ILK_OK);
     EXPECT_EQ(TC("nothing"), -1000.0);
     EXPECT_EQ(ILK_Error(), ILK_UNKNOWN_FLUID);
-    EXPECT_EQ(P_D("r134a", 273.15), lib().P_D("R134a", 273.15));
+    EXPECT_EQ(P_D("r134a", 273.15), programLibrary().P_D("R134a", 273.15));
     EXPECT_EQ(ILK_Error(), ILK_OK);
     EXPECT_STREQ(ILK_Error_Text(), "");
     EXPECT_TRUE(std::isnan(P_D("R134a", 100)));
@@ -149,11 +144,11 @@ TEST(Library, CInterface) {
     EXPECT_TRUE(std::isnan(H_TP("R134a", 300, -5)));
     EXPECT_EQ(ILK_Error(), ILK_INVALID_ARGUMENT);
     EXPECT_TRUE(std::isnan(V_TP(nullptr, 300, 1e5)));
-    EXPECT_EQ(T_D("R717", 1e5), lib().T_D("R717", 1e5));
-    EXPECT_EQ(T_B("R407C", 1e5), lib().T_B("R407C", 1e5));
-    EXPECT_EQ(H_L("R22", 250), lib().H_L("R22", 250));
-    EXPECT_EQ(V_TP("R22", 280, 2e5), lib().V_TP("R22", 280, 2e5));
-    EXPECT_EQ(H_TV("R22", 280, 0.1), lib().H_TV("R22", 280, 0.1));
+    EXPECT_EQ(T_D("R717", 1e5), programLibrary().T_D("R717", 1e5));
+    EXPECT_EQ(T_B("R407C", 1e5), programLibrary().T_B("R407C", 1e5));
+    EXPECT_EQ(H_L("R22", 250), programLibrary().H_L("R22", 250));
+    EXPECT_EQ(V_TP("R22", 280, 2e5), programLibrary().V_TP("R22", 280, 2e5));
+    EXPECT_EQ(H_TV("R22", 280, 0.1), programLibrary().H_TV("R22", 280, 0.1));
 }
 
 TEST(Library, ThreadsGetTheSameResults) {
@@ -162,14 +157,14 @@ TEST(Library, ThreadsGetTheSameResults) {
         for (int rep = 0; rep < 3; ++rep)
             for (const char* f : fluids)
                 for (double t = 233.15; t < 300; t += 3.7) {
-                    const double p = lib().P_D(f, t);
+                    const double p = programLibrary().P_D(f, t);
                     out.push_back(p);
-                    out.push_back(lib().T_B(f, p));
-                    out.push_back(lib().H_L(f, t));
-                    const double v = lib().V_TP(f, t + 10, p);
+                    out.push_back(programLibrary().T_B(f, p));
+                    out.push_back(programLibrary().H_L(f, t));
+                    const double v = programLibrary().V_TP(f, t + 10, p);
                     out.push_back(v);
-                    out.push_back(lib().H_TV(f, t + 10, v));
-                    out.push_back(lib().H_TP(f, t + 10, p));
+                    out.push_back(programLibrary().H_TV(f, t + 10, v));
+                    out.push_back(programLibrary().H_TP(f, t + 10, p));
                 }
     };
     std::vector<double> single;

@@ -13,9 +13,6 @@
 namespace kv::refprops::test {
 namespace {
 
-const char* const kBlends[] = {"R404A.mix", "R407C.mix", "R410A.mix", "R507A.mix", "R448A",
-                               "R449A",     "R452A",     "R454C",     "R455A",     "R513A"};
-
 const BlendSaturation& saturationOf(const char* name) {
     const BlendSaturation* s = programLibrary().get(name).mixture();
     if (!s)

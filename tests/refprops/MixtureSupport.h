@@ -7,15 +7,11 @@
 
 #include "refprops/FluidFile.h"
 #include "refprops/FluidLibrary.h"
+#include "refprops/LibrarySupport.h"
 #include "refprops/MixtureFile.h"
 #include "refprops/RefData.h"
 
 namespace kv::refprops::test {
-
-inline const FluidLibrary& programLibrary() {
-    static FluidLibrary l(reflibsDir());
-    return l;
-}
 
 inline ComponentLookup pureFluids(const FluidLibrary& l) {
     return [&l](std::string_view n) -> const Fluid* {

@@ -12,7 +12,7 @@
 
 namespace {
 
-QStringList layoutLines(const QString& pdf) {
+QStringList pdfLayoutLines(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
                                                 QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
@@ -29,18 +29,18 @@ QString lineStartingWith(const QStringList& lines, const QString& start, qsizety
     return {};
 }
 
-struct Case {
+struct EngineCase {
     ProductFamily family;
     const char* refrigerant;
     bool imperial;
 };
 
-class EnginePrintout : public ::testing::TestWithParam<Case> {};
+class EnginePrintout : public ::testing::TestWithParam<EngineCase> {};
 
 } // namespace
 
 TEST_P(EnginePrintout, InputsAndRowsStandOnTheirLines) {
-    const Case c = GetParam();
+    const EngineCase c = GetParam();
     std::unique_ptr<TUserParams> units;
     const QString unitsFile = QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx");
     if (c.imperial)
@@ -80,7 +80,7 @@ TEST_P(EnginePrintout, InputsAndRowsStandOnTheirLines) {
     letterhead.maker.name = QStringLiteral("KRYONVEL");
     QString error;
     ASSERT_TRUE(PrintSelectionToPdf(s, letterhead, {}, file, &error)) << error.toStdString();
-    const QStringList lines = layoutLines(file);
+    const QStringList lines = pdfLayoutLines(file);
     ASSERT_FALSE(lines.isEmpty());
 
     const QString degrees = c.imperial ? QStringLiteral("°F") : QStringLiteral("°C");
@@ -127,7 +127,8 @@ TEST_P(EnginePrintout, InputsAndRowsStandOnTheirLines) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoCatalogue, EnginePrintout,
-                         ::testing::Values(Case{ProductFamily::SeparatingHood, "R404A", false},
-                                           Case{ProductFamily::Screw, "R717", true},
-                                           Case{ProductFamily::CondensingUnit, "R404A", false}));
+INSTANTIATE_TEST_SUITE_P(
+    DemoCatalogue, EnginePrintout,
+    ::testing::Values(EngineCase{ProductFamily::SeparatingHood, "R404A", false},
+                      EngineCase{ProductFamily::Screw, "R717", true},
+                      EngineCase{ProductFamily::CondensingUnit, "R404A", false}));

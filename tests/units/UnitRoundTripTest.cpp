@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString shippedUnitsFile = QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx");
+const QString kShippedUnitsFile = QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx");
 
 // Values in base units: zero, small and large ones of both signs, absolute zero.
 constexpr double kValues[] = {0.0, 1.0, -40.0, 273.15, 12345.678, 1e-4, 1e7, -1e7, -273.15};
@@ -29,7 +29,7 @@ void expectSame(double back, double value) {
 } // namespace
 
 TEST(UnitRoundTrip, EveryUnitOfEveryKindReturnsToTheValueItCameFrom) {
-    TUniMes4 units(shippedUnitsFile);
+    TUniMes4 units(kShippedUnitsFile);
     ASSERT_EQ(units.ErrorCode(), 0);
     ASSERT_EQ(units.KindCount(), 17);
     for (int kind = 1; kind < units.KindCount(); ++kind) {
@@ -57,7 +57,7 @@ TEST(UnitRoundTrip, EveryUnitOfEveryKindReturnsToTheValueItCameFrom) {
 }
 
 TEST(UnitRoundTrip, TemperaturesGoThroughTheirFixedPoints) {
-    TUniMes4 units(shippedUnitsFile);
+    TUniMes4 units(kShippedUnitsFile);
     struct Case {
         int unit;
         double freezing, boiling; // water at normal pressure in that unit
@@ -77,8 +77,8 @@ TEST(UnitRoundTrip, TemperaturesGoThroughTheirFixedPoints) {
 TEST(UnitRoundTrip, EveryParameterOfBothUnitSetsReturnsToItsValue) {
     std::unique_ptr<TUserParams> si;
     std::unique_ptr<TUserParams> imperial;
-    SetSIUnits(si, shippedUnitsFile);
-    SetImperialUnits(imperial, shippedUnitsFile);
+    SetSIUnits(si, kShippedUnitsFile);
+    SetImperialUnits(imperial, kShippedUnitsFile);
     ASSERT_TRUE(si && imperial);
     for (int p = 1; p < TUserParams::IndexCount; ++p) {
         const int kind = si->ParamKind(p);

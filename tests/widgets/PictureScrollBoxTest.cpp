@@ -11,13 +11,13 @@
 
 namespace {
 
-ProductPicture pictureOf(QSize size) {
+ProductPicture pictureSized(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::blue);
     return ProductPicture::fromImage(image);
 }
 
-void doubleClick(QWidget* widget) {
+void doubleClickOn(QWidget* widget) {
     const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
     QMouseEvent event(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -32,7 +32,7 @@ TEST(PictureScrollBoxTest, FitZoomAndCentre) {
     box.resize(408, 408);
     box.show();
     QApplication::processEvents();
-    box.setPicture(pictureOf(QSize(800, 600)));
+    box.setPicture(pictureSized(QSize(800, 600)));
     // Fitted into the box less 8 pixels: 400 × 300, centred.
     EXPECT_EQ(box.canvas()->size(), QSize(400, 300));
     EXPECT_EQ(box.canvas()->pos(), QPoint(4, 54));
@@ -59,7 +59,7 @@ TEST(PictureScrollBoxTest, FitZoomAndCentre) {
 
     int clicks = 0;
     QObject::connect(&box, &PictureScrollBox::doubleClicked, [&clicks] { ++clicks; });
-    doubleClick(box.canvas());
+    doubleClickOn(box.canvas());
     EXPECT_EQ(clicks, 1);
 }
 

@@ -3,19 +3,19 @@
 #include <cmath>
 
 namespace {
-constexpr double Kelvin = 273.15;
+constexpr double kZeroCelsius = 273.15;
 // Temperature approach of the economiser subcooler and superheat of its vapour, K.
 constexpr double EconomiserApproach = 5.0;
 } // namespace
 
 CycleState CycleThermo::state(double t0, double tc, bool withEconomiser) const {
     CycleState s;
-    const double T0 = t0 + Kelvin;
-    const double Tc = tc + Kelvin;
+    const double T0 = t0 + kZeroCelsius;
+    const double Tc = tc + kZeroCelsius;
     s.p0 = m_fluid.pDew(T0);
     s.pc = m_fluid.pDew(Tc);
     const double T1 =
-        m_rating.suctionIsSuperheat ? T0 + m_rating.suction : m_rating.suction + Kelvin;
+        m_rating.suctionIsSuperheat ? T0 + m_rating.suction : m_rating.suction + kZeroCelsius;
     s.v1 = m_fluid.vTP(T1, s.p0);
     s.h1 = m_fluid.hTP(T1, s.p0);
     s.hL = m_fluid.hSatLiquid(Tc - m_rating.subcooling);

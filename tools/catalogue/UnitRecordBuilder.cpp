@@ -41,8 +41,8 @@ PairEntry legend(const QString& letter, int desc, int mm) {
     return p;
 }
 
-QuadTextEntry connection(int designation, int qualifier, const QString& value,
-                         const QString& unit) {
+QuadTextEntry unitConnection(int designation, int qualifier, const QString& value,
+                             const QString& unit) {
     QuadTextEntry q;
     q.Items[0] = text(0, designation);
     q.Items[1] = text(0, qualifier);
@@ -133,16 +133,18 @@ CondensingUnitRecord build(const UnitPlan& plan, const kv::refprops::Fluid& flui
 
     // Suction line as the compressor's (the larger for two), liquid line two sizes smaller.
     const QuadTextEntry& suction = c.ConnectionEntries[0];
-    u.UnitConnections[0] = connection(Comment::SuctionLine, Comment::Solder, suction.Items[2].Text,
-                                      suction.Items[3].Text);
+    u.UnitConnections[0] = unitConnection(Comment::SuctionLine, Comment::Solder,
+                                          suction.Items[2].Text, suction.Items[3].Text);
     const int liquid =
         std::max(10, static_cast<int>(std::lround(suction.Items[2].Text.toDouble() * 0.45)));
-    u.UnitConnections[1] = connection(Comment::LiquidLine, Comment::Solder, QString::number(liquid),
-                                      QStringLiteral("mm"));
+    u.UnitConnections[1] = unitConnection(Comment::LiquidLine, Comment::Solder,
+                                          QString::number(liquid), QStringLiteral("mm"));
     if (water) {
         const QString pipe = load < 20000 ? QStringLiteral("1\"") : QStringLiteral("1 1/2\"");
-        u.UnitConnections[2] = connection(Comment::WaterInlet, Comment::Thread, pipe, QString());
-        u.UnitConnections[3] = connection(Comment::WaterOutlet, Comment::Thread, pipe, QString());
+        u.UnitConnections[2] =
+            unitConnection(Comment::WaterInlet, Comment::Thread, pipe, QString());
+        u.UnitConnections[3] =
+            unitConnection(Comment::WaterOutlet, Comment::Thread, pipe, QString());
     }
 
     struct Row {

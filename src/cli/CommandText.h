@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/MessageService.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+// What the subcommands share in reading their options and writing their output.
+
+// The command line writes "." as decimal separator in every language.
+inline constexpr QChar kCommandSeparator = QLatin1Char('.');
+
+// The value after option `name`, empty when the option or its value is missing.
+QString optionValue(const QStringList& args, const QString& name);
+
+// One field of a CSV line, quoted when it holds a comma or a quote.
+QString csvField(QString s);
+
+// Messages of the loaders (text lists and the like) go to the error output, one line each; the
+// command goes on with what loaded.
+class ErrorOutput : public MessageService {
+public:
+    explicit ErrorOutput(std::ostream& err) : m_err(err) {}
+    Answer show(Kind, const QString& text) override;
+
+private:
+    std::ostream& m_err;
+};
