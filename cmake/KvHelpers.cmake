@@ -116,7 +116,7 @@ function(kv_library name)
 endfunction()
 
 # kv_test(<name> [QT] SOURCES ... [DEPS ...])  - a GoogleTest program, each test its own CTest
-# entry. QT: the program runs inside a QApplication (offscreen platform), for tests of windows
+# entry (with KV_WHOLE_TEST_PROGRAMS: the program with all its tests is one entry). QT: the program runs inside a QApplication (offscreen platform), for tests of windows
 # and of anything that needs an application object.
 function(kv_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
@@ -135,8 +135,13 @@ function(kv_test name)
   else()
     kv_precompile(${name} TEST SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  if(KV_WHOLE_TEST_PROGRAMS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()
 
 # kv_bench(<name> SOURCES ... [DEPS ...])

@@ -27,9 +27,11 @@ scripts/check-package.sh build
 echo "== sanitizer build and tests"
 # The catalogue is the same data whichever build computes it: the sanitizer build copies it.
 # It compiles several sources as one (unity build); the plain build above compiles each source
-# on its own, so a missing include still shows there.
+# on its own, so a missing include still shows there. Starting a sanitized Qt program costs
+# about half a second, so here each test program runs all its tests in one process; the plain
+# build above runs every test in a process of its own.
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF \
-  -DCMAKE_UNITY_BUILD=ON -DKV_CATALOGUE_FROM="$PWD/build/Kryonvel"
+  -DCMAKE_UNITY_BUILD=ON -DKV_WHOLE_TEST_PROGRAMS=ON -DKV_CATALOGUE_FROM="$PWD/build/Kryonvel"
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs")
