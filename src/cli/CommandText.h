@@ -9,7 +9,8 @@
 
 // What the subcommands share in reading their options and writing their output.
 
-// The command line writes "." as decimal separator in every language.
+// The command line writes "." as decimal separator in every language: scripts get the same
+// text whatever the machine's locale.
 inline constexpr QChar kCommandSeparator = QLatin1Char('.');
 
 // The value after option `name`, empty when the option or its value is missing.

@@ -30,7 +30,6 @@
 
 namespace {
 
-// Scripts get the same text whatever the machine's locale.
 const char* const kInquiryUsage =
     "usage: kryonvel-cli inquiry (SELECT OPTIONS | --project FILE [--folder DIR]\n"
     "        [--language de|en|fr] [--units si|imperial])\n"

@@ -21,7 +21,6 @@ const char* const kTableOptionsUsage =
 
 namespace {
 
-// Scripts get the same text whatever the machine's locale.
 bool takeRange(const QString& option, const QString& text, QStringList& range, QString& error) {
     range = text.split(QLatin1Char(':'));
     if (range.size() != 3) {

@@ -28,7 +28,6 @@
 
 namespace {
 
-// Scripts get the same text whatever the machine's locale.
 // "de", "en" or "fr"; anything else is German, as the option parser reports it.
 Language languageOption(const QString& option) {
     const QStringList languages{"de", "en", "fr"};

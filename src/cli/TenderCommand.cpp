@@ -30,7 +30,6 @@
 
 namespace {
 
-// Scripts get the same text whatever the machine's locale.
 const char* const kTenderUsage =
     "usage: kryonvel-cli tender (--rtf FILE | --txt FILE | --pdf FILE)... [--date YYYY-MM-DD]\n"
     "    the select options that name the model: --family tc|sc|cu --refrigerant R134a\n"
