@@ -5,7 +5,7 @@
 // (composition y = K z) at one temperature. Newton's method runs on
 //   X = (ln T, ln rho_bulk, ln rho_incipient, ln K_1 .. ln K_N)
 // with the equations ln f_i(incipient) = ln f_i(bulk), equal pressures, sum y_i = 1 and one
-// specification: the temperature, the pressure or any one of the X. Both phases are states
+// constraint: the temperature, the pressure or any one of the X. Both phases are states
 // (T, V, n) of the Helmholtz model, so no density has to be solved inside the iteration and the
 // iteration passes close to the critical point. Starting values come from Wilson's K-factors and
 // successive substitution, or from a neighbouring solution.
@@ -41,7 +41,7 @@ public:
     const MixtureModel& model() const { return model_; }
 
     // Newton's method from s; on success s holds the solution and, if dXdS is given, the
-    // derivatives of X along the specification (for continuation). A solution with both phases
+    // derivatives of X along the constraint (for continuation). A solution with both phases
     // equal (the trivial solution) counts as failure. iterations receives the number of steps.
     bool solve(SaturationPoint& s, const Constraint& constraint, double* dXdS = nullptr,
                int* iterations = nullptr) const;
