@@ -7,12 +7,12 @@
 #include "TestConfig.h"
 #include "inquiry/MailCommand.h"
 #include "project/CustomerRegister.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,7 @@
 
 namespace {
 
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using kvtest::pdfText;
 
 // A program folder of its own settings and customer register, with the build's data.
 class InquiryCommandTest : public ::testing::Test {

@@ -6,12 +6,12 @@
 #include "TestConfig.h"
 #include "project/CustomerLines.h"
 #include "project/CustomerRegister.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 
 #include <sstream>
 
@@ -19,14 +19,7 @@
 
 namespace {
 
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using kvtest::pdfText;
 
 class CliPrintout : public ::testing::Test {
 protected:

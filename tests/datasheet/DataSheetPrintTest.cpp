@@ -2,7 +2,7 @@
 #include "TestConfig.h"
 #include "cli/CliCommand.h"
 #include "cli/DatasheetCommand.h"
-#include "printing/PdfWords.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -11,6 +11,9 @@
 #include <sstream>
 
 namespace {
+
+using kvtest::PdfPageWords;
+using kvtest::PdfWord;
 
 const QStringList kModel{"--family",    "tc",           "--refrigerant",
                          "R134a",       "--model",      "2KH3-5.2",
@@ -59,7 +62,7 @@ TEST(DataSheetPrintout, AllSectionsInOneFileWithPageNumbersRunningOn) {
             &err),
         0)
         << err;
-    const std::vector<PdfPageWords> pages = ReadPdfWords(pdf);
+    const std::vector<PdfPageWords> pages = kvtest::readPdfWords(pdf);
     ASSERT_GE(pages.size(), 6u);
     QList<int> expected;
     for (int i = 1; i <= static_cast<int>(pages.size()); ++i)
@@ -101,7 +104,7 @@ TEST(DataSheetPrintout, ChosenSectionsOnlyAndClearErrors) {
     const QString pdf = QString::fromStdString(dir.file("tech.pdf").string());
     std::string err;
     ASSERT_EQ(run(kModel + QStringList{"--pdf", pdf, "--sections", "tech,notes"}, &err), 0) << err;
-    const std::vector<PdfPageWords> pages = ReadPdfWords(pdf);
+    const std::vector<PdfPageWords> pages = kvtest::readPdfWords(pdf);
     ASSERT_FALSE(pages.empty());
     QString all;
     for (const PdfPageWords& page : pages)

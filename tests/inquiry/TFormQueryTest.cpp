@@ -12,6 +12,7 @@
 #include "selection/ProjectMapping.h"
 #include "shell/ProgramContext.h"
 #include "support/MessageRecorder.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "units/UnitSets.h"
@@ -24,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QtEndian>
 
@@ -34,16 +34,6 @@
 namespace {
 
 using kvtest::processEventsUntil;
-
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), file,
-                   QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class TFormQueryTest : public ::testing::Test {
 protected:
@@ -201,7 +191,7 @@ TEST_F(TFormQueryTest, PrintsLetterAndFaxForm) {
     EXPECT_FALSE(window->cb320->isHidden());
     window->sbPrint1Click();
     EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join('|').toStdString();
-    const QString letter = pdfText(pdf);
+    const QString letter = kvtest::pdfLayoutText(pdf);
     for (const char* expected :
          {"Betreff", "Absender", "Ann Berg", "Lieferanschrift", "Dock 4", "KV 4-25.2Y",
           "Kälteleistung", "10kW", "Verdampfungstemperatur", "-10°C", "Bemerkung",
@@ -212,7 +202,7 @@ TEST_F(TFormQueryTest, PrintsLetterAndFaxForm) {
     window->cb320->setChecked(true);
     window->sbPrint2Click();
     window->sbPrint1Click();
-    const QString fax = pdfText(pdf);
+    const QString fax = kvtest::pdfLayoutText(pdf);
     EXPECT_TRUE(fax.contains(QStringLiteral("FAX")));
     EXPECT_TRUE(fax.contains(QStringLiteral("Fax: 0761 555-99")));
     EXPECT_FALSE(fax.contains(QString::fromUtf8("Technische Änderungen vorbehalten")));

@@ -1,6 +1,7 @@
 // On paper a metafile stays vectors: its text is text in the PDF, placed where the picture
 // puts it.
 #include "pictures/PictureFiles.h"
+#include "support/PdfText.h"
 #include "support/TempDir.h"
 
 #include "TestConfig.h"
@@ -8,7 +9,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 TEST(PicturePdf, MetafileTextStaysTextOnPaper) {
@@ -27,10 +27,8 @@ TEST(PicturePdf, MetafileTextStaysTextOnPaper) {
         painter.setRenderHint(QPainter::Antialiasing);
         loaded.picture.draw(painter, QRectF(20 * px, 20 * px, 100 * px, 66 * px));
     }
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = kvtest::pdfText(pdf);
+    ASSERT_FALSE(text.isEmpty());
     for (const char* word : {"Klemmenkasten", "Saugseite", "800", "400", "Öltemperatur", "Größe"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << " in:\n"
                                                             << text.toStdString();

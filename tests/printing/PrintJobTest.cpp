@@ -1,8 +1,8 @@
 #include "printing/PrintJob.h"
 
-#include "PdfWords.h"
 #include "PrintTestSupport.h"
 #include "printing/TSimplePrint.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using kvtest::PdfPageWords;
+using kvtest::PdfWord;
 
 QString path(const kvtest::TempDir& dir, const char* name) {
     return QString::fromStdString(dir.file(name).string());
@@ -41,7 +44,7 @@ TEST(PrintJobTest, SectionsShareOneJobAndNumberTheirPagesOnward) {
     EXPECT_EQ(job.currentPage(), 4);
     ASSERT_TRUE(job.end()) << job.errorText().toStdString();
 
-    const std::vector<PdfPageWords> pages = ReadPdfWords(file);
+    const std::vector<PdfPageWords> pages = kvtest::readPdfWords(file);
     ASSERT_EQ(pages.size(), 4u);
     const QString firstLines[] = {QStringLiteral("S0L0"), QStringLiteral("S0L43"),
                                   QStringLiteral("S1L0"), QStringLiteral("S1L43")};
@@ -96,7 +99,7 @@ TEST(PrintJobTest, PrinterInPdfModeWritesItsFileAndReportsFailures) {
         PrintSections(job, 1, 3);
         ASSERT_TRUE(job.end());
     }
-    const auto pages = ReadPdfWords(path(dir, "printer.pdf"));
+    const auto pages = kvtest::readPdfWords(path(dir, "printer.pdf"));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_NE(pages[0].find(QStringLiteral("S0L2")), nullptr);
 
@@ -167,7 +170,7 @@ TEST(PrintJobTest, PdfIntoMemoryAndOntoAnyPagedDevice) {
         EXPECT_EQ(paged.currentPage(), 2);
         ASSERT_TRUE(paged.end());
     }
-    const auto pages = ReadPdfWords(path(dir, "writer.pdf"));
+    const auto pages = kvtest::readPdfWords(path(dir, "writer.pdf"));
     ASSERT_EQ(pages.size(), 2u);
     // Margins count from the paper edge, also inside an 8 mm unprintable border.
     const PdfWord* first = pages[1].find(QStringLiteral("S1L0"));

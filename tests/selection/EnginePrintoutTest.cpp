@@ -3,23 +3,13 @@
 #include "SelectionFixture.h"
 #include "selection/SelectionPrintout.h"
 #include "selection/SupplyList.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList pdfLayoutLines(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
-}
 
 // The first line from `from` on that starts with `start`, blanks simplified.
 QString lineStartingWith(const QStringList& lines, const QString& start, qsizetype from = 0) {
@@ -80,7 +70,7 @@ TEST_P(EnginePrintout, InputsAndRowsStandOnTheirLines) {
     letterhead.maker.name = QStringLiteral("KRYONVEL");
     QString error;
     ASSERT_TRUE(PrintSelectionToPdf(s, letterhead, {}, file, &error)) << error.toStdString();
-    const QStringList lines = pdfLayoutLines(file);
+    const QStringList lines = kvtest::pdfLayoutLines(file);
     ASSERT_FALSE(lines.isEmpty());
 
     const QString degrees = c.imperial ? QStringLiteral("°F") : QStringLiteral("°C");

@@ -6,27 +6,17 @@
 #include "inquiry/TPrintDataDlg.h"
 #include "productdata/CondensingUnitFile.h"
 #include "productdata/CycleFixture.h"
+#include "support/PdfText.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), file,
-                   QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 template <class Window> class FamilyWindowPrint : public kvtest::SelectionWindowFixture<Window> {
 protected:
@@ -58,7 +48,7 @@ protected:
     QString printed() {
         this->window->sbPrint->click();
         EXPECT_TRUE(this->messages.entries().isEmpty());
-        return pdfText(target).simplified();
+        return kvtest::pdfLayoutText(target).simplified();
     }
     QString target;
 };

@@ -8,6 +8,7 @@
 #include "selection/SelectionPrintout.h"
 #include "shell/ProgramContext.h"
 #include "support/MessageRecorder.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -18,21 +19,13 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using kvtest::pdfText;
 
 class PrintSelectionTest : public ::testing::Test {
 protected:

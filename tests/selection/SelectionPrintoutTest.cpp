@@ -2,14 +2,13 @@
 #include "selection/SelectionPrintout.h"
 
 #include "SnapshotSamples.h"
-#include "printing/PdfWords.h"
 #include "project/CustomerLines.h"
 #include "project/CustomerRecord.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,9 @@
 
 namespace {
 
+using kvtest::PdfPageWords;
+using kvtest::PdfWord;
+using kvtest::printedLines;
 using kvtest::sampleSnapshot;
 
 LetterheadData letterhead(Language language) {
@@ -46,37 +48,12 @@ CustomerRecord sampleCustomer() {
     return c;
 }
 
-// pdftotext's layout text: one printed line per text line.
-QStringList layoutLines(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
-}
-
 // The first line that starts with `caption` (or holds it anywhere), or empty.
 QString lineWith(const QStringList& lines, const QString& caption, bool anywhere = false) {
     for (const QString& line : lines)
         if (anywhere ? line.contains(caption) : line.trimmed().startsWith(caption))
             return line;
     return {};
-}
-
-// Words that share a baseline, as pdftotext -bbox reports them.
-std::vector<std::vector<PdfWord>> printedLines(const PdfPageWords& page) {
-    std::vector<PdfWord> words = page.words;
-    std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
-        return std::abs(a.bottom - b.bottom) > 0.6 ? a.bottom < b.bottom : a.left < b.left;
-    });
-    std::vector<std::vector<PdfWord>> lines;
-    for (const PdfWord& w : words) {
-        if (lines.empty() || std::abs(lines.back().front().bottom - w.bottom) > 0.6)
-            lines.emplace_back();
-        lines.back().push_back(w);
-    }
-    return lines;
 }
 
 class PrintoutFile : public ::testing::Test {
@@ -123,7 +100,7 @@ TEST_P(PrintoutOfEveryFamily, ShowsEveryInputAndResultRowAsTheWindowDoes) {
     const SelectionSnapshot s = sampleSnapshot(c.family, Language(c.language), c.imperial);
     const SelectionPrintout printout(s);
     const QString file = print(s);
-    const QStringList lines = layoutLines(file);
+    const QStringList lines = kvtest::pdfLayoutLines(file);
     ASSERT_FALSE(lines.isEmpty()) << "pdftotext could not read " << file.toStdString();
     const QString all = lines.join(QLatin1Char('\n'));
 
@@ -170,7 +147,7 @@ TEST_P(PrintoutOfEveryFamily, ShowsEveryInputAndResultRowAsTheWindowDoes) {
     EXPECT_TRUE(all.contains(Language(c.language).text(500).left(30)));
 
     // Nothing overlaps, nothing reaches past the printable area (25 mm to 200 mm).
-    const std::vector<PdfPageWords> pages = ReadPdfWords(file);
+    const std::vector<PdfPageWords> pages = kvtest::readPdfWords(file);
     ASSERT_EQ(pages.size(), 1u);
     for (const auto& line : printedLines(pages[0])) {
         for (std::size_t i = 0; i < line.size(); ++i) {
@@ -205,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Families, PrintoutOfEveryFamily,
 
 TEST_F(PrintoutFile, ColumnsStandAtTheirStopsInGerman) {
     const SelectionSnapshot s = sampleSnapshot(ProductFamily::SeparatingHood, Language::German());
-    const std::vector<PdfPageWords> pages = ReadPdfWords(print(s));
+    const std::vector<PdfPageWords> pages = kvtest::readPdfWords(print(s));
     ASSERT_EQ(pages.size(), 1u);
     const PdfPageWords& page = pages[0];
     // Headings at the left margin (25 mm), captions 5 mm in.
@@ -252,19 +229,20 @@ TEST_F(PrintoutFile, CustomerBlockMovesTheBodyDownAndSenderLinesReplaceTheMaker)
     const QString personal = print(s, data, "customer.pdf");
 
     const auto top = [](const QString& file, const QString& word) {
-        const std::vector<PdfPageWords> pages = ReadPdfWords(file);
+        const std::vector<PdfPageWords> pages = kvtest::readPdfWords(file);
         const PdfWord* w = pages.empty() ? nullptr : pages[0].find(word);
         return w ? w->top : -1.0;
     };
     EXPECT_NEAR(top(personal, "Refrigerant") - top(plain, "Refrigerant"), 13, 0.05);
 
-    const QString text = layoutLines(personal).join(QLatin1Char('\n'));
+    const QString text = kvtest::pdfLayoutLines(personal).join(QLatin1Char('\n'));
     EXPECT_TRUE(text.contains(QStringLiteral("Kühlhaus Nord GmbH")));
     EXPECT_TRUE(text.contains(QStringLiteral("einkauf@kuehlhaus-nord.example")));
     EXPECT_TRUE(text.contains(QStringLiteral("Erika Mustermann")));
     EXPECT_TRUE(text.contains(QStringLiteral("Projekt Kühlhaus 7")));
     EXPECT_FALSE(text.contains(QStringLiteral("KRYONVEL Kältetechnik GmbH")));
-    EXPECT_TRUE(layoutLines(plain).join(' ').contains(QStringLiteral("KRYONVEL Kältetechnik")));
+    EXPECT_TRUE(
+        kvtest::pdfLayoutLines(plain).join(' ').contains(QStringLiteral("KRYONVEL Kältetechnik")));
 }
 
 TEST_F(PrintoutFile, TwoModelsWhenTheTableShowsAnotherModelThanTheMarkedOne) {
@@ -274,7 +252,7 @@ TEST_F(PrintoutFile, TwoModelsWhenTheTableShowsAnotherModelThanTheMarkedOne) {
         s.Separator);
     const SelectionPrintout printout(s);
     EXPECT_TRUE(printout.TwoModels());
-    const QStringList lines = layoutLines(print(s));
+    const QStringList lines = kvtest::pdfLayoutLines(print(s));
     const QString heading = lineWith(lines, QStringLiteral("Auswahl"));
     EXPECT_TRUE(heading.indexOf("(1)") > 0 && heading.indexOf("(1)") < heading.indexOf("(2)"));
     const QString model = lineWith(lines, QStringLiteral("Verdichtertyp"));
@@ -301,7 +279,7 @@ TEST_F(PrintoutFile, FailedValidationPrintsTheInputsAndTheErrorLines) {
     s.MessageLines = {QStringLiteral("Evaporating temperature >= -70 °C"),
                       QStringLiteral("Condensing temperature <= 70 °C")};
     s.NotesShown = false;
-    const QStringList lines = layoutLines(print(s));
+    const QStringList lines = kvtest::pdfLayoutLines(print(s));
     const QString all = lines.join('\n');
     EXPECT_TRUE(all.contains(QStringLiteral("Design conditions")));
     EXPECT_TRUE(lineWith(lines, QStringLiteral("Selection")).endsWith(QStringLiteral("-")));
@@ -317,7 +295,7 @@ TEST_F(PrintoutFile, BalanceWarningOfACondensingUnitIsPrintedOnce) {
     SelectionPrintout printout(s);
     EXPECT_EQ(printout.TrailingLines(),
               QStringList({s.MessageLines[0], QString(), s.BalanceWarning}));
-    EXPECT_TRUE(layoutLines(print(s)).join('\n').contains(s.BalanceWarning));
+    EXPECT_TRUE(kvtest::pdfLayoutLines(print(s)).join('\n').contains(s.BalanceWarning));
 
     // The window's notes already end in the warning: not a second time.
     s.MessageLines << QString() << s.BalanceWarning;
@@ -331,7 +309,7 @@ TEST_F(PrintoutFile, CompoundSetFollowsTheResult) {
     s.CompoundModel = s.Selected.Model;
     s.CompoundCaptions = {s.RowLabels[1], s.RowLabels[3], s.RowLabels[4], s.RowLabels[5]};
     s.CompoundValues = {"31.59", "29.75", "11.62", "42.24"};
-    const QStringList lines = layoutLines(print(s));
+    const QStringList lines = kvtest::pdfLayoutLines(print(s));
     EXPECT_TRUE(lineWith(lines, QStringLiteral("Compound compressors"))
                     .contains(QStringLiteral("3 x KV 4-25.2Y")));
     bool found = false;
@@ -348,7 +326,7 @@ TEST_F(PrintoutFile, LongMessagesWrapAndRunOntoNumberedPages) {
         s.MessageLines << QStringLiteral("Ligne %1").arg(i + 1);
     s.MessageLines << longLine << QStringLiteral("Fin");
     const QString file = print(s);
-    const std::vector<PdfPageWords> pages = ReadPdfWords(file);
+    const std::vector<PdfPageWords> pages = kvtest::readPdfWords(file);
     ASSERT_EQ(pages.size(), 2u);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         bool numbered = false;
@@ -370,7 +348,7 @@ TEST_F(PrintoutFile, LongMessagesWrapAndRunOntoNumberedPages) {
             first = std::min(first, w.top);
     EXPECT_NEAR(first, 45 + 5.5, 0.1);
     // The long line is printed whole, over several lines.
-    QString all = layoutLines(file).join(' ').simplified();
+    QString all = kvtest::pdfLayoutLines(file).join(' ').simplified();
     EXPECT_EQ(all.count(QStringLiteral("Remarque très longue")), 20);
 }
 
@@ -379,7 +357,7 @@ TEST_F(PrintoutFile, HostileTextsAreCutInsteadOfRunningOffThePage) {
     s.Selected.Model = s.Selected.Texts[0] = QStringLiteral("X").repeated(200);
     s.FirstShown = s.Marked = s.Selected;
     s.Shown[2].Caption = QStringLiteral("Stromart ").repeated(12);
-    const std::vector<PdfPageWords> pages = ReadPdfWords(print(s));
+    const std::vector<PdfPageWords> pages = kvtest::readPdfWords(print(s));
     ASSERT_FALSE(pages.empty());
     for (const PdfWord& w : pages[0].words) {
         EXPECT_GE(w.left, 25.0) << w.text.toStdString();

@@ -2,8 +2,8 @@
 // inside the margins of 25 mm left and top and 15 mm right and bottom.
 #include "tender/TenderPrint.h"
 #include "TenderFixture.h"
-#include "printing/PdfWords.h"
 #include "printing/PrintJob.h"
+#include "support/PdfText.h"
 #include "support/TempDir.h"
 
 #include <QRegularExpression>
@@ -28,11 +28,11 @@ TEST(TenderPrint, EveryWordOnceInsideTheMargins) {
     EXPECT_TRUE(PrintTender(document, job));
     ASSERT_TRUE(job.end()) << job.errorText().toStdString();
 
-    const std::vector<PdfPageWords> pages = ReadPdfWords(pdf);
+    const std::vector<kvtest::PdfPageWords> pages = kvtest::readPdfWords(pdf);
     ASSERT_GE(pages.size(), 2u);
     QStringList printed;
-    for (const PdfPageWords& page : pages) {
-        for (const PdfWord& word : page.words) {
+    for (const kvtest::PdfPageWords& page : pages) {
+        for (const kvtest::PdfWord& word : page.words) {
             printed << word.text;
             EXPECT_GE(word.left, 25.0 - 0.5) << word.text.toStdString();
             EXPECT_GE(word.top, 25.0 - 0.5) << word.text.toStdString();
