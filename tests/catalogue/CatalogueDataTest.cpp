@@ -5,7 +5,7 @@
 #include "productdata/CompressorFile.h"
 #include "productdata/CondensingUnitFile.h"
 #include "productdata/CycleCalculation.h"
-#include "refprops/FluidLibrary.h"
+#include "support/DemoCatalogue.h"
 #include "texts/TextList.h"
 #include "texts/TextListFile.h"
 #include "units/TUserParams.h"
@@ -22,10 +22,7 @@ namespace {
 const QString kvn = QStringLiteral(KV_PROGRAM_DIR "/kvn");
 const QString images = QStringLiteral(KV_PROGRAM_DIR "/Image/");
 
-const kv::refprops::FluidLibrary& fluids() {
-    static const kv::refprops::FluidLibrary library(KV_PROGRAM_DIR "/Reflibs");
-    return library;
-}
+using kvtest::fluids;
 
 struct FileCase {
     const char* prefix;

@@ -1,12 +1,11 @@
 // The data sheet dialog: its set-up and the way the separating hood window opens it and takes
 // the changed conditions back, on the demonstration catalogue.
-#include "TestConfig.h"
 #include "cli/ModelDataSheet.h"
 #include "datasheet/TDataDlg.h"
-#include "refprops/FluidLibrary.h"
 #include "selection/RadioGroup.h"
 #include "selection/TFormTHV.h"
 #include "shell/ProgramContext.h"
+#include "support/DemoCatalogue.h"
 #include "support/MessageRecorder.h"
 #include "support/QtPrinters.h"
 #include "texts/TextListFile.h"
@@ -26,20 +25,15 @@
 
 namespace {
 
-const kv::refprops::FluidLibrary& fluids() {
-    static const kv::refprops::FluidLibrary library(KV_PROGRAM_DIR "/Reflibs");
-    return library;
-}
-
 // The program's objects on the demonstration program folder (read only), English.
 class DataSheetDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        context.paths = ProgramPaths::inFolder(QStringLiteral(KV_PROGRAM_DIR "/"));
+        context.paths = ProgramPaths::inFolder(kvtest::demoProgramFolder());
         context.language = Language(2);
         context.decimalSeparator = QLatin1Char('.');
         SetSIUnits(context.userUnits, context.paths.unitsFile);
-        context.properties = const_cast<kv::refprops::FluidLibrary*>(&fluids());
+        context.properties = const_cast<kv::refprops::FluidLibrary*>(&kvtest::fluids());
         context.messages = &messages;
         context.switches = {true, false, true};
         LoadDescriptionTexts(context.paths.dataFolder, context.language, context.descriptionTexts,
@@ -66,7 +60,7 @@ TEST_F(DataSheetDialog, SetUpRunsOnceSoStepsAreConvertedOnlyOnce) {
     ASSERT_EQ(PrepareModelDataSheet({"--family", "tc", "--refrigerant", "R134a", "--model",
                                      "2KH3-5.2", "--units", "imperial", "--superheat", "18",
                                      "--useful-superheat", "18", "--subcooling", "0"},
-                                    {}, KV_PROGRAM_DIR "/", sheet, error),
+                                    {}, kvtest::demoProgramFolder(), sheet, error),
               0)
         << error.toStdString();
     TDataDlg dialog(context, sheet.page->request());

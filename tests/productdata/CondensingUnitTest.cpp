@@ -16,7 +16,7 @@
 
 #include <memory>
 
-using kvtest::properties;
+using kvtest::fluids;
 using kvtest::ratedCompressor;
 using kvtest::TempDir;
 
@@ -227,8 +227,8 @@ Balance balance(TVC1 bundle, double tIn, double t0 = -10, const QString& fluid =
     ConvertUnitUnits(bundle, *units);
     Balance b{};
     double f = 50;
-    b.status = CondensingUnitBalance(bundle, fluid, false, tIn, t0, 0, 10, 5, f, properties(),
-                                     *units, language, b.point, b.tc);
+    b.status = CondensingUnitBalance(bundle, fluid, false, tIn, t0, 0, 10, 5, f, fluids(), *units,
+                                     language, b.point, b.tc);
     b.warning = bundle.Warning;
     return b;
 }
@@ -270,7 +270,7 @@ TEST(CondensingUnitBalance, TwoCompressorsDoubleCapacityButNotCop) {
     double f = 50;
     OperatingPoint single;
     CalculateOperatingPoint(ratedCompressor(), 0, "R134a", -10, two.tc, 0, 10, 5, 0, f, false,
-                            properties(), single);
+                            fluids(), single);
     EXPECT_NEAR(two.point.Capacity, 2 * single.Capacity, 1e-6);
     EXPECT_NEAR(two.point.PowerInput, 2 * single.PowerInput, 1e-9);
     EXPECT_NEAR(two.point.COP, single.COP, 1e-12);

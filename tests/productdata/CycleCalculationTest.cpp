@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-using kvtest::properties;
+using kvtest::fluids;
 using kvtest::ratedCompressor;
 
 namespace {
@@ -23,7 +23,7 @@ OperatingPoint evaluate(const CompressorRecord& r, Conditions c, double& f, bool
     OperatingPoint p;
     const bool success =
         CalculateOperatingPoint(r, supply, kR134a, c.t0, c.tc, c.subcooling, c.superheat, c.useful,
-                                required, f, adjust, properties(), p);
+                                required, f, adjust, fluids(), p);
     if (ok)
         *ok = success;
     return p;
@@ -178,16 +178,16 @@ class FailingProperties : public kv::refprops::PropertyLibrary {
 public:
     explicit FailingProperties(bool throwError) : m_throw(throwError) {}
     int ILK_Set_Fluids(const std::string&) override { return 0; }
-    double TC(const std::string& f) const override { return properties().TC(f); }
-    double T_D(const std::string& f, double p) const override { return properties().T_D(f, p); }
-    double T_B(const std::string& f, double p) const override { return properties().T_B(f, p); }
-    double P_D(const std::string& f, double T) const override { return properties().P_D(f, T); }
-    double H_L(const std::string& f, double T) const override { return properties().H_L(f, T); }
+    double TC(const std::string& f) const override { return fluids().TC(f); }
+    double T_D(const std::string& f, double p) const override { return fluids().T_D(f, p); }
+    double T_B(const std::string& f, double p) const override { return fluids().T_B(f, p); }
+    double P_D(const std::string& f, double T) const override { return fluids().P_D(f, T); }
+    double H_L(const std::string& f, double T) const override { return fluids().H_L(f, T); }
     double V_TP(const std::string& f, double T, double p) const override {
-        return properties().V_TP(f, T, p);
+        return fluids().V_TP(f, T, p);
     }
     double H_TV(const std::string& f, double T, double v) const override {
-        return properties().H_TV(f, T, v);
+        return fluids().H_TV(f, T, v);
     }
     double H_TP(const std::string&, double, double) const override {
         if (m_throw)
@@ -219,12 +219,12 @@ TEST(CycleCalculation, PropertyFailuresEndTheEvaluationWithoutNaN) {
     OperatingPoint p;
     double f = 50;
     EXPECT_FALSE(CalculateOperatingPoint(r, 0, QStringLiteral("R999"), -10, 40, 0, 10, 5, 0, f,
-                                         false, properties(), p));
+                                         false, fluids(), p));
     expectNoResults(p);
     CompressorRecord zeroPower = ratedCompressor();
     zeroPower.PowerPolynomial.C = {};
-    EXPECT_FALSE(CalculateOperatingPoint(zeroPower, 0, kR134a, -10, 40, 0, 10, 5, 0, f, false,
-                                         properties(), p));
+    EXPECT_FALSE(
+        CalculateOperatingPoint(zeroPower, 0, kR134a, -10, 40, 0, 10, 5, 0, f, false, fluids(), p));
     EXPECT_EQ(p.COP, -1.0);
     EXPECT_FALSE(std::isnan(p.Capacity));
 }

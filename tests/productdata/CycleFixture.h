@@ -1,18 +1,11 @@
 #pragma once
 
-#include "TestConfig.h"
 #include "productdata/CompressorRecord.h"
-#include "refprops/FluidLibrary.h"
+#include "support/DemoCatalogue.h"
 
 #include <QString>
 
 namespace kvtest {
-
-// The program's own fluid files, loaded once for all tests.
-inline const kv::refprops::FluidLibrary& properties() {
-    static const kv::refprops::FluidLibrary library(KV_PROGRAM_DIR "/Reflibs");
-    return library;
-}
 
 // A semi-hermetic compressor of about 7 kW at -10/40 °C with R134a, rated at 10 K superheat and
 // no subcooling, 50 Hz, range 30..70 Hz, one 400 V three-phase supply.

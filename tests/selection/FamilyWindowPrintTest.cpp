@@ -18,12 +18,11 @@
 
 namespace {
 
-template <class Window> class FamilyWindowPrint : public kvtest::SelectionWindowFixture<Window> {
+template <class Window> class FamilyWindowPrint : public kvtest::DemoWindowFixture<Window> {
 protected:
     void SetUp() override {
-        kvtest::SelectionWindowFixture<Window>::SetUp();
+        kvtest::DemoWindowFixture<Window>::SetUp();
         auto& c = this->context;
-        c.paths.dataFolder = QStringLiteral(KV_PROGRAM_DIR "/kvn");
         c.runDialog = [this](QDialog& dialog) { return answer(dialog); };
         target = QString::fromStdString(this->dir.file("Auswahl.pdf").string());
     }
@@ -90,8 +89,7 @@ TEST_F(UnitWindowPrint, PrintsTheBalanceWarning) {
     ASSERT_TRUE(WriteCompressorFile(kvn() + "/TC134a.kvn", {compressor}));
     ASSERT_TRUE(WriteUnitFile(kvn() + "/CU134a.kvn", {u}));
     context.paths.dataFolder = kvn();
-    open();
-    choose(window->cbRefrigerant, window->cbRefrigerant->findText("R134a"));
+    open("R134a");
     ASSERT_EQ(window->SelectedModelName(), "Warm");
     const QString warning = window->Snapshot().BalanceWarning;
     ASSERT_FALSE(warning.isEmpty());

@@ -17,17 +17,12 @@
 
 namespace {
 
-template <class Window> class FamilyWindowProject : public kvtest::SelectionWindowFixture<Window> {
+template <class Window> class FamilyWindowProject : public kvtest::DemoWindowFixture<Window> {
 protected:
-    using Fixture = kvtest::SelectionWindowFixture<Window>;
-    void SetUp() override {
-        Fixture::SetUp();
-        this->context.paths.dataFolder = QStringLiteral(KV_PROGRAM_DIR "/kvn");
-    }
     // The design conditions of both tests, typed as a German user types them.
     void enter(const QString& capacity) {
         Window& w = *this->window;
-        this->choose(w.cbRefrigerant, w.cbRefrigerant->findText("R134a"));
+        this->chooseRefrigerant("R134a");
         w.rgtV1Select->click(1);
         this->type(w.edtV1, "8");
         this->type(w.edt0, "-12,5");

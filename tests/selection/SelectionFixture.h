@@ -3,8 +3,8 @@
 #include "TestConfig.h"
 #include "platform/NumberFormat.h"
 #include "productdata/CompressorFile.h"
-#include "refprops/FluidLibrary.h"
 #include "selection/SelectionEngine.h"
+#include "support/DemoCatalogue.h"
 #include "support/TempDir.h"
 #include "units/UnitSets.h"
 
@@ -15,11 +15,6 @@
 #include <memory>
 
 namespace kvtest {
-
-inline const kv::refprops::FluidLibrary& fluids() {
-    static const kv::refprops::FluidLibrary library(KV_PROGRAM_DIR "/Reflibs");
-    return library;
-}
 
 // A model whose capacity is `capacityW` at every condition the tests use: rated at the tests'
 // own superheat (10 K) and subcooling (0 K), with constant polynomials.
@@ -76,7 +71,7 @@ inline QStringList germanSupplyList() {
 class SelectionFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetSIUnits(units, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx"));
+        SetSIUnits(units, demoUnitsFile());
         std::filesystem::create_directories(dir.file("kvn"));
     }
     // A German user: decimal comma.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/ShownNumber.h"
 #include "selection/SelectionEngine.h"
 #include "selection/SelectionSnapshot.h"
 #include "texts/Language.h"
@@ -31,13 +32,8 @@ inline SnapshotColumn sampleColumn(int column, const QStringList& texts, QChar s
     c.Column = column;
     c.Model = texts.value(0);
     c.Texts = texts;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        QString t = texts[i];
-        t.replace(separator, QLatin1Char('.'));
-        bool ok = false;
-        const double v = t.toDouble(&ok);
-        c.Values << (i > 0 && ok ? v : NAN);
-    }
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        c.Values << (i > 0 ? shownNumber(texts[i], separator) : NAN);
     return c;
 }
 

@@ -1,7 +1,7 @@
 // The screw compressor window on the demonstration catalogue.
 #include "WindowFixture.h"
-#include "platform/NumberFormat.h"
 #include "selection/SpinButton.h"
+#include "support/LanguagesAndUnits.h"
 #include "support/QtPrinters.h"
 #include "texts/Texts.h"
 
@@ -11,63 +11,49 @@
 
 namespace {
 
-class ScrewWindow : public kvtest::SelectionWindowFixture<TFormSV> {
-protected:
-    void SetUp() override {
-        SelectionWindowFixture::SetUp();
-        context.paths.dataFolder = QStringLiteral(KV_PROGRAM_DIR "/kvn");
-    }
-    double number(int column, int row) const {
-        double value = NAN;
-        NumberFormat::parse(cell(column, row), value, false, comma);
-        return value;
-    }
-};
+class ScrewWindow : public kvtest::DemoWindowFixture<TFormSV> {};
 
 } // namespace
 
 TEST_F(ScrewWindow, OpensInEveryLanguageAndUnitSet) {
-    for (const Language language : {Language::German(), Language::English(), Language::French()}) {
-        for (const bool imperial : {false, true}) {
-            SCOPED_TRACE(language.index() * 10 + imperial);
-            context.language = language;
-            if (imperial)
-                SetImperialUnits(context.userUnits, context.paths.unitsFile);
-            else
-                SetSIUnits(context.userUnits, context.paths.unitsFile);
-            open();
-            EXPECT_EQ(context.openWindows[2], 1);
-            EXPECT_EQ(context.openWindows[1], 0);
-            window->SetTitle("x", 3);
-            window->RefreshTitle();
-            EXPECT_TRUE(window->windowTitle().startsWith(RemoveChars(language.text(11), "&:") +
-                                                         " 3: " + window->SelectedModelName()));
-            // Two supplies of their own, the same in every language.
-            EXPECT_EQ(window->cbNet->count(), 2);
-            EXPECT_EQ(window->cbNet->itemText(0), "380-420V /3/ 50Hz");
-            EXPECT_EQ(window->cbNet->itemText(1), "440-480V /3/ 60Hz");
-            EXPECT_EQ(window->edRefCap->text(), imperial ? "341214" : "100");
-            EXPECT_EQ(window->edFrequency->text(), "50");
-            EXPECT_FALSE(window->edFrequency->isEnabled());
-            EXPECT_FALSE(window->edFrequency->isHidden());
-            EXPECT_TRUE(window->setFrequency->isHidden());
-            EXPECT_TRUE(window->chbFrequency->isChecked());
-            EXPECT_TRUE(window->chbFrequency->isHidden());
-            EXPECT_TRUE(window->lbNet->isHidden());
-            EXPECT_EQ(window->cbEco->text(), "Economiser");
-            EXPECT_TRUE(window->moMessage->font().fixedPitch());
-            ASSERT_NE(window->StatusBar1, nullptr);
-            EXPECT_TRUE(window->StatusBar1->currentMessage().isEmpty());
-            // The third refrigerant has screw compressors in the catalogue: each is calculated.
-            EXPECT_EQ(window->cbRefrigerant->currentText(), "R22");
-            ASSERT_GT(window->grid->LastColumn(), 1);
-            EXPECT_EQ(window->grid->RowCount(), 10);
-            for (int column = 1; column <= window->grid->LastColumn(); ++column)
-                EXPECT_NE(cell(column, 1), "-") << column;
-            EXPECT_EQ(messageLines().value(0), language.text(500));
-            window.reset();
-            EXPECT_EQ(context.openWindows[2], 0);
-        }
+    for (const kvtest::LanguageAndUnits& set : kvtest::kLanguagesAndUnits) {
+        SCOPED_TRACE(set.name());
+        const Language language = set.language;
+        const bool imperial = set.imperial;
+        context.language = language;
+        set.applyUnits(context.userUnits, context.paths.unitsFile);
+        open();
+        EXPECT_EQ(context.openWindows[2], 1);
+        EXPECT_EQ(context.openWindows[1], 0);
+        window->SetTitle("x", 3);
+        window->RefreshTitle();
+        EXPECT_TRUE(window->windowTitle().startsWith(RemoveChars(language.text(11), "&:") +
+                                                     " 3: " + window->SelectedModelName()));
+        // Two supplies of their own, the same in every language.
+        EXPECT_EQ(window->cbNet->count(), 2);
+        EXPECT_EQ(window->cbNet->itemText(0), "380-420V /3/ 50Hz");
+        EXPECT_EQ(window->cbNet->itemText(1), "440-480V /3/ 60Hz");
+        EXPECT_EQ(window->edRefCap->text(), imperial ? "341214" : "100");
+        EXPECT_EQ(window->edFrequency->text(), "50");
+        EXPECT_FALSE(window->edFrequency->isEnabled());
+        EXPECT_FALSE(window->edFrequency->isHidden());
+        EXPECT_TRUE(window->setFrequency->isHidden());
+        EXPECT_TRUE(window->chbFrequency->isChecked());
+        EXPECT_TRUE(window->chbFrequency->isHidden());
+        EXPECT_TRUE(window->lbNet->isHidden());
+        EXPECT_EQ(window->cbEco->text(), "Economiser");
+        EXPECT_TRUE(window->moMessage->font().fixedPitch());
+        ASSERT_NE(window->StatusBar1, nullptr);
+        EXPECT_TRUE(window->StatusBar1->currentMessage().isEmpty());
+        // The third refrigerant has screw compressors in the catalogue: each is calculated.
+        EXPECT_EQ(window->cbRefrigerant->currentText(), "R22");
+        ASSERT_GT(window->grid->LastColumn(), 1);
+        EXPECT_EQ(window->grid->RowCount(), 10);
+        for (int column = 1; column <= window->grid->LastColumn(); ++column)
+            EXPECT_NE(cell(column, 1), "-") << column;
+        EXPECT_EQ(messageLines().value(0), language.text(500));
+        window.reset();
+        EXPECT_EQ(context.openWindows[2], 0);
     }
 }
 

@@ -243,8 +243,8 @@ TEST_F(HoodWindow, SpeedControlledSelectionCopiesTheFrequency) {
     const QString frequency = cell(column, 6);
     EXPECT_NE(frequency, "50");
     EXPECT_EQ(window->edFrequency->text(), frequency);
-    double capacity = 0;
-    ASSERT_TRUE(NumberFormat::parse(cell(column, 1), capacity, false, comma));
+    const double capacity = number(column, 1);
+    ASSERT_FALSE(std::isnan(capacity)) << cell(column, 1).toStdString();
     EXPECT_NEAR(capacity, 10, 0.05);
 
     // "fest" keeps the frequency the user typed.
@@ -351,16 +351,16 @@ TEST_F(HoodWindow, UnitChangeOfAnOpenWindow) {
     EXPECT_TRUE(window->grid->GetCell(0, 1).contains(capacityUnit));
     QList<double> converted;
     for (int row = 1; row < 10; ++row) {
-        double value = 0;
-        EXPECT_TRUE(NumberFormat::parse(cell(2, row), value, false, comma)) << row;
+        const double value = number(2, row);
+        EXPECT_FALSE(std::isnan(value)) << row;
         converted << value;
     }
     EXPECT_EQ(window->SelectedModelName(), "B");
     // The converted cells are what a calculation in the new units shows.
     window->Calculate();
     for (int row = 1; row < 10; ++row) {
-        double value = 0;
-        EXPECT_TRUE(NumberFormat::parse(cell(2, row), value, false, comma)) << row;
+        const double value = number(2, row);
+        EXPECT_FALSE(std::isnan(value)) << row;
         EXPECT_NEAR(value, converted[row - 1], std::fabs(value) * 1e-3) << row;
     }
 }

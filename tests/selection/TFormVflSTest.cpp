@@ -1,10 +1,10 @@
 // The condensing unit window on the demonstration catalogue and on units of its own.
 #include "WindowFixture.h"
-#include "platform/NumberFormat.h"
 #include "productdata/CondensingUnitFile.h"
 #include "productdata/CycleFixture.h"
 #include "selection/SpinButton.h"
 #include "selection/SupplyList.h"
+#include "support/LanguagesAndUnits.h"
 #include "support/QtPrinters.h"
 #include "texts/Texts.h"
 
@@ -14,17 +14,8 @@
 
 namespace {
 
-class UnitWindow : public kvtest::SelectionWindowFixture<TFormVflS> {
+class UnitWindow : public kvtest::DemoWindowFixture<TFormVflS> {
 protected:
-    void SetUp() override {
-        SelectionWindowFixture::SetUp();
-        context.paths.dataFolder = QStringLiteral(KV_PROGRAM_DIR "/kvn");
-    }
-    double number(int column, int row) const {
-        double value = NAN;
-        NumberFormat::parse(cell(column, row), value, false, comma);
-        return value;
-    }
     // An air-cooled unit of `count` rated compressors whose maximum condensing temperature is
     // `compressorMax` °C.
     static CondensingUnitRecord unit(const QString& name, int count) {
@@ -54,54 +45,48 @@ protected:
         ASSERT_TRUE(WriteUnitFile(kvn() + "/CU134a.kvn", units));
         context.paths.dataFolder = kvn();
     }
-    void chooseRefrigerant(const QString& name) {
-        choose(window->cbRefrigerant, window->cbRefrigerant->findText(name));
-    }
 };
 
 } // namespace
 
 TEST_F(UnitWindow, OpensInEveryLanguageAndUnitSet) {
-    for (const Language language : {Language::German(), Language::English(), Language::French()}) {
-        for (const bool imperial : {false, true}) {
-            SCOPED_TRACE(language.index() * 10 + imperial);
-            context.language = language;
-            if (imperial)
-                SetImperialUnits(context.userUnits, context.paths.unitsFile);
-            else
-                SetSIUnits(context.userUnits, context.paths.unitsFile);
-            open();
-            EXPECT_EQ(context.openWindows[3], 1);
-            window->SetTitle("x", 2);
-            window->RefreshTitle();
-            EXPECT_TRUE(window->windowTitle().startsWith(RemoveChars(language.text(12), "&:") +
-                                                         " 2: " + window->SelectedModelName()));
-            EXPECT_EQ(window->lbtCCapt->text(), language.text(121));
-            EXPECT_EQ(window->edtC->text(), imperial ? "89,6" : "32");
-            EXPECT_EQ(window->rgSelect->Item(1), RemoveChars(language.text(12), ":"));
-            EXPECT_EQ(window->rgMedium->ItemIndex(), 0);
-            for (QWidget* liquid : std::initializer_list<QWidget*>{
-                     window->rgtEx1Select, window->edtEx1, window->setEx1, window->lbtEx1Unit})
-                EXPECT_TRUE(liquid->isHidden());
-            EXPECT_TRUE(window->chbFrequency->isChecked());
-            EXPECT_TRUE(window->moMessage->font().fixedPitch());
-            ASSERT_NE(window->StatusBar1, nullptr);
-            // The supply list has the supply letters.
-            EXPECT_EQ(window->cbNet->count(),
-                      SupplyList(ProductFamily::CondensingUnit, language).size());
-            EXPECT_GT(window->cbNet->count(), 4);
-            // Nine rows, the last the condensing temperature the balance found.
-            EXPECT_EQ(window->grid->RowCount(), 9);
-            EXPECT_EQ(window->grid->GetCell(0, 0), StripAmpersands(language.text(12)));
-            ASSERT_GT(window->grid->LastColumn(), 1);
-            const double ambient = imperial ? 89.6 : 32;
-            for (int column = 1; column <= window->grid->LastColumn(); ++column) {
-                EXPECT_NE(cell(column, 1), "-") << column;
-                EXPECT_GT(number(column, 8), ambient) << column;
-            }
-            window.reset();
-            EXPECT_EQ(context.openWindows[3], 0);
+    for (const kvtest::LanguageAndUnits& set : kvtest::kLanguagesAndUnits) {
+        SCOPED_TRACE(set.name());
+        const Language language = set.language;
+        const bool imperial = set.imperial;
+        context.language = language;
+        set.applyUnits(context.userUnits, context.paths.unitsFile);
+        open();
+        EXPECT_EQ(context.openWindows[3], 1);
+        window->SetTitle("x", 2);
+        window->RefreshTitle();
+        EXPECT_TRUE(window->windowTitle().startsWith(RemoveChars(language.text(12), "&:") +
+                                                     " 2: " + window->SelectedModelName()));
+        EXPECT_EQ(window->lbtCCapt->text(), language.text(121));
+        EXPECT_EQ(window->edtC->text(), imperial ? "89,6" : "32");
+        EXPECT_EQ(window->rgSelect->Item(1), RemoveChars(language.text(12), ":"));
+        EXPECT_EQ(window->rgMedium->ItemIndex(), 0);
+        for (QWidget* liquid : std::initializer_list<QWidget*>{window->rgtEx1Select, window->edtEx1,
+                                                               window->setEx1, window->lbtEx1Unit})
+            EXPECT_TRUE(liquid->isHidden());
+        EXPECT_TRUE(window->chbFrequency->isChecked());
+        EXPECT_TRUE(window->moMessage->font().fixedPitch());
+        ASSERT_NE(window->StatusBar1, nullptr);
+        // The supply list has the supply letters.
+        EXPECT_EQ(window->cbNet->count(),
+                  SupplyList(ProductFamily::CondensingUnit, language).size());
+        EXPECT_GT(window->cbNet->count(), 4);
+        // Nine rows, the last the condensing temperature the balance found.
+        EXPECT_EQ(window->grid->RowCount(), 9);
+        EXPECT_EQ(window->grid->GetCell(0, 0), StripAmpersands(language.text(12)));
+        ASSERT_GT(window->grid->LastColumn(), 1);
+        const double ambient = imperial ? 89.6 : 32;
+        for (int column = 1; column <= window->grid->LastColumn(); ++column) {
+            EXPECT_NE(cell(column, 1), "-") << column;
+            EXPECT_GT(number(column, 8), ambient) << column;
         }
+        window.reset();
+        EXPECT_EQ(context.openWindows[3], 0);
     }
 }
 
@@ -132,8 +117,7 @@ TEST_F(UnitWindow, InletMayBeUpToTwentyKelvinBelowEvaporation) {
 
 TEST_F(UnitWindow, TwoCompressorsGiveTwiceTheCapacityAndAWarningAboveTheirLimit) {
     writeUnits(40, {unit("One", 1), unit("Two", 2)});
-    open();
-    chooseRefrigerant("R134a");
+    open("R134a");
     ASSERT_EQ(window->grid->LastColumn(), 2);
     // The same condenser per compressor balances at the same temperature.
     EXPECT_EQ(cell(1, 8), cell(2, 8));
@@ -153,8 +137,7 @@ TEST_F(UnitWindow, UnitOutsideItsLimitsAndWithoutABalance) {
     huge.AirFlowItem.Value = 1e6; // so much cold air that the balance falls to t0
     huge.AirCondenserUAItem.Value = 1e6;
     writeUnits(60, {hot, huge});
-    open();
-    chooseRefrigerant("R134a");
+    open("R134a");
     ASSERT_EQ(window->grid->LastColumn(), 2);
     type(window->edtC, "-20");
     type(window->edtC, "32");

@@ -7,7 +7,9 @@
 #include "selection/TFormTHV.h"
 #include "selection/TFormVflS.h"
 #include "shell/ProgramContext.h"
+#include "support/DemoCatalogue.h"
 #include "support/MessageRecorder.h"
+#include "support/ShownNumber.h"
 #include "texts/Language.h"
 #include "widgets/TImageGrid.h"
 
@@ -32,7 +34,7 @@ protected:
         SelectionFixture::SetUp();
         context.paths.programFolder = QString::fromStdString(dir.str()) + "/";
         context.paths.settingsFile = context.paths.programFolder + "Kryonvel.ini";
-        context.paths.unitsFile = QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx");
+        context.paths.unitsFile = demoUnitsFile();
         context.paths.dataFolder = kvn();
         SetSIUnits(context.userUnits, context.paths.unitsFile);
         context.properties = const_cast<kv::refprops::FluidLibrary*>(&fluids());
@@ -58,12 +60,35 @@ protected:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
+    void chooseRefrigerant(const QString& name) {
+        choose(window->cbRefrigerant, window->cbRefrigerant->findText(name));
+    }
     QString cell(int column, int row) const { return window->grid->GetCell(column, row); }
+    // The number a result cell shows, NaN when it shows none.
+    double number(int column, int row) const {
+        return shownNumber(cell(column, row), context.decimalSeparator);
+    }
     QStringList messageLines() const { return window->MessageLines(); }
 
     ProgramContext context;
     MessageRecorder messages;
     std::unique_ptr<Window> window;
+};
+
+// A selection window on the demonstration catalogue of the build's program folder.
+template <class Window> class DemoWindowFixture : public SelectionWindowFixture<Window> {
+protected:
+    void SetUp() override {
+        SelectionWindowFixture<Window>::SetUp();
+        this->context.paths.dataFolder = demoCatalogue();
+    }
+    using SelectionWindowFixture<Window>::open;
+    // Opens the window and chooses `refrigerant` as the user does.
+    Window& open(const QString& refrigerant) {
+        Window& w = open();
+        this->chooseRefrigerant(refrigerant);
+        return w;
+    }
 };
 
 // The separating hood window.

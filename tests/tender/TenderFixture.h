@@ -1,11 +1,10 @@
 #pragma once
 
-#include "TestConfig.h"
-#include "refprops/FluidLibrary.h"
 #include "richtext/PlainText.h"
 #include "selection/SelectionEngine.h"
 #include "selection/SelectionSnapshot.h"
 #include "selection/SupplyList.h"
+#include "support/DemoCatalogue.h"
 #include "support/MessageRecorder.h"
 #include "tender/TenderGenerator.h"
 #include "tender/TenderModel.h"
@@ -18,11 +17,6 @@
 #include <memory>
 
 namespace kvtest {
-
-inline const kv::refprops::FluidLibrary& tenderFluids() {
-    static const kv::refprops::FluidLibrary library(KV_PROGRAM_DIR "/Reflibs");
-    return library;
-}
 
 // A selection the engine made on the demonstration catalogue, with the description and comment
 // texts of its language: what a selection window hands to the tender.
@@ -37,10 +31,9 @@ struct DemoSelection {
 
     DemoSelection(ProductFamily family, const QString& refrigerant, Language l)
         : language(l), separator(l.index() == 2 ? QLatin1Char('.') : QLatin1Char(',')) {
-        SetSIUnits(units, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx"));
+        SetSIUnits(units, demoUnitsFile());
         engine = std::make_unique<SelectionEngine>(
-            family, SelectionContext{*units, tenderFluids(), QStringLiteral(KV_PROGRAM_DIR "/kvn"),
-                                     l, separator});
+            family, SelectionContext{*units, fluids(), demoCatalogue(), l, separator});
         engine->loadModels(refrigerant, 0, SupplyList(family, l));
         SelectionInputs in;
         in.Refrigerant = refrigerant;
@@ -60,8 +53,7 @@ struct DemoSelection {
                                     engine->notes(in, view, compound.Visible), true);
         }
         MessageRecorder messages;
-        LoadDescriptionTexts(QStringLiteral(KV_PROGRAM_DIR "/kvn"), l, descriptions, comments,
-                             messages);
+        LoadDescriptionTexts(demoCatalogue(), l, descriptions, comments, messages);
     }
 
     bool ready() const { return snapshot.hasSelection(); }
