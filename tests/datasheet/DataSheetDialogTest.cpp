@@ -1,5 +1,6 @@
 // The data sheet dialog: its set-up and the way the separating hood window opens it and takes
 // the changed conditions back, on the demonstration catalogue.
+#include "../selection/WindowFixture.h"
 #include "cli/ModelDataSheet.h"
 #include "datasheet/TDataDlg.h"
 #include "selection/RadioGroup.h"
@@ -25,17 +26,14 @@
 
 namespace {
 
-// The program's objects on the demonstration program folder (read only), English.
-class DataSheetDialog : public ::testing::Test {
+// The program's objects on the whole demonstration program folder (read only), English.
+class DataSheetDialog : public kvtest::DemoWindowFixture<TFormTHV> {
 protected:
     void SetUp() override {
+        DemoWindowFixture::SetUp();
         context.paths = ProgramPaths::inFolder(kvtest::demoProgramFolder());
         context.language = Language(2);
         context.decimalSeparator = QLatin1Char('.');
-        SetSIUnits(context.userUnits, context.paths.unitsFile);
-        context.properties = const_cast<kv::refprops::FluidLibrary*>(&kvtest::fluids());
-        context.messages = &messages;
-        context.switches = {true, false, true};
         LoadDescriptionTexts(context.paths.dataFolder, context.language, context.descriptionTexts,
                              context.commentTexts, messages);
     }
@@ -44,9 +42,6 @@ protected:
         edit->setText(text);
         emit edit->textEdited(text);
     }
-
-    ProgramContext context;
-    kvtest::MessageRecorder messages;
 };
 
 } // namespace
@@ -92,15 +87,13 @@ TEST_F(DataSheetDialog, SetUpRunsOnceSoStepsAreConvertedOnlyOnce) {
 }
 
 TEST_F(DataSheetDialog, SelectionWindowOpensTheSheetAndTakesTheChangedConditionsBack) {
-    TFormTHV window(context);
-    window.cbRefrigerant->setCurrentIndex(window.cbRefrigerant->findText("R134a"));
-    emit window.cbRefrigerant->activated(window.cbRefrigerant->currentIndex());
-    window.rgSelect->SetItemIndex(0);
-    type(window.edRefCap, "2");
+    open("R134a");
+    window->rgSelect->SetItemIndex(0);
+    type(window->edRefCap, "2");
     QApplication::processEvents();
-    ASSERT_TRUE(window.sbData->isEnabled());
-    const QString model = window.Snapshot().Selected.Model;
-    const QString capacityBefore = window.Snapshot().Selected.Texts.value(1);
+    ASSERT_TRUE(window->sbData->isEnabled());
+    const QString model = window->Snapshot().Selected.Model;
+    const QString capacityBefore = window->Snapshot().Selected.Texts.value(1);
 
     int opened = 0;
     context.runDialog = [&](QDialog& d) {
@@ -113,8 +106,8 @@ TEST_F(DataSheetDialog, SelectionWindowOpensTheSheetAndTakesTheChangedConditions
         // The opening contract: model, refrigerant and conditions of the window.
         EXPECT_EQ(sheet->lbProduct->text(), model);
         EXPECT_EQ(sheet->lbRefrigerant->text(), "R134a");
-        EXPECT_EQ(sheet->ed152->text(), window.edtV1->text());
-        EXPECT_EQ(sheet->cb152->isChecked(), window.rgtV1Select->ItemIndex() == 1);
+        EXPECT_EQ(sheet->ed152->text(), window->edtV1->text());
+        EXPECT_EQ(sheet->cb152->isChecked(), window->rgtV1Select->ItemIndex() == 1);
         // A temperature difference of 8 K as useful superheat.
         sheet->cb152->setChecked(true);
         sheet->cb152Click();
@@ -127,12 +120,12 @@ TEST_F(DataSheetDialog, SelectionWindowOpensTheSheetAndTakesTheChangedConditions
         EXPECT_TRUE(sheet->lbError1->text().isEmpty()) << sheet->lbError1->text().toStdString();
         return int(QDialog::Accepted);
     };
-    window.sbData->click();
+    window->sbData->click();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(window.rgtV1Select->ItemIndex(), 1);
-    EXPECT_EQ(window.edtV1->text(), "15");
-    EXPECT_EQ(window.edDt0->text(), "8.0");
-    EXPECT_NE(window.Snapshot().Selected.Texts.value(1), capacityBefore);
+    EXPECT_EQ(window->rgtV1Select->ItemIndex(), 1);
+    EXPECT_EQ(window->edtV1->text(), "15");
+    EXPECT_EQ(window->edDt0->text(), "8.0");
+    EXPECT_NE(window->Snapshot().Selected.Texts.value(1), capacityBefore);
 
     // An error on the sheet leaves the window as it was.
     context.runDialog = [&](QDialog& d) {
@@ -145,6 +138,6 @@ TEST_F(DataSheetDialog, SelectionWindowOpensTheSheetAndTakesTheChangedConditions
         sheet->ConditionChange();
         return int(QDialog::Accepted);
     };
-    window.sbData->click();
-    EXPECT_EQ(window.edtV1->text(), "15");
+    window->sbData->click();
+    EXPECT_EQ(window->edtV1->text(), "15");
 }
