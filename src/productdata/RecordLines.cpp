@@ -61,9 +61,9 @@ void RecordLines::text(const TextItem& item) {
 }
 
 void RecordLines::textOnly(const TextItem& item) {
-    // The value of a text item is its text; its name is only a label.
     if (item.Present)
-        addUnindented(QString(), m_texts.comment(item.CommentIndex, item.Text));
+        addUnindented(QString(),
+                      m_texts.comment(item.CommentIndex, m_valueOnlyName ? item.Name : item.Text));
 }
 
 void RecordLines::textValue(const TextValueItem& item) {

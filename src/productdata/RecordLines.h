@@ -38,6 +38,8 @@ public:
     void section(const QString& heading);
 
     void setIndent(int blanks) { m_indent = blanks; }
+    // Where a value-only text item has no comment line: its name (the tender) or its text.
+    void setValueOnlyFallsBackToName(bool name) { m_valueOnlyName = name; }
     int indent() const { return m_indent; }
 
     // A line at the current indent.
@@ -73,5 +75,6 @@ private:
 
     const RecordItemTexts& m_texts;
     int m_indent = 4;
+    bool m_valueOnlyName = false;
     QList<RecordSection> m_sections;
 };

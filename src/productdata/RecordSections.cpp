@@ -12,21 +12,35 @@ QString RecordHeading(Language language, int number) {
 
 namespace {
 
-void lubricant(RecordLines& lines, const CompressorRecord& c, Language l) {
+void lubricant(RecordLines& lines, const CompressorRecord& c, const RecordSource& source,
+               Language l) {
     // Nothing without a lubricant text, whatever else the record holds about it.
     if (c.OilTypeItem.Text.isEmpty())
         return;
     lines.section(RecordHeading(l, 319));
     const qsizetype before = lines.sections().last().Lines.size();
     lines.text(c.OilTypeItem);
-    // The details in brackets behind the lubricant.
-    QString details = c.OilDetail1.Present ? c.OilDetail1.Text : QString();
-    for (const TextItem* d : {&c.OilDetail2, &c.OilDetail3}) {
-        if (d->Present)
-            details += QLatin1Char(' ') + d->Text;
+    if (source.TenderForm) {
+        // The lubricant once more, with every present detail in brackets behind it.
+        QStringList details;
+        for (const TextItem* d : {&c.OilDetail1, &c.OilDetail2, &c.OilDetail3})
+            if (d->Present)
+                details << d->Text;
+        if (!details.isEmpty())
+            lines.add(QString(),
+                      lines.texts().comment(c.OilTypeItem.CommentIndex, c.OilTypeItem.Text) +
+                          QStringLiteral("  (") + details.join(QLatin1Char(' ')) +
+                          QLatin1Char(')'));
+    } else {
+        // The details in brackets behind the lubricant.
+        QString details = c.OilDetail1.Present ? c.OilDetail1.Text : QString();
+        for (const TextItem* d : {&c.OilDetail2, &c.OilDetail3}) {
+            if (d->Present)
+                details += QLatin1Char(' ') + d->Text;
+        }
+        if (!details.trimmed().isEmpty() && lines.sections().last().Lines.size() > before)
+            lines.appendToLastValue(QStringLiteral("  (") + details.trimmed() + QLatin1Char(')'));
     }
-    if (!details.trimmed().isEmpty() && lines.sections().last().Lines.size() > before)
-        lines.appendToLastValue(QStringLiteral("  (") + details.trimmed() + QLatin1Char(')'));
     lines.textOnly(c.OilRemark);
 }
 
@@ -63,7 +77,7 @@ void compressor(RecordLines& lines, const CompressorRecord& c, const RecordSourc
     lines.parameter(c.ElectricalItem6, 4);
     lines.parameter(c.ElectricalItem7, 4);
 
-    lubricant(lines, c, l);
+    lubricant(lines, c, source, l);
 }
 
 void condensingUnit(RecordLines& lines, const TVC1& bundle, const RecordSource& source,
@@ -117,6 +131,7 @@ void condensingUnit(RecordLines& lines, const TVC1& bundle, const RecordSource& 
 
 QList<RecordSection> RecordSections(const RecordSource& source, const RecordItemTexts& texts) {
     RecordLines lines(texts);
+    lines.setValueOnlyFallsBackToName(source.TenderForm);
     if (source.Unit)
         condensingUnit(lines, *source.Unit, source, texts.language());
     else if (source.Compressor)

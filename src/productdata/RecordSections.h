@@ -19,6 +19,10 @@ struct RecordSource {
     // The supply line: the caption as the document shows it elsewhere, and the supply text.
     QString SupplyCaption;
     QString Supply;
+    // The tender's own forms: a value-only text falls back to the item's name (the data sheet:
+    // to its text), and the lubricant is repeated on a line of its own with the details in
+    // brackets (the data sheet appends them to the lubricant line).
+    bool TenderForm = false;
 };
 
 // A section heading: the text without "&" and ":", with one ":" appended.

@@ -134,5 +134,6 @@ void GenerateTender(const TenderSource& source, QTextDocument& document) {
         record.Compressor = model.Compressor ? &*model.Compressor : nullptr;
     record.SupplyCaption = heading(l, 112);
     record.Supply = model.Supply;
+    record.TenderForm = true;
     addRecord(text, RecordSections(record, texts));
 }

@@ -82,6 +82,12 @@ TEST(RecordLines, EachItemKindWithItsFallbacksDigitsAndEmptyValues) {
         {"value only: no label, not set in, the text (never the name) as fallback",
          [](RecordLines& r) { r.textOnly(textItem(1, 2, "Name", "Text")); },
          {line("", "Text", 0)}},
+        {"value only in the tender's form: the name as fallback",
+         [](RecordLines& r) {
+             r.setValueOnlyFallsBackToName(true);
+             r.textOnly(textItem(1, 2, "Name", "Text"));
+         },
+         {line("", "Name", 0)}},
         {"text value: value and unit",
          [](RecordLines& r) {
              r.textValue({1, 2, "Name", "537", "mm", true});

@@ -224,14 +224,15 @@ TEST(TenderRecords, LubricantSectionOnlyWithAnOilType) {
     r.OilDetail3.Present = true;
     r.OilDetail3.Text = QStringLiteral("2.5 l");
     r.OilRemark.Present = true;
-    r.OilRemark.Name = QStringLiteral("Remark");
-    r.OilRemark.Text = QStringLiteral("Charged at the factory");
+    // The tender's remark falls back to the item's name, unlike the data sheet's.
+    r.OilRemark.Name = QStringLiteral("Charged at the factory");
     source.Model.Compressor = r;
     const QStringList lines = tenderLines(source);
     const qsizetype h = lines.indexOf(heading(l, 319));
     ASSERT_GT(h, 0);
-    EXPECT_EQ(lines.mid(h, 3), (QStringList{heading(l, 319), "\tOil\tPOE  (ISO VG 68 2.5 l)",
-                                            "\t\tCharged at the factory"}));
+    EXPECT_EQ(lines.mid(h, 4),
+              (QStringList{heading(l, 319), "\tOil\tPOE", "\t\tPOE  (ISO VG 68 2.5 l)",
+                           "\t\tCharged at the factory"}));
 }
 
 TEST(TenderRecords, CondenserOfAirAndWaterCooledUnits) {
