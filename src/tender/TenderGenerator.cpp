@@ -1,17 +1,21 @@
 #include "tender/TenderGenerator.h"
 
+#include "productdata/RecordItemTexts.h"
+#include "productdata/RecordSections.h"
 #include "selection/SelectionPrintout.h"
-#include "tender/TenderItemLines.h"
-#include "tender/TenderRecordLines.h"
 #include "tender/TenderText.h"
 #include "texts/TextList.h"
 #include "texts/Texts.h"
 
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
-using TenderRecordLines::heading;
+QString heading(Language l, int number) {
+    return RecordHeading(l, number);
+}
 
 // The sender block: captions at 10 points, values at 110 points (a line without a caption
 // keeps its value there as well).
@@ -81,6 +85,25 @@ void addSelection(TenderText& text, const TenderModel& model, const SelectionSna
     }
 }
 
+// The record's sections, each after an empty line under its heading; data lines are tab,
+// label, tab, value, the label set in by the blanks its indent has beyond the usual four.
+void addRecord(TenderText& text, const QList<RecordSection>& sections) {
+    for (const RecordSection& section : sections) {
+        text.AddLine();
+        text.AddHeading(section.Heading, TenderText::Style::BoldItalic);
+        for (const RecordLine& line : section.Lines) {
+            const QString label =
+                line.Label.isEmpty()
+                    ? QString()
+                    : QString(std::max(0, line.Indent - 4), QLatin1Char(' ')) + line.Label;
+            if (line.Caption)
+                text.AddLine({QString(), label});
+            else
+                text.AddLine({QString(), label, line.Value});
+        }
+    }
+}
+
 } // namespace
 
 void GenerateTender(const TenderSource& source, QTextDocument& document) {
@@ -102,12 +125,15 @@ void GenerateTender(const TenderSource& source, QTextDocument& document) {
         addSelection(text, model, *source.Selection, l);
 
     static const TextList none;
-    TenderItemLines items(text, source.Descriptions ? *source.Descriptions : none,
-                          source.Comments ? *source.Comments : none, l, source.Separator);
-    if (model.Family == ProductFamily::CondensingUnit) {
-        if (model.Unit)
-            TenderRecordLines::condensingUnit(text, items, *model.Unit, model.Supply, l);
-    } else if (model.Compressor) {
-        TenderRecordLines::compressor(text, items, *model.Compressor, model.Supply, l);
-    }
+    const RecordItemTexts texts(source.Descriptions ? *source.Descriptions : none,
+                                source.Comments ? *source.Comments : none, l, source.Separator);
+    RecordSource record;
+    if (model.Family == ProductFamily::CondensingUnit)
+        record.Unit = model.Unit ? &*model.Unit : nullptr;
+    else
+        record.Compressor = model.Compressor ? &*model.Compressor : nullptr;
+    record.SupplyCaption = heading(l, 112);
+    record.Supply = model.Supply;
+    record.TenderForm = true;
+    addRecord(text, RecordSections(record, texts));
 }

@@ -2,9 +2,9 @@
 // order of its parts, the lines of each, the tab stops and the heading styles.
 #include "TenderFixture.h"
 #include "platform/NumberFormat.h"
+#include "productdata/RecordSections.h"
 #include "selection/SelectionPrintout.h"
 #include "selection/SnapshotSamples.h"
-#include "tender/TenderRecordLines.h"
 #include "texts/Texts.h"
 
 #include <QTextBlock>
@@ -17,7 +17,7 @@ using kvtest::DemoSelection;
 using kvtest::tenderLines;
 
 QString heading(Language l, int number) {
-    return TenderRecordLines::heading(l, number);
+    return RecordHeading(l, number);
 }
 
 QString dataLine(const QString& label, const QString& value) {
@@ -224,6 +224,7 @@ TEST(TenderRecords, LubricantSectionOnlyWithAnOilType) {
     r.OilDetail3.Present = true;
     r.OilDetail3.Text = QStringLiteral("2.5 l");
     r.OilRemark.Present = true;
+    // The tender's remark falls back to the item's name, unlike the data sheet's.
     r.OilRemark.Name = QStringLiteral("Charged at the factory");
     source.Model.Compressor = r;
     const QStringList lines = tenderLines(source);
