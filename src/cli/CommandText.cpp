@@ -1,8 +1,11 @@
 #include "cli/CommandText.h"
 
-QString optionValue(const QStringList& args, const QString& name) {
-    const qsizetype i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+#include "selection/SelectionRun.h"
+
+void PrintRunMessages(const SelectionRun& run, std::ostream& err) {
+    for (const QStringList* lines : {&run.warnings(), &run.errors()})
+        for (const QString& line : *lines)
+            err << line.toStdString() << "\n";
 }
 
 QString csvField(QString s) {

@@ -15,6 +15,12 @@ namespace {
 // entries; the inquiry offers the supply letters only.
 constexpr int kFirstLetterEntry = 4;
 
+// The supply entries the inquiry offers: the screw compressors' whole list, the others' letters.
+QStringList inquirySupplies(ProductFamily family, Language language) {
+    const QStringList supplies = SupplyList(family, language);
+    return family == ProductFamily::Screw ? supplies : supplies.mid(kFirstLetterEntry);
+}
+
 double numberOr(const QString& text, double fallback, QChar separator) {
     double value = fallback;
     NumberFormat::parse(text, value, false, separator);
@@ -29,12 +35,10 @@ InquirySource InquirySourceOf(const SelectionSnapshot& s, bool noModels) {
     source.productText = StripAmpersands(s.Lang.text(9 + source.family));
     source.model = s.Selected.valid() ? s.Selected.Model : QString();
     source.refrigerant = s.Refrigerant;
-    const QStringList supplies = SupplyList(s.Family, s.Lang);
+    source.supplies = inquirySupplies(s.Family, s.Lang);
     if (s.Family == ProductFamily::Screw) {
-        source.supplies = supplies;
         source.supplyIndex = s.Inputs.SupplyIndex;
     } else {
-        source.supplies = supplies.mid(kFirstLetterEntry);
         source.supplyText = s.ModelSupplyText.isEmpty() ? s.SupplyText : s.ModelSupplyText;
     }
     source.frequency = s.Inputs.Frequency;
@@ -60,6 +64,22 @@ InquirySource InquirySourceOf(const SelectionSnapshot& s, bool noModels) {
         source.liquid = source.condensing;
     }
     return source;
+}
+
+InquirySource InquirySourceOfProject(const TCustomerSettings& project, Language language,
+                                     QChar separator) {
+    const ProjectRecord& r = project.Record();
+    InquirySource s;
+    s.family = r.ProductFamily;
+    s.productText = StripAmpersands(language.text(9 + s.family));
+    s.model = r.Model;
+    s.refrigerant = r.Refrigerant;
+    s.supplies = inquirySupplies(static_cast<ProductFamily>(s.family), language);
+    s.supplyText = r.Supply;
+    if (!s.supplies.isEmpty() && !r.Supply.isEmpty() && !s.supplies.contains(r.Supply))
+        s.supplies.prepend(r.Supply); // saved in another language: shown as it was saved
+    s.capacity = NumberFormat::FormatGeneral(project.DesignCapacity(), 4, 1, separator);
+    return s;
 }
 
 int InquirySupplyIndex(const InquirySource& source) {
@@ -108,6 +128,14 @@ InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerS
             const QString caption = settings->ItemCaption(25);
             f.liquidCaption = caption.isEmpty() ? InquiryText::caption(language, 121) : caption;
         }
+        // What an earlier inquiry stored in the project.
+        const ProjectRecord& stored = settings->Record();
+        if (!stored.Subject.isEmpty())
+            f.subject = stored.Subject;
+        if (stored.Pieces > 0)
+            f.pieces = QString::number(stored.Pieces);
+        if (!stored.Comment.isEmpty())
+            f.comment = QStringList{stored.Comment};
     } else {
         f.evaporating = general(source.evaporating);
         f.condensing = general(source.condensing);

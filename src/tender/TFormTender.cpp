@@ -1,13 +1,10 @@
 #include "tender/TFormTender.h"
 
-#include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "shell/HelpSystem.h"
-#include "shell/PersonalData.h"
 #include "shell/ProgramContext.h"
 #include "tender/TenderGenerator.h"
 #include "tender/TenderMessages.h"
-#include "tender/TenderTemplate.h"
 #include "tender/TenderText.h"
 #include "texts/Texts.h"
 
@@ -168,21 +165,13 @@ bool TFormTender::Generate() {
     if (!m_model.complete())
         return false;
 
-    TenderSource source;
-    source.Model = m_model;
-    source.Selection = m_opener;
-    const IniFile settings(m_context.paths.settingsFile);
-    source.Sender = PersonalData::read(settings);
-    const TenderTemplate::Lines text =
-        TenderTemplate::load(m_context.paths.programFolder, settings, m_language);
-    if (!text.error.isEmpty() && m_context.messages)
+    QString templateError;
+    const TenderSource source = MakeTenderSource(
+        m_model, m_opener, m_context.paths, m_context.descriptionTexts, m_context.commentTexts,
+        m_language, m_opener ? m_opener->Separator : m_context.decimalSeparator, templateError);
+    if (!templateError.isEmpty() && m_context.messages)
         m_context.messages->error(QStringLiteral("IO-") +
-                                  TenderMessages::templateNotRead(m_language, text.error));
-    source.TemplateLines = text.lines;
-    source.Descriptions = &m_context.descriptionTexts;
-    source.Comments = &m_context.commentTexts;
-    source.Lang = m_language;
-    source.Separator = m_opener ? m_opener->Separator : m_context.decimalSeparator;
+                                  TenderMessages::templateNotRead(m_language, templateError));
     GenerateTender(source, *Editor->document());
     prepareEditor();
     Editor->moveCursor(QTextCursor::Start);

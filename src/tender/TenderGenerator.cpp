@@ -1,8 +1,11 @@
 #include "tender/TenderGenerator.h"
 
+#include "platform/IniFile.h"
 #include "productdata/RecordItemTexts.h"
 #include "productdata/RecordSections.h"
 #include "selection/SelectionPrintout.h"
+#include "shell/ProgramPaths.h"
+#include "tender/TenderTemplate.h"
 #include "tender/TenderText.h"
 #include "texts/TextList.h"
 #include "texts/Texts.h"
@@ -105,6 +108,27 @@ void addRecord(TenderText& text, const QList<RecordSection>& sections) {
 }
 
 } // namespace
+
+TenderSource MakeTenderSource(const TenderModel& model,
+                              const std::optional<SelectionSnapshot>& selection,
+                              const ProgramPaths& paths, const TextList& descriptions,
+                              const TextList& comments, Language language, QChar separator,
+                              QString& templateError) {
+    TenderSource source;
+    source.Model = model;
+    source.Selection = selection;
+    const IniFile settings(paths.settingsFile);
+    source.Sender = PersonalData::read(settings);
+    const TenderTemplate::Lines text =
+        TenderTemplate::load(paths.programFolder, settings, language);
+    templateError = text.error;
+    source.TemplateLines = text.lines;
+    source.Descriptions = &descriptions;
+    source.Comments = &comments;
+    source.Lang = language;
+    source.Separator = separator;
+    return source;
+}
 
 void GenerateTender(const TenderSource& source, QTextDocument& document) {
     const Language l = source.Lang;
