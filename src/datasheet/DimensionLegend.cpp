@@ -91,7 +91,7 @@ private:
 
 QStringList DimensionLegend(const DataSheetRequest& r, const ItemTexts& texts) {
     Legend legend(texts, texts.descriptions());
-    if (r.Kind == ProductFamily::CondensingUnit) {
+    if (r.traits().IsUnit) {
         if (!r.Unit)
             return {};
         const CondensingUnitRecord& u = r.Unit->Unit;

@@ -23,7 +23,7 @@ void operatingPoint(const DataSheetRequest& r, ItemRows& rows, Language l) {
     rows.add(rows.indent() + plain(l, 111), r.RefrigerantName);
     QList<int> shown{ShownInput::Evaporating, ShownInput::Suction, ShownInput::UsefulSuperheat,
                      ShownInput::Condensing};
-    if (r.Kind != ProductFamily::CondensingUnit)
+    if (r.traits().HasLiquidInput)
         shown << ShownInput::Liquid;
     for (const int index : shown) {
         if (index >= s.Shown.size())
@@ -154,7 +154,7 @@ QList<QStringList> TechnicalDataRows(const DataSheetRequest& r, const ItemTexts&
     const Language l = texts.language();
     ItemRows rows(texts);
     operatingPoint(r, rows, l);
-    if (r.Kind == ProductFamily::CondensingUnit) {
+    if (r.traits().IsUnit) {
         if (r.Unit)
             unitData(r, rows, l);
         return rows.rows();

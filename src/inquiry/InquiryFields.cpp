@@ -3,6 +3,7 @@
 #include "inquiry/InquiryText.h"
 #include "platform/NumberFormat.h"
 #include "project/TCustomerSettings.h"
+#include "selection/FamilyTraitsOf.h"
 #include "selection/SelectionSnapshot.h"
 #include "selection/SupplyList.h"
 #include "texts/Texts.h"
@@ -10,10 +11,6 @@
 #include <cmath>
 
 namespace {
-
-// The supply lists of the separating hood and condensing unit windows start with the general
-// entries; the inquiry offers the supply letters only.
-constexpr int kFirstLetterEntry = 4;
 
 double numberOr(const QString& text, double fallback, QChar separator) {
     double value = fallback;
@@ -25,18 +22,18 @@ double numberOr(const QString& text, double fallback, QChar separator) {
 
 InquirySource InquirySourceOf(const SelectionSnapshot& s, bool noModels) {
     InquirySource source;
-    source.family = static_cast<int>(s.Family);
-    source.productText = StripAmpersands(s.Lang.text(9 + source.family));
+    source.family = ProductFamilyNumber(s.Family);
+    source.productText = StripAmpersands(s.Lang.text(s.Traits.ProductText));
     source.model = s.Selected.valid() ? s.Selected.Model : QString();
     source.refrigerant = s.Refrigerant;
-    const QStringList supplies = SupplyList(s.Family, s.Lang);
-    if (s.Family == ProductFamily::Screw) {
-        source.supplies = supplies;
-        source.supplyIndex = s.Inputs.SupplyIndex;
-    } else {
-        source.supplies = supplies.mid(kFirstLetterEntry);
+    // The inquiry offers the entries that name one supply, and the chosen model's own supply
+    // where it has one.
+    const int first = s.Traits.FirstSupplyEntry;
+    source.supplies = SupplyList(s.Family, s.Lang).mid(first);
+    if (s.Traits.ModelHasOwnSupply)
         source.supplyText = s.ModelSupplyText.isEmpty() ? s.SupplyText : s.ModelSupplyText;
-    }
+    else
+        source.supplyIndex = s.Inputs.SupplyIndex - first;
     source.frequency = s.Inputs.Frequency;
     source.noModels = noModels;
     if (!noModels) {
@@ -52,7 +49,7 @@ InquirySource InquirySourceOf(const SelectionSnapshot& s, bool noModels) {
     source.suction = in.SuctionMode == 1 ? source.evaporating + suction : suction;
     const double liquid = numberOr(in.Liquid, in.LiquidMode == 1 ? 0 : 35, sep);
     source.liquid = in.LiquidMode == 1 ? source.condensing - liquid : liquid;
-    if (s.Family == ProductFamily::CondensingUnit) {
+    if (s.Traits.IsUnit) {
         source.hasUnitResult = s.Selected.valid();
         source.unitCondensing = s.Selected.text(s.row(ResultRow::CondensingTemperature));
         source.ambientCaption = InquiryText::caption(s.Lang, 121);
@@ -93,7 +90,8 @@ InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerS
     f.frequency = source.frequency;
     f.capacity = source.capacity;
     f.liquidCaption = InquiryText::caption(language, 283);
-    const bool unit = source.family == 3;
+    const FamilyTraits* traits = traitsOfNumber(source.family);
+    const bool unit = traits && traits->IsUnit;
     if (settings) {
         f.evaporating = general(settings->EvapTemp());
         f.condensing = general(settings->CondTemp());

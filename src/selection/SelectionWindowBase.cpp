@@ -103,9 +103,10 @@ void SelectionWindowBase::SetTitle(const QString& title, int windowNumber) {
 }
 
 void SelectionWindowBase::RefreshTitle() {
-    m_baseTitle = plain(9 + family());
+    const FamilyTraits& traits = m_engine.familyRules().traits();
+    m_baseTitle = plain(traits.ProductText);
     if (m_baseTitle.isEmpty())
-        m_baseTitle = m_traits.BuiltInName;
+        m_baseTitle = QString::fromUtf8(traits.BuiltInName);
     m_baseTitle += QLatin1Char(' ') + QString::number(m_windowNumber);
     QString title = m_baseTitle;
     if (!m_view.SelectedModelName.isEmpty())

@@ -38,14 +38,14 @@ void addSelection(TenderText& text, const TenderModel& model, const SelectionSna
                   Language l) {
     text.AddLine();
     text.AddHeading(heading(l, 285), TenderText::Style::Bold);
-    text.AddLine({QString(), heading(l, 9 + static_cast<int>(model.Family)), model.ModelName});
+    text.AddLine({QString(), heading(l, model.traits().ProductText), model.ModelName});
 
     text.AddLine();
     text.AddHeading(heading(l, 316), TenderText::Style::BoldItalic);
     text.AddLine({QString(), heading(l, 111), model.Refrigerant});
     QList<int> shown = {ShownInput::Evaporating, ShownInput::Suction, ShownInput::UsefulSuperheat,
                         ShownInput::Condensing};
-    if (model.Family != ProductFamily::CondensingUnit)
+    if (model.traits().HasLiquidInput)
         shown << ShownInput::Liquid;
     for (int index : shown) {
         if (index >= s.Shown.size())
@@ -60,15 +60,15 @@ void addSelection(TenderText& text, const TenderModel& model, const SelectionSna
     for (qsizetype row = 1; row < s.RowLabels.size(); ++row)
         text.AddLine({QString(), s.RowLabels[row], s.Selected.text(static_cast<int>(row))});
 
-    if (model.Family != ProductFamily::CondensingUnit) {
+    if (!model.traits().IsUnit) {
         // The screw compressor window keeps the empty lines of its message box.
-        const bool keepEmpty = model.Family == ProductFamily::Screw;
+        const bool keepEmpty = model.traits().KeepsEmptyNoteLines;
         for (const QString& line : s.MessageLines)
             if (keepEmpty || !line.isEmpty())
                 text.AddLine({QString(), line});
     }
 
-    if (model.Family == ProductFamily::SeparatingHood && s.CompoundShown) {
+    if (model.traits().OffersCompound && s.CompoundShown) {
         text.AddLine();
         text.AddHeading(heading(l, 503), TenderText::Style::BoldItalic);
         text.AddLine({QString(),
@@ -104,7 +104,7 @@ void GenerateTender(const TenderSource& source, QTextDocument& document) {
     static const TextList none;
     TenderItemLines items(text, source.Descriptions ? *source.Descriptions : none,
                           source.Comments ? *source.Comments : none, l, source.Separator);
-    if (model.Family == ProductFamily::CondensingUnit) {
+    if (model.traits().IsUnit) {
         if (model.Unit)
             TenderRecordLines::condensingUnit(text, items, *model.Unit, model.Supply, l);
     } else if (model.Compressor) {
