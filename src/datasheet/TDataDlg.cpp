@@ -90,7 +90,7 @@ void TDataDlg::applyTexts() {
     cb154->setToolTip(plain(155));
 
     const DataSheetRequest& r = m_page.request();
-    lbProductCapt->setText(label(9 + static_cast<int>(r.Kind)));
+    lbProductCapt->setText(label(r.traits().ProductText));
     lbProduct->setText(r.ProductName);
     lbRefrigerant->setText(r.RefrigerantName);
     lbNet->setText(r.SupplyText);

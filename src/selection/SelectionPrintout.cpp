@@ -140,7 +140,7 @@ bool SelectionPrintout::TwoModels() const {
 QString SelectionPrintout::ProductLine() const {
     QString product = cleaned(m_snapshot.ProductText);
     if (product.isEmpty())
-        product = plain(9 + static_cast<int>(m_snapshot.Family));
+        product = plain(m_snapshot.Traits.ProductText);
     const QString model =
         m_snapshot.Selected.valid() ? m_snapshot.Selected.Model.trimmed() : QString();
     return model.isEmpty() ? product : product + QStringLiteral(": ") + model;

@@ -37,11 +37,11 @@ SelectionWindowBase::SelectionWindowBase(ProgramContext& context, SelectionWindo
     : QWidget(parent), m_context(context), m_traits(std::move(traits)),
       m_engine(m_traits.Family, selectionContext(context)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_windowNumber = ++m_context.openWindows[family()];
+    m_windowNumber = ++m_context.openWindows[ProductFamilyNumber(family())];
 }
 
 SelectionWindowBase::~SelectionWindowBase() {
-    --m_context.openWindows[family()];
+    --m_context.openWindows[ProductFamilyNumber(family())];
 }
 
 void SelectionWindowBase::FormCreate() {
@@ -150,7 +150,7 @@ void SelectionWindowBase::ApplyTexts() {
         {RemoveChars(text(154), QStringLiteral(":")), RemoveChars(text(155), QStringLiteral(":"))});
     lbLimitCheck->setText(RemoveChars(text(811), QStringLiteral("&:!")) + QLatin1Char(':'));
     lbNetCapt2->setText(StripAmpersands(lbNetCapt->text()));
-    imProduct->setToolTip(StripAmpersands(text(9 + family())));
+    imProduct->setToolTip(StripAmpersands(text(m_engine.familyRules().traits().ProductText)));
     applyFamilyTexts();
 
     buildSupplyList();

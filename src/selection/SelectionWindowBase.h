@@ -55,7 +55,7 @@ public:
 
     // SelectionWindow
     QWidget* widget() override { return this; }
-    int family() const override { return ProductFamilyNumber(m_traits.Family); }
+    ProductFamily family() const override { return m_traits.Family; }
     void SetTitle(const QString& title, int windowNumber) override;
     void RefreshTitle() override;
     void ApplyTexts() override;
