@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
+#include "selection/FamilyTraitsOf.h"
 #include "shell/HelpFiles.h"
 #include "shell/HelpSystem.h"
 #include "shell/SelectionWindow.h"
@@ -36,18 +37,6 @@
 
 namespace {
 
-// Window titles when the text table has no name for the family.
-QString builtInFamilyName(int family) {
-    switch (family) {
-    case 1:
-        return QStringLiteral("Trennhaubenverdichter");
-    case 2:
-        return QStringLiteral("Schraubenverdichter");
-    default:
-        return QStringLiteral("Verflüssigungssatz");
-    }
-}
-
 const QString DefaultHomePage = QStringLiteral("http://www.kryonvel.example/");
 const QString DefaultPartsPage = QStringLiteral("www.kryonvel.example/parts/");
 
@@ -59,17 +48,19 @@ void TMainForm::UpdateSaveItems() {
     FileSaveAsItem->setEnabled(anyChild);
 }
 
-SelectionWindow* TMainForm::openFamily(int family) {
-    QString title = StripAmpersands(m_context.language.text(9 + family));
+SelectionWindow* TMainForm::openFamily(ProductFamily family) {
+    const FamilyTraits& traits = traitsOf(family);
+    QString title = StripAmpersands(m_context.language.text(traits.ProductText));
     if (title.isEmpty())
-        title = builtInFamilyName(family);
-    title += QLatin1Char(' ') + QString::number(m_context.openWindows[family] + 1);
+        title = QString::fromUtf8(traits.BuiltInName);
+    const int number = ProductFamilyNumber(family);
+    title += QLatin1Char(' ') + QString::number(m_context.openWindows[number] + 1);
     SelectionWindow* window = OpenChildWindow(family, title);
     UpdateSaveItems();
     return window;
 }
 
-SelectionWindow* TMainForm::OpenChildWindow(int family, const QString& title) {
+SelectionWindow* TMainForm::OpenChildWindow(ProductFamily family, const QString& title) {
     if (!m_options.createSelectionWindow || !m_context.userUnits)
         return nullptr;
     SelectionWindow* window = m_options.createSelectionWindow(family, m_context);
@@ -79,7 +70,7 @@ SelectionWindow* TMainForm::OpenChildWindow(int family, const QString& title) {
     widget->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    window->SetTitle(title, m_context.openWindows[family]);
+    window->SetTitle(title, m_context.openWindows[ProductFamilyNumber(family)]);
     window->RefreshTitle();
     sub->showMaximized();
     m_mdiArea->setActiveSubWindow(sub);
@@ -87,9 +78,9 @@ SelectionWindow* TMainForm::OpenChildWindow(int family, const QString& title) {
     return window;
 }
 
-void TMainForm::frontOrOpenFamily(int family) {
+void TMainForm::frontOrOpenFamily(ProductFamily family) {
     const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
-    if (windows.isEmpty() || m_context.openWindows[family] <= 0) {
+    if (windows.isEmpty() || m_context.openWindows[ProductFamilyNumber(family)] <= 0) {
         openFamily(family);
         return;
     }
@@ -181,7 +172,7 @@ void TMainForm::runOptions(bool unitsPage) {
             window->ApplyUnits(*units, *snapshot);
     }
     for (SelectionWindow* window : windows) {
-        if (window->family() == 1)
+        if (traitsOf(window->family()).OffersCompound)
             window->RefreshCompoundPanel();
     }
 }

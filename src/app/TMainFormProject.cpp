@@ -125,10 +125,11 @@ void TMainForm::OpenProject(const QString& fileName) {
     if (runDialog(dialog) != QDialog::Accepted)
         return;
 
-    const int family = settings->Record().ProductFamily;
-    if (family < 1 || family > 3)
+    const std::optional<ProductFamily> family =
+        ProductFamilyFromNumber(settings->Record().ProductFamily);
+    if (!family)
         return;
-    SelectionWindow* window = openFamily(family);
+    SelectionWindow* window = openFamily(*family);
     if (!window)
         return;
     const QString shortName = QFileInfo(fileName).fileName();

@@ -116,7 +116,7 @@ QList<QStringList> AccessoryRows(const DataSheetRequest& r, const RecordItemText
     RecordLines rows(texts);
     rows.add(RemoveChars(l.text(111), QStringLiteral("&:")), r.RefrigerantName);
     rows.addUnindented(StripAmpersands(l.text(306)) + QLatin1Char(':'));
-    if (r.Kind == ProductFamily::CondensingUnit) {
+    if (r.traits().IsUnit) {
         if (r.Unit)
             unitAccessories(*r.Unit, rows, texts);
     } else {
@@ -127,9 +127,8 @@ QList<QStringList> AccessoryRows(const DataSheetRequest& r, const RecordItemText
 
 QStringList NotesLines(const DataSheetRequest& r, const RecordItemTexts& texts) {
     // The note is shown whether or not the record marks it present.
-    const TextItem& note = r.Kind == ProductFamily::CondensingUnit
-                               ? (r.Unit ? r.Unit->Unit.UnitNoteItem : TextItem())
-                               : r.Compressor.NoteItem;
+    const TextItem& note = r.traits().IsUnit ? (r.Unit ? r.Unit->Unit.UnitNoteItem : TextItem())
+                                             : r.Compressor.NoteItem;
     QString text = texts.comment(note.CommentIndex, note.Text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

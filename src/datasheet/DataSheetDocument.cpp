@@ -24,7 +24,7 @@ DataSheetDocument MakeDataSheetDocument(const PerformancePage& page, const DataS
     DataSheetDocument d;
     d.Lang = l;
     d.Kind = r.Kind;
-    d.ProductCaption = plain(9 + static_cast<int>(r.Kind));
+    d.ProductCaption = plain(r.traits().ProductText);
     d.ProductName = r.ProductName;
     d.RefrigerantCaption = plain(111);
     d.Refrigerant = r.RefrigerantName;

@@ -88,7 +88,7 @@ private:
 
 QStringList DimensionLegend(const DataSheetRequest& r, const RecordItemTexts& texts) {
     Legend legend(texts);
-    if (r.Kind == ProductFamily::CondensingUnit) {
+    if (r.traits().IsUnit) {
         if (!r.Unit)
             return {};
         const CondensingUnitRecord& u = r.Unit->Unit;

@@ -58,7 +58,7 @@ void PerformancePage::resetGrid() {
         plain(202) + unit(TUserParams::MassFlowIndex),
         plain(158) + QStringLiteral(" [-]"),
     };
-    if (m_request.Kind == ProductFamily::CondensingUnit)
+    if (m_request.traits().IsUnit)
         captions << plain(117) + unit(TUserParams::TemperatureIndex) << QString();
     for (int row = 0; row < m_rowsPerBlock; ++row)
         m_grid.setCell(0, row, captions.value(row));
@@ -127,7 +127,7 @@ void PerformancePage::fillBlock(int a, double t0Value, int block) {
     number(t0Text, t0);
     const PerformanceUnits units(m_context.Units);
     TUserParams& u = m_context.Units;
-    const bool unit = m_request.Kind == ProductFamily::CondensingUnit;
+    const bool unit = m_request.traits().IsUnit;
     const CompressorRecord& compressor = m_request.compressor();
     const QString limitText = m_context.Lang.text(811);
 

@@ -15,10 +15,10 @@
 
 PerformancePage::PerformancePage(DataSheetRequest request, PerformanceContext context)
     : m_request(std::move(request)), m_context(context) {
-    m_rowsPerBlock = m_request.Kind == ProductFamily::CondensingUnit ? 10 : 8;
+    m_rowsPerBlock = m_request.traits().IsUnit ? 10 : 8;
     m_view.EvaporatingCaption = caption(114);
     m_view.CondensingCaption = caption(117);
-    if (m_request.Kind == ProductFamily::CondensingUnit) {
+    if (m_request.traits().IsUnit) {
         // The window's caption tells air (ambient) from water (inlet temperature).
         const QString shown = m_request.Selection.Shown.value(ShownInput::Condensing).Caption;
         m_view.CondensingCaption =
@@ -162,7 +162,7 @@ void PerformancePage::takeCallerConditions() {
     m_in.Suction = caller.Suction;
     m_in.EvapPercent = false;
     m_in.EvapSuperheat = caller.UsefulSuperheat;
-    if (m_request.Kind != ProductFamily::CondensingUnit) {
+    if (m_request.traits().HasLiquidInput) {
         m_in.LiquidSubcooling = caller.LiquidMode == 1;
         m_in.Liquid = caller.Liquid;
     }
@@ -183,7 +183,7 @@ void PerformancePage::takeCallerConditions() {
         m_suctionGasTemp = suction;
         m_suctionSuperheat = units.difference(suction, t0);
     }
-    if (m_request.Kind == ProductFamily::CondensingUnit) {
+    if (!m_request.traits().HasLiquidInput) {
         m_subcooling = 0;
     } else {
         if (!number(caller.Liquid, liquid))

@@ -97,7 +97,7 @@ void DataSheetPrintout::PrintPerformance(TSimplePrint& print) const {
     const int blockRows = rowsPerBlock + 1;
     const int blocks = (grid.rowCount() + blockRows - 1) / blockRows;
     const double blockHeight = rowsPerBlock * kTableLine;
-    const bool unit = m_doc.Kind == ProductFamily::CondensingUnit;
+    const bool unit = traitsOf(m_doc.Kind).IsUnit;
     bool limitsMarked = false;
 
     const auto tableSetup = [&](int columns) {

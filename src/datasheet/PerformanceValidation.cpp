@@ -173,7 +173,7 @@ QString PerformancePage::validationMessage(bool& warning) const {
             c.limits(evaporating);
     }
     if (tcStartOk && tcEndOk) {
-        const bool compressor = m_request.Kind != ProductFamily::CondensingUnit;
+        const bool compressor = !m_request.traits().IsUnit;
         if ((compressor && std::min(tcStart, tcEnd) < condMin - kLimitSlack) ||
             std::max(tcStart, tcEnd) > condMax + kLimitSlack)
             c.limits(condensing);

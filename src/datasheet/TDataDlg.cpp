@@ -90,7 +90,7 @@ void TDataDlg::applyTexts() {
     cb154->setToolTip(plain(155));
 
     const DataSheetRequest& r = m_page.request();
-    lbProductCapt->setText(label(9 + static_cast<int>(r.Kind)));
+    lbProductCapt->setText(label(r.traits().ProductText));
     lbProduct->setText(r.ProductName);
     lbRefrigerant->setText(r.RefrigerantName);
     lbNet->setText(r.SupplyText);
@@ -112,7 +112,7 @@ void TDataDlg::FormActivate() {
         return;
     }
     m_page.setUp();
-    const bool unit = ProductKind() == ProductFamily::CondensingUnit;
+    const bool unit = m_page.request().traits().IsUnit;
     for (QWidget* w : {static_cast<QWidget*>(lbCapt154), static_cast<QWidget*>(ed154),
                        static_cast<QWidget*>(cb154), static_cast<QWidget*>(lb154Unit)})
         w->setVisible(!unit);
@@ -217,7 +217,7 @@ void TDataDlg::showGrid() {
                 item->setBackground(header);
             else if (!separator && c == 0)
                 item->setBackground(captions);
-            if (ProductKind() == ProductFamily::CondensingUnit && inBlock == rowsPerBlock - 1)
+            if (m_page.request().traits().IsUnit && inBlock == rowsPerBlock - 1)
                 item->setForeground(Qt::red);
             sgCapData->setItem(row, c, item);
         }
@@ -225,7 +225,7 @@ void TDataDlg::showGrid() {
     // Columns as wide as their numbers (in bold, the widest case). The long limit note of a
     // condensing unit does not widen its column: it is cut short, whole in its tool tip.
     const QFontMetrics metrics(bold);
-    const bool unit = ProductKind() == ProductFamily::CondensingUnit;
+    const bool unit = m_page.request().traits().IsUnit;
     for (int c = 0; c < grid.columnCount(); ++c) {
         int widest = 0;
         for (int row = 0; row < grid.rowCount(); ++row) {

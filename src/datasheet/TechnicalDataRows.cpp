@@ -19,7 +19,7 @@ void operatingPoint(const DataSheetRequest& r, RecordLines& rows, Language l) {
     rows.add(plain(l, 111), r.RefrigerantName);
     QList<int> shown{ShownInput::Evaporating, ShownInput::Suction, ShownInput::UsefulSuperheat,
                      ShownInput::Condensing};
-    if (r.Kind != ProductFamily::CondensingUnit)
+    if (r.traits().HasLiquidInput)
         shown << ShownInput::Liquid;
     for (const int index : shown) {
         if (index >= s.Shown.size())
@@ -56,7 +56,8 @@ QList<QStringList> TechnicalDataRows(const DataSheetRequest& r, const RecordItem
     const Language l = texts.language();
     RecordLines rows(texts);
     operatingPoint(r, rows, l);
-    if (r.Kind == ProductFamily::SeparatingHood) {
+    // The semi-hermetic compressors' compound set and message lines.
+    if (r.traits().OffersCompound) {
         compoundSet(r.Selection, rows, l);
         for (const QString& line : r.Selection.MessageLines) {
             if (!line.trimmed().isEmpty())
@@ -65,7 +66,7 @@ QList<QStringList> TechnicalDataRows(const DataSheetRequest& r, const RecordItem
     }
     RecordSource record;
     record.Unit = r.Unit ? &*r.Unit : nullptr;
-    if (r.Kind != ProductFamily::CondensingUnit)
+    if (!r.traits().IsUnit)
         record.Compressor = &r.Compressor;
     record.SupplyCaption = plain(l, 112);
     record.Supply = r.SupplyText;

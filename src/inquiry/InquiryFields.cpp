@@ -3,6 +3,7 @@
 #include "inquiry/InquiryText.h"
 #include "platform/NumberFormat.h"
 #include "project/TCustomerSettings.h"
+#include "selection/FamilyTraitsOf.h"
 #include "selection/SelectionSnapshot.h"
 #include "selection/SupplyList.h"
 #include "texts/Texts.h"
@@ -11,14 +12,10 @@
 
 namespace {
 
-// The supply lists of the separating hood and condensing unit windows start with the general
-// entries; the inquiry offers the supply letters only.
-constexpr int kFirstLetterEntry = 4;
-
-// The supply entries the inquiry offers: the screw compressors' whole list, the others' letters.
+// The supply entries the inquiry offers: those that name one supply (the separating hood and
+// condensing unit lists start with general entries).
 QStringList inquirySupplies(ProductFamily family, Language language) {
-    const QStringList supplies = SupplyList(family, language);
-    return family == ProductFamily::Screw ? supplies : supplies.mid(kFirstLetterEntry);
+    return SupplyList(family, language).mid(traitsOf(family).FirstSupplyEntry);
 }
 
 double numberOr(const QString& text, double fallback, QChar separator) {
@@ -31,16 +28,18 @@ double numberOr(const QString& text, double fallback, QChar separator) {
 
 InquirySource InquirySourceOf(const SelectionSnapshot& s, bool noModels) {
     InquirySource source;
-    source.family = static_cast<int>(s.Family);
-    source.productText = StripAmpersands(s.Lang.text(9 + source.family));
+    source.family = ProductFamilyNumber(s.Family);
+    source.productText = StripAmpersands(s.Lang.text(s.Traits.ProductText));
     source.model = s.Selected.valid() ? s.Selected.Model : QString();
     source.refrigerant = s.Refrigerant;
+    // The inquiry offers the entries that name one supply, and the chosen model's own supply
+    // where it has one.
+    const int first = s.Traits.FirstSupplyEntry;
     source.supplies = inquirySupplies(s.Family, s.Lang);
-    if (s.Family == ProductFamily::Screw) {
-        source.supplyIndex = s.Inputs.SupplyIndex;
-    } else {
+    if (s.Traits.ModelHasOwnSupply)
         source.supplyText = s.ModelSupplyText.isEmpty() ? s.SupplyText : s.ModelSupplyText;
-    }
+    else
+        source.supplyIndex = s.Inputs.SupplyIndex - first;
     source.frequency = s.Inputs.Frequency;
     source.noModels = noModels;
     if (!noModels) {
@@ -56,7 +55,7 @@ InquirySource InquirySourceOf(const SelectionSnapshot& s, bool noModels) {
     source.suction = in.SuctionMode == 1 ? source.evaporating + suction : suction;
     const double liquid = numberOr(in.Liquid, in.LiquidMode == 1 ? 0 : 35, sep);
     source.liquid = in.LiquidMode == 1 ? source.condensing - liquid : liquid;
-    if (s.Family == ProductFamily::CondensingUnit) {
+    if (s.Traits.IsUnit) {
         source.hasUnitResult = s.Selected.valid();
         source.unitCondensing = s.Selected.text(s.row(ResultRow::CondensingTemperature));
         source.ambientCaption = InquiryText::caption(s.Lang, 121);
@@ -71,10 +70,12 @@ InquirySource InquirySourceOfProject(const TCustomerSettings& project, Language 
     const ProjectRecord& r = project.Record();
     InquirySource s;
     s.family = r.ProductFamily;
-    s.productText = StripAmpersands(language.text(9 + s.family));
+    const ProductFamily family =
+        ProductFamilyFromNumber(s.family).value_or(ProductFamily::SeparatingHood);
+    s.productText = StripAmpersands(language.text(traitsOf(family).ProductText));
     s.model = r.Model;
     s.refrigerant = r.Refrigerant;
-    s.supplies = inquirySupplies(static_cast<ProductFamily>(s.family), language);
+    s.supplies = inquirySupplies(family, language);
     s.supplyText = r.Supply;
     if (!s.supplies.isEmpty() && !r.Supply.isEmpty() && !s.supplies.contains(r.Supply))
         s.supplies.prepend(r.Supply); // saved in another language: shown as it was saved
@@ -113,7 +114,8 @@ InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerS
     f.frequency = source.frequency;
     f.capacity = source.capacity;
     f.liquidCaption = InquiryText::caption(language, 283);
-    const bool unit = source.family == 3;
+    const FamilyTraits* traits = traitsOfNumber(source.family);
+    const bool unit = traits && traits->IsUnit;
     if (settings) {
         f.evaporating = general(settings->EvapTemp());
         f.condensing = general(settings->CondTemp());

@@ -7,6 +7,7 @@
 #include "printing/TSimplePrint.h"
 #include "project/CustomerLines.h"
 #include "project/TCustomerSettings.h"
+#include "selection/FamilyTraitsOf.h"
 #include "texts/Texts.h"
 
 #include <algorithm>
@@ -188,10 +189,13 @@ void InquiryLetter::storeInto(TCustomerSettings& settings, QChar separator) cons
     };
     store(f.capacity, [&](double v) { settings.SetDesignCapacity(v); });
     store(f.evaporating, [&](double v) { settings.SetEvapTemp(v); });
-    if (f.family == 1 || f.family == 2)
+    // A condensing unit's condensing temperature is its result; its design condition is the
+    // cooling medium's inlet, kept as the ambient temperature.
+    const FamilyTraits* traits = traitsOfNumber(f.family);
+    if (traits && !traits->IsUnit)
         store(f.condensing, [&](double v) { settings.SetCondTemp(v); });
     store(f.suction, [&](double v) { settings.SetSuctionGasTemp(v); });
-    if (f.family == 3)
+    if (traits && traits->IsUnit)
         store(f.liquid, [&](double v) { settings.SetAmbientTemp(v); });
     else
         store(f.liquid, [&](double v) { settings.SetLiquidTemp(v); });

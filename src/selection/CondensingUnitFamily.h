@@ -7,7 +7,12 @@
 // nine result rows ending with the condensing temperature the condenser balance finds.
 class CondensingUnitFamily : public SelectionFamily {
 public:
-    ProductFamily family() const override { return ProductFamily::CondensingUnit; }
+    static constexpr FamilyTraits Traits{.Family = ProductFamily::CondensingUnit,
+                                         .BuiltInName = "Verflüssigungssatz",
+                                         .ProductText = 12,
+                                         .IsUnit = true,
+                                         .HasLiquidInput = false};
+    const FamilyTraits& traits() const override { return Traits; }
     const QList<ResultRow>& rows() const override;
     int modelRowText() const override { return 12; }
 
@@ -26,7 +31,6 @@ public:
     void evaluate(int index, const DesignPoint& point, const SelectionContext& context,
                   RowValues& values) override;
 
-    bool hasLiquidInput() const override { return false; }
     // The cooling medium may enter up to 20 K below the evaporating temperature.
     bool condensingTooLow(double t0, double tc) const override { return tc <= t0 - 20; }
     int condensingCaption() const override { return m_coolingMedium == 1 ? 126 : 121; }

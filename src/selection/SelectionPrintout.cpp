@@ -140,7 +140,7 @@ bool SelectionPrintout::TwoModels() const {
 QString SelectionPrintout::ProductLine() const {
     QString product = cleaned(m_snapshot.ProductText);
     if (product.isEmpty())
-        product = plain(9 + static_cast<int>(m_snapshot.Family));
+        product = plain(m_snapshot.Traits.ProductText);
     const QString model =
         m_snapshot.Selected.valid() ? m_snapshot.Selected.Model.trimmed() : QString();
     return model.isEmpty() ? product : product + QStringLiteral(": ") + model;
@@ -158,7 +158,7 @@ QString SelectionPrintout::DocumentName() const {
 
 SelectionPrintout::Table SelectionPrintout::DesignTable() const {
     using namespace ShownInput;
-    const bool unit = m_snapshot.Family == ProductFamily::CondensingUnit;
+    const bool unit = m_snapshot.Traits.IsUnit;
     Table table;
     table.tabs = unit ? std::vector<double>{kIndent, 60, 65, 105, 155, 160, 165, 180}
                       : std::vector<double>{kIndent, 50, 55, 95, 145, 155, 160, 175};
@@ -174,9 +174,8 @@ SelectionPrintout::Table SelectionPrintout::DesignTable() const {
                                   ? joinUnit(shownText(Selection), shownUnit(Selection))
                                   : shownText(Selection);
     // The screw compressor window shows no supply of the model: its supply list entry stands.
-    QString supply = m_snapshot.Family == ProductFamily::Screw
-                         ? m_snapshot.SupplyText.trimmed()
-                         : m_snapshot.ModelSupplyText.trimmed();
+    QString supply = m_snapshot.Traits.ModelHasOwnSupply ? m_snapshot.ModelSupplyText.trimmed()
+                                                         : m_snapshot.SupplyText.trimmed();
     if (supply.isEmpty())
         supply = m_snapshot.SupplyText.trimmed();
     if (supply.isEmpty())
@@ -223,7 +222,7 @@ QString SelectionPrintout::deviation(const SnapshotColumn& column) const {
 }
 
 SelectionPrintout::Table SelectionPrintout::ResultTable() const {
-    const bool unit = m_snapshot.Family == ProductFamily::CondensingUnit;
+    const bool unit = m_snapshot.Traits.IsUnit;
     Table table;
     table.tabs = unit ? std::vector<double>{kIndent, 60, 65, 100, 140, 165}
                       : std::vector<double>{kIndent, 50, 55, 95, 135, 160};

@@ -36,13 +36,14 @@ SelectionSnapshot MakeSnapshot(const SelectionEngine& engine, const SelectionInp
 
     SelectionSnapshot s;
     s.Family = engine.family();
-    s.ProductText = plain(9 + static_cast<int>(s.Family));
+    s.Traits = family.traits();
+    s.ProductText = plain(s.Traits.ProductText);
     s.Lang = l;
     s.Separator = engine.separator();
     s.Inputs = in;
     s.Refrigerant = in.Refrigerant;
     // Condensing units are chosen by unit, not by compressor type.
-    const int byModelText = s.Family == ProductFamily::CondensingUnit ? 12 : 151;
+    const int byModelText = family.modelRowText();
     s.SelectionModeText = plain(in.SelectionMode == 0 ? 150 : byModelText);
     s.SupplyText = engine.supplyList().value(in.SupplyIndex);
     s.ModelSupplyText = view.SupplyText;

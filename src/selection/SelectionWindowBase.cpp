@@ -37,11 +37,11 @@ SelectionWindowBase::SelectionWindowBase(ProgramContext& context, SelectionWindo
     : QWidget(parent), m_context(context), m_traits(std::move(traits)),
       m_engine(m_traits.Family, selectionContext(context)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_windowNumber = ++m_context.openWindows[family()];
+    m_windowNumber = ++m_context.openWindows[ProductFamilyNumber(family())];
 }
 
 SelectionWindowBase::~SelectionWindowBase() {
-    --m_context.openWindows[family()];
+    --m_context.openWindows[ProductFamilyNumber(family())];
 }
 
 void SelectionWindowBase::FormCreate() {
@@ -103,9 +103,10 @@ void SelectionWindowBase::SetTitle(const QString& title, int windowNumber) {
 }
 
 void SelectionWindowBase::RefreshTitle() {
-    m_baseTitle = plain(9 + family());
+    const FamilyTraits& traits = m_engine.familyRules().traits();
+    m_baseTitle = plain(traits.ProductText);
     if (m_baseTitle.isEmpty())
-        m_baseTitle = m_traits.BuiltInName;
+        m_baseTitle = QString::fromUtf8(traits.BuiltInName);
     m_baseTitle += QLatin1Char(' ') + QString::number(m_windowNumber);
     QString title = m_baseTitle;
     if (!m_view.SelectedModelName.isEmpty())
@@ -149,7 +150,7 @@ void SelectionWindowBase::ApplyTexts() {
         {RemoveChars(text(154), QStringLiteral(":")), RemoveChars(text(155), QStringLiteral(":"))});
     lbLimitCheck->setText(RemoveChars(text(811), QStringLiteral("&:!")) + QLatin1Char(':'));
     lbNetCapt2->setText(StripAmpersands(lbNetCapt->text()));
-    imProduct->setToolTip(StripAmpersands(text(9 + family())));
+    imProduct->setToolTip(StripAmpersands(text(m_engine.familyRules().traits().ProductText)));
     applyFamilyTexts();
 
     buildSupplyList();

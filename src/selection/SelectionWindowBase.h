@@ -30,8 +30,6 @@ struct ProgramContext;
 // furniture of its message box.
 struct SelectionWindowTraits {
     ProductFamily Family = ProductFamily::SeparatingHood;
-    // The German name of the title when the text table has none.
-    QString BuiltInName;
     QString RequiredCapacity = QStringLiteral("10"); // edRefCap, SI
     QString Condensing = QStringLiteral("30");       // edtC, SI
     // Messages in a fixed-pitch font, and read failures of the data file in a status bar
@@ -57,7 +55,7 @@ public:
 
     // SelectionWindow
     QWidget* widget() override { return this; }
-    int family() const override { return static_cast<int>(m_traits.Family); }
+    ProductFamily family() const override { return m_traits.Family; }
     void SetTitle(const QString& title, int windowNumber) override;
     void RefreshTitle() override;
     void ApplyTexts() override;

@@ -1,5 +1,6 @@
 #include "selection/SupplyList.h"
 
+#include "selection/FamilyTraitsOf.h"
 #include "texts/Texts.h"
 
 #include "platform/NumberFormat.h"
@@ -8,7 +9,7 @@
 #include <cmath>
 
 QStringList SupplyList(ProductFamily family, Language language) {
-    if (family == ProductFamily::Screw)
+    if (!traitsOf(family).LetterSupplies)
         return {QStringLiteral("380-420V /3/ 50Hz"), QStringLiteral("440-480V /3/ 60Hz")};
     const QString allTypes = StripAmpersands(language.text(413));
     QStringList list{QStringLiteral("50Hz (") + allTypes + QLatin1Char(')'),
@@ -23,7 +24,7 @@ QStringList SupplyList(ProductFamily family, Language language) {
 }
 
 double SupplyFrequency(ProductFamily family, int index) {
-    if (family == ProductFamily::Screw)
+    if (!traitsOf(family).LetterSupplies)
         return index == 1 ? 60 : 50;
     switch (index) {
     case 1:

@@ -7,10 +7,8 @@
 
 TFormTHV::TFormTHV(ProgramContext& context, QWidget* parent)
     : SelectionWindowBase(context,
-                          SelectionWindowTraits{ProductFamily::SeparatingHood,
-                                                QStringLiteral("Trennhaubenverdichter"),
-                                                QStringLiteral("10"), QStringLiteral("30"), false,
-                                                false},
+                          SelectionWindowTraits{ProductFamily::SeparatingHood, QStringLiteral("10"),
+                                                QStringLiteral("30"), false, false},
                           parent) {
     FormCreate();
 }

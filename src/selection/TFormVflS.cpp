@@ -10,10 +10,8 @@
 
 TFormVflS::TFormVflS(ProgramContext& context, QWidget* parent)
     : SelectionWindowBase(context,
-                          SelectionWindowTraits{ProductFamily::CondensingUnit,
-                                                QString::fromUtf8("Verflüssigungssatz"),
-                                                QStringLiteral("10"), QStringLiteral("32"), true,
-                                                true},
+                          SelectionWindowTraits{ProductFamily::CondensingUnit, QStringLiteral("10"),
+                                                QStringLiteral("32"), true, true},
                           parent) {
     FormCreate();
 }

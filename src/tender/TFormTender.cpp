@@ -141,7 +141,7 @@ void TFormTender::applyTexts() {
     sbSend2->setText(l.text(290));
     lbCapt111->setText(caption(l, 111));
     lbCapt112->setText(caption(l, 112));
-    lbProductCapt->setText(caption(l, 9 + static_cast<int>(m_model.Family)));
+    lbProductCapt->setText(caption(l, m_model.traits().ProductText));
     lbProduct->setText(m_model.ModelName);
     lbNet->setText(m_model.Supply);
     lbRefrigerant->setText(m_model.Refrigerant);

@@ -45,14 +45,14 @@ void addSelection(TenderText& text, const TenderModel& model, const SelectionSna
                   Language l) {
     text.AddLine();
     text.AddHeading(heading(l, 285), TenderText::Style::Bold);
-    text.AddLine({QString(), heading(l, 9 + static_cast<int>(model.Family)), model.ModelName});
+    text.AddLine({QString(), heading(l, model.traits().ProductText), model.ModelName});
 
     text.AddLine();
     text.AddHeading(heading(l, 316), TenderText::Style::BoldItalic);
     text.AddLine({QString(), heading(l, 111), model.Refrigerant});
     QList<int> shown = {ShownInput::Evaporating, ShownInput::Suction, ShownInput::UsefulSuperheat,
                         ShownInput::Condensing};
-    if (model.Family != ProductFamily::CondensingUnit)
+    if (model.traits().HasLiquidInput)
         shown << ShownInput::Liquid;
     for (int index : shown) {
         if (index >= s.Shown.size())
@@ -67,15 +67,15 @@ void addSelection(TenderText& text, const TenderModel& model, const SelectionSna
     for (qsizetype row = 1; row < s.RowLabels.size(); ++row)
         text.AddLine({QString(), s.RowLabels[row], s.Selected.text(static_cast<int>(row))});
 
-    if (model.Family != ProductFamily::CondensingUnit) {
+    if (!model.traits().IsUnit) {
         // The screw compressor window keeps the empty lines of its message box.
-        const bool keepEmpty = model.Family == ProductFamily::Screw;
+        const bool keepEmpty = model.traits().KeepsEmptyNoteLines;
         for (const QString& line : s.MessageLines)
             if (keepEmpty || !line.isEmpty())
                 text.AddLine({QString(), line});
     }
 
-    if (model.Family == ProductFamily::SeparatingHood && s.CompoundShown) {
+    if (model.traits().OffersCompound && s.CompoundShown) {
         text.AddLine();
         text.AddHeading(heading(l, 503), TenderText::Style::BoldItalic);
         text.AddLine({QString(),
@@ -152,7 +152,7 @@ void GenerateTender(const TenderSource& source, QTextDocument& document) {
     const RecordItemTexts texts(source.Descriptions ? *source.Descriptions : none,
                                 source.Comments ? *source.Comments : none, l, source.Separator);
     RecordSource record;
-    if (model.Family == ProductFamily::CondensingUnit)
+    if (model.traits().IsUnit)
         record.Unit = model.Unit ? &*model.Unit : nullptr;
     else
         record.Compressor = model.Compressor ? &*model.Compressor : nullptr;

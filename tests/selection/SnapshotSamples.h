@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../support/ShownNumber.h"
+#include "selection/FamilyTraitsOf.h"
 #include "selection/SelectionEngine.h"
 #include "selection/SelectionSnapshot.h"
 #include "texts/Language.h"
@@ -43,7 +44,8 @@ inline SelectionSnapshot sampleSnapshot(ProductFamily family, Language l, bool i
     const bool screw = family == ProductFamily::Screw;
     SelectionSnapshot s;
     s.Family = family;
-    s.ProductText = plainText(l, 9 + static_cast<int>(family));
+    s.Traits = traitsOf(family);
+    s.ProductText = plainText(l, s.Traits.ProductText);
     s.Lang = l;
     s.Separator = l.index() == 2 ? QLatin1Char('.') : QLatin1Char(',');
     const auto num = [&s](QString text) { return text.replace(QLatin1Char('.'), s.Separator); };

@@ -51,7 +51,7 @@ TEST_P(DemoTender, ComposesTitleSelectionAndRecordInOrder) {
     EXPECT_EQ(lines.value(firstTemplate + 2), QStringLiteral("Template line three"));
 
     const qsizetype type =
-        lines.indexOf(dataLine(heading(l, 9 + static_cast<int>(c.family)), s.Selected.Model));
+        lines.indexOf(dataLine(heading(l, traitsOf(c.family).ProductText), s.Selected.Model));
     ASSERT_GT(type, firstTemplate);
     EXPECT_EQ(lines.value(type - 1), heading(l, 285));
     const qsizetype refrigerant = lines.indexOf(dataLine(heading(l, 111), c.refrigerant), type);
