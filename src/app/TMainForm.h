@@ -144,7 +144,8 @@ private:
     void createActions();
     void createMenus();
     void createToolBars();
-    void applyMenuText(int number, const QString& text);
+    void applyMenuTexts();
+    void applyQuantityNames();
     void applyToolHints();
     void fillWindowMenu();
     void placeWindow();

@@ -233,7 +233,8 @@ private:
     void fitInputColumn();
 
     // Reactions to input (SelectionWindowBaseInputs.cpp).
-    int ValidateAndEnable();
+    // Validates the inputs, shows the messages and enables Calculate; true when they are valid.
+    bool ValidateAndEnable();
     void buildSupplyList();
     void fillRefrigerantList();
 
