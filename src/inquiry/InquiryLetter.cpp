@@ -5,6 +5,7 @@
 #include "printing/PrintFontStyle.h"
 #include "printing/PrintJob.h"
 #include "printing/TSimplePrint.h"
+#include "printing/TextWrap.h"
 #include "project/CustomerLines.h"
 #include "project/TCustomerSettings.h"
 #include "selection/FamilyTraitsOf.h"
@@ -16,26 +17,6 @@ namespace {
 
 QString cleaned(const QString& caption) {
     return RemoveChars(caption, QStringLiteral("&:"));
-}
-
-// Cuts a line into pieces no wider than `width` mm in the print object's current font, at
-// blanks where there are any.
-QStringList wrapped(const TSimplePrint& print, const QString& line, double width) {
-    QStringList pieces;
-    QString rest = line;
-    while (!rest.isEmpty() && print.TextWidth(rest) > width) {
-        qsizetype cut = rest.size();
-        while (cut > 1 && print.TextWidth(rest.left(cut)) > width)
-            --cut;
-        const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), cut);
-        if (blank > 0)
-            cut = blank;
-        pieces << rest.left(cut);
-        rest = rest.mid(cut).trimmed();
-    }
-    if (!rest.isEmpty() || pieces.isEmpty())
-        pieces << rest;
-    return pieces;
 }
 
 } // namespace
@@ -136,7 +117,7 @@ void InquiryLetter::printBody(TSimplePrint& print) const {
         for (const QString& line : f.comment) {
             if (line.isEmpty())
                 continue;
-            for (const QString& piece : wrapped(print, line, width))
+            for (const QString& piece : wrapText(print, line, width))
                 print.PrintLine({QString(), QString(), piece});
         }
     }

@@ -5,6 +5,7 @@
 #include "printing/PrintJob.h"
 #include "printing/TSimplePrint.h"
 #include "printing/TabFit.h"
+#include "printing/TextWrap.h"
 #include "selection/SelectionEngine.h"
 #include "texts/Texts.h"
 
@@ -35,39 +36,6 @@ QString unitOfLabel(const QString& label) {
     const qsizetype open = label.lastIndexOf(QLatin1Char('['));
     const qsizetype close = label.lastIndexOf(QLatin1Char(']'));
     return open >= 0 && close > open ? label.mid(open + 1, close - open - 1) : QString();
-}
-
-// A text split into lines no wider than `width` mm, at blanks where possible.
-QStringList wrap(const TSimplePrint& print, const QString& text, double width, double height) {
-    const auto fits = [&](const QString& s) {
-        return print.TextWidth(s, kArial, height, PrintFontStyle::Normal) <= width;
-    };
-    if (fits(text))
-        return {text};
-    QStringList lines;
-    QString line;
-    const QStringList words = text.split(QLatin1Char(' '));
-    for (const QString& word : words) {
-        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (fits(candidate)) {
-            line = candidate;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        // A word wider than the line is broken where it must be.
-        line = word;
-        while (!fits(line) && line.size() > 1) {
-            qsizetype n = line.size() - 1;
-            while (n > 1 && !fits(line.left(n)))
-                --n;
-            lines << line.left(n);
-            line = line.mid(n);
-        }
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
 }
 
 // Prints a body line; a line that would open a new page starts it with an empty line, so that
@@ -415,7 +383,8 @@ void SelectionPrintout::PrintSelectionResult(TSimplePrint& print) const {
             printLine(print, {});
             continue;
         }
-        for (const QString& part : wrap(print, text, width - 1, height))
+        for (const QString& part :
+             wrapText(print, text, width - 1, kArial, height, PrintFontStyle::Normal))
             printLine(print, {part});
     }
 }
