@@ -222,7 +222,7 @@ int runInquiryCommand(const QStringList& given, CliContext& ctx) {
     }
     case InquiryOptions::Output::Pdf: {
         if (o.fax && !letter.faxSenderComplete()) {
-            ctx.err << l.text(911).toStdString() << "\n";
+            ctx.err << l.text(TextId::PersonalDataRequest).toStdString() << "\n";
             return 2;
         }
         PrintOptions print;

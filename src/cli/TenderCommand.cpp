@@ -126,7 +126,7 @@ int runTenderCommand(const QStringList& given, CliContext& ctx) {
     }
     if (!outputs.pdf.isEmpty()) {
         PrintJob job(language);
-        job.setDocumentName(language.text(251));
+        job.setDocumentName(language.text(TextId::InvitationForTenders));
         if (job.beginPdfFile(outputs.pdf))
             PrintTender(document, job);
         if (!job.end()) {

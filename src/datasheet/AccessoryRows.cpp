@@ -85,17 +85,17 @@ void unitAccessories(const TVC1& bundle, RecordLines& rows, const RecordItemText
           std::tuple{u.WaterCondenserPresent, &u.WaterCondenserType, &u.WaterFlowItem}}) {
         if (!present)
             continue;
-        groupHeading(287);
+        groupHeading(TextId::Condenser);
         rows.text(*type);
         rows.parameter(*flow, 4);
         rows.setIndent(4);
     }
     if (u.FanBlock.Present) {
         rows.addUnindented();
-        rows.block(u.FanBlock, Form::Titled, RemoveChars(l.text(289), QStringLiteral(":")));
+        rows.block(u.FanBlock, Form::Titled, RemoveChars(l.text(TextId::Fan), QStringLiteral(":")));
     }
     if (u.ReceiverVolumeItem.Present || u.ReceiverMassItem.Present) {
-        groupHeading(288);
+        groupHeading(TextId::Receiver);
         rows.text(u.ReceiverItem);
         rows.parameter(u.ReceiverVolumeItem, 4);
         rows.parameter(u.ReceiverMassItem, 4);
@@ -114,8 +114,8 @@ void unitAccessories(const TVC1& bundle, RecordLines& rows, const RecordItemText
 QList<QStringList> AccessoryRows(const DataSheetRequest& r, const RecordItemTexts& texts) {
     const Language l = texts.language();
     RecordLines rows(texts);
-    rows.add(RemoveChars(l.text(111), QStringLiteral("&:")), r.RefrigerantName);
-    rows.addUnindented(StripAmpersands(l.text(306)) + QLatin1Char(':'));
+    rows.add(RemoveChars(l.text(TextId::Refrigerant), QStringLiteral("&:")), r.RefrigerantName);
+    rows.addUnindented(StripAmpersands(l.text(TextId::Accessories)) + QLatin1Char(':'));
     if (r.traits().IsUnit) {
         if (r.Unit)
             unitAccessories(*r.Unit, rows, texts);

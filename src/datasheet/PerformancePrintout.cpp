@@ -117,7 +117,8 @@ void DataSheetPrintout::PrintPerformance(TSimplePrint& print) const {
             return;
         print.SetFontHeight(kTableFont);
         setTabs(print, {0, pw});
-        print.PrintLine({kLimitMarker + QLatin1Char(' ') + m_doc.Lang.text(811)});
+        print.PrintLine(
+            {kLimitMarker + QLatin1Char(' ') + m_doc.Lang.text(TextId::OperationLimitsExceeded)});
         limitsMarked = false;
     };
 

@@ -59,7 +59,7 @@ bool choosePrinter(QWidget* parent, ProgramContext& context, QPrinter& printer, 
         return true;
     }
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(StripAmpersands(language.text(102)));
+    dialog.setWindowTitle(StripAmpersands(language.text(TextId::ButtonPrint)));
     return run(context, dialog) == QDialog::Accepted;
 }
 

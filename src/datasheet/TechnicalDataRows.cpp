@@ -16,7 +16,7 @@ QString plain(Language l, int text) {
 void operatingPoint(const DataSheetRequest& r, RecordLines& rows, Language l) {
     const SelectionSnapshot& s = r.Selection;
     rows.addUnindented(RecordHeading(l, 316));
-    rows.add(plain(l, 111), r.RefrigerantName);
+    rows.add(plain(l, TextId::Refrigerant), r.RefrigerantName);
     QList<int> shown{ShownInput::Evaporating, ShownInput::Suction, ShownInput::UsefulSuperheat,
                      ShownInput::Condensing};
     if (r.traits().HasLiquidInput)
@@ -37,7 +37,8 @@ void compoundSet(const SelectionSnapshot& s, RecordLines& rows, Language l) {
         return;
     rows.addUnindented();
     rows.addUnindented(RecordHeading(l, 503));
-    rows.add(plain(l, 504) + " (" + s.CompoundModel + "):", QString::number(s.CompoundCount));
+    rows.add(plain(l, TextId::Number) + " (" + s.CompoundModel + "):",
+             QString::number(s.CompoundCount));
     for (int i = 0; i < s.CompoundCaptions.size(); ++i)
         rows.add(RemoveChars(s.CompoundCaptions[i], QStringLiteral("&:")),
                  RemoveChars(s.CompoundValues.value(i), QStringLiteral("&:")));
@@ -68,7 +69,7 @@ QList<QStringList> TechnicalDataRows(const DataSheetRequest& r, const RecordItem
     record.Unit = r.Unit ? &*r.Unit : nullptr;
     if (!r.traits().IsUnit)
         record.Compressor = &r.Compressor;
-    record.SupplyCaption = plain(l, 112);
+    record.SupplyCaption = plain(l, TextId::ElectricalSupply);
     record.Supply = r.SupplyText;
     QList<QStringList> result = DataSheetRows(rows.lines());
     // Each section after an empty row, under its heading.

@@ -58,7 +58,7 @@ InquirySource InquirySourceOf(const SelectionSnapshot& s, bool noModels) {
     if (s.Traits.IsUnit) {
         source.hasUnitResult = s.Selected.valid();
         source.unitCondensing = s.Selected.text(s.row(ResultRow::CondensingTemperature));
-        source.ambientCaption = InquiryText::caption(s.Lang, 121);
+        source.ambientCaption = InquiryText::caption(s.Lang, TextId::AmbientTemperature);
         source.ambientText = in.CondensingTemperature;
         source.liquid = source.condensing;
     }
@@ -106,14 +106,14 @@ InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerS
     };
     InquiryFields f;
     f.family = source.family;
-    f.subject = language.text(272);
+    f.subject = language.text(TextId::InquiryHeading);
     f.product = source.productText;
     f.model = source.model;
     f.refrigerant = source.refrigerant;
     f.supply = source.supplies.value(InquirySupplyIndex(source));
     f.frequency = source.frequency;
     f.capacity = source.capacity;
-    f.liquidCaption = InquiryText::caption(language, 283);
+    f.liquidCaption = InquiryText::caption(language, TextId::InquiryLiquidTemperature);
     const FamilyTraits* traits = traitsOfNumber(source.family);
     const bool unit = traits && traits->IsUnit;
     if (settings) {
@@ -128,7 +128,9 @@ InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerS
             f.frequency = NumberFormat::formatFixed(frequency, 1, separator);
         if (unit) {
             const QString caption = settings->ItemCaption(25);
-            f.liquidCaption = caption.isEmpty() ? InquiryText::caption(language, 121) : caption;
+            f.liquidCaption = caption.isEmpty()
+                                  ? InquiryText::caption(language, TextId::AmbientTemperature)
+                                  : caption;
         }
         // What an earlier inquiry stored in the project.
         const ProjectRecord& stored = settings->Record();
@@ -155,7 +157,7 @@ InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerS
     else if (unit && !settings)
         f.condensing.clear();
     if (source.noModels) {
-        f.comment = QStringList{language.text(815)};
+        f.comment = QStringList{language.text(TextId::ContactForProductInformation)};
         f.commentIsNotice = true;
     }
     InquiryText::updateUnitLabels(f, units, separator);

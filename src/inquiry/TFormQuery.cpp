@@ -254,7 +254,7 @@ void TFormQuery::sbSend1Click() {
     if (Waiting())
         return;
     if (Edit1->text().trimmed().isEmpty()) {
-        m_context.messages->error(m_language.text(911));
+        m_context.messages->error(m_language.text(TextId::PersonalDataRequest));
         return;
     }
     const InquiryLetter letter = Letter();
@@ -268,7 +268,7 @@ void TFormQuery::sbSend1Click() {
 void TFormQuery::mailFinished(const MailResult& result) {
     setWaiting(false);
     if (!result.handedOver()) {
-        QString text = m_language.text(807);
+        QString text = m_language.text(TextId::ErrorOrUserTermination);
         if (!result.detail.isEmpty())
             text += kMessageLineBreak + result.detail;
         m_context.messages->information(text);
@@ -290,7 +290,7 @@ void TFormQuery::setWaiting(bool waiting) {
 void TFormQuery::sbPrint1Click() {
     const InquiryLetter letter = Letter();
     if (letter.faxForm && !letter.faxSenderComplete()) {
-        m_context.messages->error(m_language.text(911));
+        m_context.messages->error(m_language.text(TextId::PersonalDataRequest));
         return;
     }
     // The printer is looked up only when it is first needed: that can take a while.
@@ -334,7 +334,7 @@ bool TFormQuery::choosePrinter(QPrinter& printer, const QString& documentName) {
         return true;
     }
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(StripAmpersands(m_language.text(102)));
+    dialog.setWindowTitle(StripAmpersands(m_language.text(TextId::ButtonPrint)));
     return runDialog(dialog) == QDialog::Accepted;
 }
 

@@ -50,7 +50,7 @@ bool PrintJob::beginPdfWriter(QIODevice& output, const QPageLayout& layout, int 
     m_pdf = std::make_unique<QPdfWriter>(&output);
     m_pdf->setResolution(resolution > 0 ? resolution : 1200);
     m_pdf->setPageLayout(layout);
-    m_pdf->setCreator(m_language.text(999));
+    m_pdf->setCreator(m_language.text(TextId::ProgramTitle));
     if (!m_documentName.isEmpty())
         m_pdf->setTitle(m_documentName);
     QPdfWriter* pdf = m_pdf.get();

@@ -82,7 +82,7 @@ void RecordLines::coolingType(const IntegerItem& item) {
         return;
     const bool known = item.Value >= 0 && item.Value <= 2;
     add(label(item.DescIndex, item.Name),
-        known ? m_texts.language().text(330 + item.Value) : QString());
+        known ? m_texts.language().text(TextId::AirCooled + item.Value) : QString());
 }
 
 void RecordLines::parameter(const ParameterItem& item, int digits) {

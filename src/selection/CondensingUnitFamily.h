@@ -14,7 +14,7 @@ public:
                                          .HasLiquidInput = false};
     const FamilyTraits& traits() const override { return Traits; }
     const QList<ResultRow>& rows() const override;
-    int modelRowText() const override { return 12; }
+    int modelRowText() const override { return TextId::MenuCondensingUnit; }
 
     LoadOutcome load(const LoadRequest& request, const SelectionContext& context) override;
     int modelCount() const override { return static_cast<int>(m_units.size()); }
@@ -33,7 +33,9 @@ public:
 
     // The cooling medium may enter up to 20 K below the evaporating temperature.
     bool condensingTooLow(double t0, double tc) const override { return tc <= t0 - 20; }
-    int condensingCaption() const override { return m_coolingMedium == 1 ? 126 : 121; }
+    int condensingCaption() const override {
+        return m_coolingMedium == 1 ? TextId::WaterInletTemperature : TextId::AmbientTemperature;
+    }
     QStringList notes(const QString& refrigerant, int chosen, bool compoundShown,
                       Language language) const override;
 

@@ -10,8 +10,8 @@ QStringList SelectionFamily::notes(const QString& refrigerant, int, bool, Langua
     QStringList lines;
     // The evaporator and condenser lines of the compressors, then the blends' dew point note.
     if (!traits().IsUnit)
-        lines << language.text(500) << QString();
+        lines << language.text(TextId::NoteSuctionGas20CWithoutSubcooling) << QString();
     if (refrigerant.size() > 1 && refrigerant.at(1) == QLatin1Char('4'))
-        lines << QStringLiteral("-> ") + language.text(814);
+        lines << QStringLiteral("-> ") + language.text(TextId::TemperaturesAreDewPoints);
     return lines;
 }

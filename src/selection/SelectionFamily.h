@@ -61,7 +61,7 @@ public:
     // in °C.
     virtual bool condensingTooLow(double t0, double tc) const { return tc <= t0; }
     // Text number of the caption of the condensing temperature input.
-    virtual int condensingCaption() const { return 117; }
+    virtual int condensingCaption() const { return TextId::CondensingTemperature; }
 
     // The frequency of the chosen model goes back into the frequency input.
     virtual bool copiesFrequency(int /*supplyIndex*/) const { return false; }

@@ -115,7 +115,7 @@ QString SelectionPrintout::ProductLine() const {
 }
 
 QString SelectionPrintout::DesignHeading() const {
-    return plain(278);
+    return plain(TextId::DesignConditions);
 }
 
 QString SelectionPrintout::DocumentName() const {
@@ -199,7 +199,8 @@ SelectionPrintout::Table SelectionPrintout::ResultTable() const {
     const SnapshotColumn& first = firstColumn();
     const SnapshotColumn* second = secondColumn();
     Row heading;
-    heading.captions = {plain(119), QString(), second ? QStringLiteral("(1)") : QString(),
+    heading.captions = {plain(TextId::Selection), QString(),
+                        second ? QStringLiteral("(1)") : QString(),
                         second ? QStringLiteral("(2)") : QString()};
     if (!first.valid())
         heading.values = {QString(), QString(), QStringLiteral("-")};
@@ -217,7 +218,7 @@ SelectionPrintout::Table SelectionPrintout::ResultTable() const {
     }
     if (m_snapshot.Inputs.SelectionMode == 0) {
         Row line;
-        line.captions = {plain(120), kColon};
+        line.captions = {plain(TextId::CapacityDeviation), kColon};
         line.values = {QString(), QString(), deviation(first),
                        second ? deviation(*second) : QString()};
         table.rows.push_back(line);
@@ -225,7 +226,7 @@ SelectionPrintout::Table SelectionPrintout::ResultTable() const {
     if (m_snapshot.CompoundShown && !m_snapshot.CompoundModel.isEmpty()) {
         table.rows.push_back(Row{});
         Row set;
-        set.captions = {plain(503), kColon};
+        set.captions = {plain(TextId::CompoundCompressors), kColon};
         set.values = {QString(), QString(),
                       QString::number(m_snapshot.CompoundCount) + QStringLiteral(" x ") +
                           m_snapshot.CompoundModel.trimmed()};

@@ -188,26 +188,28 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
     if (failed.isEmpty())
         return v;
     const Language l = m_context.Lang;
-    const QString error = l.text(800) + QStringLiteral("! ");
+    const QString error = l.text(TextId::Error) + QStringLiteral("! ");
     const QString tempSymbol = ParamUnitName(&u, TUserParams::TemperatureIndex);
-    const QString suctionItem = caption(in.SuctionMode == 0 ? 152 : 153);
-    const QString liquidItem = caption(in.LiquidMode == 0 ? 154 : 155);
+    const QString suctionItem =
+        caption(in.SuctionMode == 0 ? TextId::SuctionGasTemperature : TextId::SuctionGasSuperheat);
+    const QString liquidItem =
+        caption(in.LiquidMode == 0 ? TextId::LiquidTemperature : TextId::LiquidSubcooling);
     const QString condensingCaption = caption(m_family->condensingCaption());
     const auto fixed1 = [sep](double x) { return NumberFormat::formatFixed(x, 1, sep); };
     QStringList& messages = v.Messages;
     for (const Step step : failed) {
         if (step == Step::NoModels) {
-            messages = {l.text(813)};
+            messages = {l.text(TextId::PleaseContactKryonvel)};
             break;
         }
         QString line = error;
         if (step >= Step::EvaporatingMissing && step <= Step::FrequencyMissing)
-            line += l.text(802) + QStringLiteral(": ");
+            line += l.text(TextId::NoValueAllocated) + QStringLiteral(": ");
         if (step == Step::SuperheatShareInvalid)
-            line += l.text(803) + QStringLiteral(": ");
+            line += l.text(TextId::InvalidValue) + QStringLiteral(": ");
         switch (step) {
         case Step::EvaporatingMissing:
-            line += caption(114);
+            line += caption(TextId::EvaporatingTemperature);
             break;
         case Step::CondensingMissing:
             line += condensingCaption;
@@ -216,19 +218,21 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
             line += suctionItem;
             break;
         case Step::UsefulSuperheatMissing:
-            line += caption(115);
+            line += caption(TextId::EvaporatorSuperheat);
             break;
         case Step::LiquidMissing:
             line += liquidItem;
             break;
         case Step::FrequencyMissing:
-            line += caption(113);
+            line += caption(TextId::OperatingFrequency);
             break;
         case Step::EvaporatingTooHigh:
-            line += caption(114) + " > " + fixed1(v.MaxTemperature) + tempSymbol;
+            line += caption(TextId::EvaporatingTemperature) + " > " + fixed1(v.MaxTemperature) +
+                    tempSymbol;
             break;
         case Step::EvaporatingTooLow:
-            line += caption(114) + " < " + fixed1(v.MinTemperature) + tempSymbol;
+            line += caption(TextId::EvaporatingTemperature) + " < " + fixed1(v.MinTemperature) +
+                    tempSymbol;
             break;
         case Step::CondensingTooHigh:
             line += condensingCaption + " > " + fixed1(v.MaxTemperature) + tempSymbol;
@@ -237,26 +241,28 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
             line += condensingCaption + " < " + fixed1(v.MinTemperature) + tempSymbol;
             break;
         case Step::CondensingNotAbove:
-            line += caption(114) + " >= " + condensingCaption;
+            line += caption(TextId::EvaporatingTemperature) + " >= " + condensingCaption;
             break;
         case Step::SuctionSuperheatNegative:
-            line += caption(153) + " < 0";
+            line += caption(TextId::SuctionGasSuperheat) + " < 0";
             break;
         case Step::UsefulSuperheatNegative:
-            line += caption(115) + " < 0";
+            line += caption(TextId::EvaporatorSuperheat) + " < 0";
             break;
         case Step::SuperheatShareInvalid:
-            line += caption(116);
+            line += caption(TextId::ShareOfEvaporatorSuperheat);
             break;
         case Step::SubcoolingNegative:
-            line += caption(155) + " < 0";
+            line += caption(TextId::LiquidSubcooling) + " < 0";
             break;
         case Step::LiquidBelowEvaporating:
-            line += caption(154) + " < " + caption(114);
+            line += caption(TextId::LiquidTemperature) + " < " +
+                    caption(TextId::EvaporatingTemperature);
             break;
         case Step::FrequencyBelowRange:
         case Step::FrequencyAboveRange:
-            line += caption(113) + (step == Step::FrequencyBelowRange ? " < " : " > ") +
+            line += caption(TextId::OperatingFrequency) +
+                    (step == Step::FrequencyBelowRange ? " < " : " > ") +
                     NumberFormat::formatFixed(v.Frequency, 0, sep) + " " +
                     ParamUnitName(&u, TUserParams::FrequencyIndex);
             break;

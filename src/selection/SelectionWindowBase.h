@@ -193,7 +193,7 @@ protected:
     // Text of the selection by model ("Verdichtertyp").
     virtual QString modelModeText() const;
     // Text number of the condensing (or cooling medium inlet) temperature's caption.
-    virtual int condensingCaptionText() const { return 117; }
+    virtual int condensingCaptionText() const { return TextId::CondensingTemperature; }
     // A change of the selection mode reloads the models and recalculates.
     virtual bool reloadsOnModeChange() const { return true; }
     // What the next load asks for.

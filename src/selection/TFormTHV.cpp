@@ -24,8 +24,8 @@ int TFormTHV::compoundCount() const {
 }
 
 void TFormTHV::showCompound(const CompoundView& view) {
-    VPanel->lbVCapt->setText(text(503));
-    VPanel->lbVNumber->setText(text(504));
+    VPanel->lbVCapt->setText(text(TextId::CompoundCompressors));
+    VPanel->lbVNumber->setText(text(TextId::Number));
     VPanel->Show(view);
 }
 

@@ -136,11 +136,11 @@ void TFormTender::prepareEditor() {
 
 void TFormTender::applyTexts() {
     const Language l = m_language;
-    btnClose->setText(l.text(4));
-    btnHelp->setText(l.text(232));
-    sbSend2->setText(l.text(290));
-    lbCapt111->setText(caption(l, 111));
-    lbCapt112->setText(caption(l, 112));
+    btnClose->setText(l.text(TextId::MenuClose));
+    btnHelp->setText(l.text(TextId::DialogHelp));
+    sbSend2->setText(l.text(TextId::Send));
+    lbCapt111->setText(caption(l, TextId::Refrigerant));
+    lbCapt112->setText(caption(l, TextId::ElectricalSupply));
     lbProductCapt->setText(caption(l, m_model.traits().ProductText));
     lbProduct->setText(m_model.ModelName);
     lbNet->setText(m_model.Supply);
@@ -187,8 +187,8 @@ void TFormTender::showEvent(QShowEvent* event) {
 }
 
 void TFormTender::updateCaption() {
-    setWindowTitle(
-        QStringLiteral("%1 - %2").arg(QFileInfo(m_fileName).fileName(), m_language.text(251)));
+    setWindowTitle(QStringLiteral("%1 - %2").arg(QFileInfo(m_fileName).fileName(),
+                                                 m_language.text(TextId::InvitationForTenders)));
 }
 
 void TFormTender::updateStatus() {

@@ -47,7 +47,8 @@ void TFormTender::FileNew() {
 }
 
 void TFormTender::FileOpen() {
-    QFileDialog dialog(this, StripAmpersands(m_language.text(3)), m_context.paths.projectsFolder);
+    QFileDialog dialog(this, StripAmpersands(m_language.text(TextId::MenuOpen)),
+                       m_context.paths.projectsFolder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(kOpenFilters);
@@ -77,7 +78,8 @@ bool TFormTender::OpenFile(const QString& fileName) {
 }
 
 void TFormTender::FileSave() {
-    QFileDialog dialog(this, StripAmpersands(m_language.text(6)), m_context.paths.projectsFolder);
+    QFileDialog dialog(this, StripAmpersands(m_language.text(TextId::MenuSaveAs)),
+                       m_context.paths.projectsFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(kSaveFilters);
@@ -140,7 +142,7 @@ void TFormTender::FilePrint() {
         printer.setOutputFileName(files.selectedFiles().constFirst());
     } else {
         QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(StripAmpersands(m_language.text(102)));
+        dialog.setWindowTitle(StripAmpersands(m_language.text(TextId::ButtonPrint)));
         if (runDialog(dialog) != QDialog::Accepted)
             return;
     }
@@ -158,7 +160,7 @@ void TFormTender::sbSend2Click() {
     MailMessage message;
     message.address = QStringLiteral("SMTP:") + m_context.maker.salesMail;
     message.name = m_context.maker.name;
-    message.subject = m_language.text(251);
+    message.subject = m_language.text(TextId::InvitationForTenders);
     message.body =
         DocumentPlainText(*Editor->document()).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     m_mail.setLanguage(m_language);
@@ -170,7 +172,7 @@ void TFormTender::mailFinished(const MailResult& result) {
     setWaiting(false);
     if (result.handedOver() || !m_context.messages)
         return;
-    QString text = m_language.text(807);
+    QString text = m_language.text(TextId::ErrorOrUserTermination);
     if (!result.detail.isEmpty())
         text += kMessageLineBreak + result.detail;
     m_context.messages->information(text);

@@ -40,18 +40,19 @@ void TFormTender::buildToolBar() {
     const Language l = m_language;
     const auto tip = [l](Tool tool) { return TenderMessages::tool(l, tool); };
 
-    FileNewCmd = command(ToolBar, TenderIcon::New, l.text(2).remove(QStringLiteral(" ...")));
+    FileNewCmd =
+        command(ToolBar, TenderIcon::New, l.text(TextId::MenuNew).remove(QStringLiteral(" ...")));
     FileNewCmd->setShortcut(QKeySequence::New);
-    FileOpenCmd = command(ToolBar, TenderIcon::Open, l.text(3));
+    FileOpenCmd = command(ToolBar, TenderIcon::Open, l.text(TextId::MenuOpen));
     FileOpenCmd->setShortcut(QKeySequence::Open);
-    FileSaveCmd = command(ToolBar, TenderIcon::Save, l.text(5));
+    FileSaveCmd = command(ToolBar, TenderIcon::Save, l.text(TextId::MenuSave));
     FileSaveCmd->setShortcut(QKeySequence::Save);
-    FilePrintCmd = command(ToolBar, TenderIcon::Print, l.text(7));
+    FilePrintCmd = command(ToolBar, TenderIcon::Print, l.text(TextId::MenuPrint));
     FilePrintCmd->setShortcut(QKeySequence::Print);
     ToolBar->addSeparator();
-    CutButton = command(ToolBar, TenderIcon::Cut, l.text(21));
-    CopyButton = command(ToolBar, TenderIcon::Copy, l.text(22));
-    PasteButton = command(ToolBar, TenderIcon::Paste, l.text(23));
+    CutButton = command(ToolBar, TenderIcon::Cut, l.text(TextId::MenuCut));
+    CopyButton = command(ToolBar, TenderIcon::Copy, l.text(TextId::MenuCopy));
+    PasteButton = command(ToolBar, TenderIcon::Paste, l.text(TextId::MenuPaste));
     ToolBar->addSeparator();
 
     FontName = new QFontComboBox(ToolBar);

@@ -29,13 +29,13 @@ void addSender(TenderText& text, const PersonalData& sender, Language l) {
     const auto line = [&](const QString& caption, const QString& value) {
         text.AddLine({QString(), caption, value});
     };
-    line(heading(l, 240), sender.name);
-    line(heading(l, 241), sender.company);
+    line(heading(l, TextId::Name), sender.name);
+    line(heading(l, TextId::Company), sender.company);
     for (qsizetype i = 0; i < sender.postLines.size(); ++i)
-        line(i == 0 ? heading(l, 242) : QString(), sender.postLines[i]);
-    line(heading(l, 243), sender.phone);
-    line(heading(l, 244), sender.fax);
-    line(heading(l, 245), sender.email);
+        line(i == 0 ? heading(l, TextId::Address) : QString(), sender.postLines[i]);
+    line(heading(l, TextId::Phone), sender.phone);
+    line(heading(l, TextId::Fax), sender.fax);
+    line(heading(l, TextId::EMail), sender.email);
     text.AddLine();
 }
 
@@ -44,12 +44,12 @@ void addSender(TenderText& text, const PersonalData& sender, Language l) {
 void addSelection(TenderText& text, const TenderModel& model, const SelectionSnapshot& s,
                   Language l) {
     text.AddLine();
-    text.AddHeading(heading(l, 285), TenderText::Style::Bold);
+    text.AddHeading(heading(l, TextId::Type), TenderText::Style::Bold);
     text.AddLine({QString(), heading(l, model.traits().ProductText), model.ModelName});
 
     text.AddLine();
-    text.AddHeading(heading(l, 316), TenderText::Style::BoldItalic);
-    text.AddLine({QString(), heading(l, 111), model.Refrigerant});
+    text.AddHeading(heading(l, TextId::OperatingPoint), TenderText::Style::BoldItalic);
+    text.AddLine({QString(), heading(l, TextId::Refrigerant), model.Refrigerant});
     QList<int> shown = {ShownInput::Evaporating, ShownInput::Suction, ShownInput::UsefulSuperheat,
                         ShownInput::Condensing};
     if (model.traits().HasLiquidInput)
@@ -77,10 +77,10 @@ void addSelection(TenderText& text, const TenderModel& model, const SelectionSna
 
     if (model.traits().OffersCompound && s.CompoundShown) {
         text.AddLine();
-        text.AddHeading(heading(l, 503), TenderText::Style::BoldItalic);
+        text.AddHeading(heading(l, TextId::CompoundCompressors), TenderText::Style::BoldItalic);
         text.AddLine({QString(),
-                      RemoveChars(l.text(504), QStringLiteral("&:")) + QStringLiteral(" (") +
-                          s.CompoundModel + QStringLiteral("):"),
+                      RemoveChars(l.text(TextId::Number), QStringLiteral("&:")) +
+                          QStringLiteral(" (") + s.CompoundModel + QStringLiteral("):"),
                       QString::number(s.CompoundCount)});
         for (qsizetype i = 0; i < s.CompoundCaptions.size(); ++i)
             text.AddLine({QString(), RemoveChars(s.CompoundCaptions[i], QStringLiteral("&:")),
@@ -134,7 +134,7 @@ void GenerateTender(const TenderSource& source, QTextDocument& document) {
     const Language l = source.Lang;
     TenderText text(document);
 
-    text.AddHeading(l.text(251), TenderText::Style::BoldUnderlined);
+    text.AddHeading(l.text(TextId::InvitationForTenders), TenderText::Style::BoldUnderlined);
     text.AddLine();
     addSender(text, source.Sender, l);
     for (const QString& line : source.TemplateLines)
@@ -156,7 +156,7 @@ void GenerateTender(const TenderSource& source, QTextDocument& document) {
         record.Unit = model.Unit ? &*model.Unit : nullptr;
     else
         record.Compressor = model.Compressor ? &*model.Compressor : nullptr;
-    record.SupplyCaption = heading(l, 112);
+    record.SupplyCaption = heading(l, TextId::ElectricalSupply);
     record.Supply = model.Supply;
     record.TenderForm = true;
     addRecord(text, RecordSections(record, texts));
