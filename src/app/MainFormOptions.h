@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/DialogRunner.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -33,7 +35,7 @@ struct MainFormOptions {
     // null or a null result: the family commands open nothing.
     std::function<SelectionWindow*(int family, ProgramContext&)> createSelectionWindow;
     // Shows a modal dialog and returns its result. Null: QDialog::exec().
-    std::function<int(QDialog&)> runDialog;
+    DialogRunner runDialog;
     // Opens a web address in the browser. Null: QDesktopServices::openUrl.
     std::function<bool(const QUrl&)> openUrl;
     // Starts a program without waiting for it; false when it could not be started. Null:

@@ -1,10 +1,10 @@
 #include "cli/PrintOptions.h"
 
+#include "pictures/ProductPictures.h"
 #include "platform/IniFile.h"
 #include "project/CustomerLines.h"
 #include "project/CustomerRegister.h"
 #include "selection/SelectionPrintout.h"
-#include "shell/ProductPictures.h"
 #include "shell/ProgramPaths.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ProgramVersion.h"
