@@ -1,6 +1,6 @@
 #include "app/IntroPictures.h"
 
-#include "shell/ProductPictures.h"
+#include "pictures/ProductPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "productdata/ProductFamily.h"
+#include "shell/DialogRunner.h"
 
 #include <QRect>
 #include <QString>
@@ -35,7 +36,7 @@ struct MainFormOptions {
     // null or a null result: the family commands open nothing.
     std::function<SelectionWindow*(ProductFamily family, ProgramContext&)> createSelectionWindow;
     // Shows a modal dialog and returns its result. Null: QDialog::exec().
-    std::function<int(QDialog&)> runDialog;
+    DialogRunner runDialog;
     // Opens a web address in the browser. Null: QDesktopServices::openUrl.
     std::function<bool(const QUrl&)> openUrl;
     // Starts a program without waiting for it; false when it could not be started. Null:

@@ -1,6 +1,6 @@
 #include "app/TAboutBox.h"
 
-#include "shell/ProductPictures.h"
+#include "pictures/ProductPictures.h"
 #include "shell/ProgramContext.h"
 #include "shell/ProgramVersion.h"
 #include "shell/TFormDeclare.h"

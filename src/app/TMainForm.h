@@ -161,7 +161,6 @@ private:
     void runPersonalDataPrompt();
     // Shows the start screen; its choice (1 to 3, -1 or 0).
     int runIntroScreen();
-    int runDialog(QDialog& dialog);
     void openWebSetting(const QString& key, const QString& defaultValue);
     void clipboardCommand(int command);
     void tile(bool horizontal);

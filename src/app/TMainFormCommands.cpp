@@ -1,5 +1,6 @@
 // The commands of the main window: product windows, dialogs, help, web and window arrangement.
 #include "app/TMainForm.h"
+#include "shell/DialogRunner.h"
 
 #include "app/TAboutBox.h"
 #include "app/TIntro.h"
@@ -110,10 +111,10 @@ void TMainForm::PrinterSetup1Click() {
     // printing goes into PDF files) the print dialog sets up the file and the paper instead.
     if (printer->outputFormat() == QPrinter::NativeFormat) {
         QPageSetupDialog dialog(printer, this);
-        runDialog(dialog);
+        RunDialog(m_options.runDialog, dialog);
     } else {
         QPrintDialog dialog(printer, this);
-        runDialog(dialog);
+        RunDialog(m_options.runDialog, dialog);
     }
 }
 
@@ -128,27 +129,23 @@ void TMainForm::UseHelp1Click() {
 
 void TMainForm::HelpAbout1Execute() {
     TAboutBox about(m_context, this);
-    runDialog(about);
+    RunDialog(m_options.runDialog, about);
 }
 
 void TMainForm::ShowMessageWindow() {
     TFormSend1 window(m_context, this);
-    runDialog(window);
+    RunDialog(m_options.runDialog, window);
 }
 
 int TMainForm::runIntroScreen() {
     IntroActions actions;
     actions.openHomePage = [this] { openWebSetting(QStringLiteral("WWW"), DefaultHomePage); };
     actions.showMessageWindow = [this] { ShowMessageWindow(); };
-    actions.runDialog = [this](QDialog& dialog) { return runDialog(dialog); };
+    actions.runDialog = m_options.runDialog;
     TIntro intro(m_context, std::move(actions));
-    runDialog(intro);
+    RunDialog(m_options.runDialog, intro);
     // Closed by the window system (Alt+F4, Escape): the result stays 0 and nothing opens.
     return intro.Result;
-}
-
-int TMainForm::runDialog(QDialog& dialog) {
-    return m_options.runDialog ? m_options.runDialog(dialog) : dialog.exec();
 }
 
 void TMainForm::runOptions(bool unitsPage) {
@@ -163,7 +160,7 @@ void TMainForm::runOptions(bool unitsPage) {
     TOptionDlg dialog(m_context, this);
     dialog.PageControl1->setCurrentWidget(unitsPage ? dialog.TabSheet2 : dialog.TabSheet1);
     dialog.cbSaveForm->setChecked(m_saveForm);
-    if (runDialog(dialog) != QDialog::Accepted)
+    if (RunDialog(m_options.runDialog, dialog) != QDialog::Accepted)
         return;
     m_saveForm = dialog.cbSaveForm->isChecked();
     const QList<SelectionWindow*> windows = selectionWindows();
@@ -181,13 +178,13 @@ void TMainForm::runPersonalDataPrompt() {
     TOptionDlg dialog(m_context, this);
     dialog.setPromptMode(true);
     dialog.cbSaveForm->setChecked(m_saveForm);
-    runDialog(dialog);
+    RunDialog(m_options.runDialog, dialog);
 }
 
 void TMainForm::umrechenen1Click() {
     TUniCon2 dialog(m_context.userUnits.get(), m_context.paths.unitsFile, *m_context.messages,
                     m_context.language, m_context.decimalSeparator, this);
-    runDialog(dialog);
+    RunDialog(m_options.runDialog, dialog);
 }
 
 void TMainForm::mnLanguage1Click(int position) {

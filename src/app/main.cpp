@@ -1,10 +1,10 @@
 // The KRYONVEL Selection Programme: the frame window runs the start-up and holds everything else.
 #include "app/TMainForm.h"
+#include "pictures/ProductPictures.h"
 #include "platform/RuntimeDir.h"
 #include "selection/TFormSV.h"
 #include "selection/TFormTHV.h"
 #include "selection/TFormVflS.h"
-#include "shell/ProductPictures.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,12 +1,11 @@
 #include "cli/PrintOptions.h"
 
 #include "cli/CommandOptions.h"
-
+#include "pictures/ProductPictures.h"
 #include "platform/IniFile.h"
 #include "project/CustomerLines.h"
 #include "project/CustomerRegister.h"
 #include "selection/SelectionPrintout.h"
-#include "shell/ProductPictures.h"
 #include "shell/ProgramPaths.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ProgramVersion.h"

@@ -125,7 +125,7 @@ void TCustDlg::btnSaveClick() {
     dialog.setDefaultSuffix(QStringLiteral("pfr"));
     if (!m_fileName.isEmpty())
         dialog.setDirectory(QFileInfo(m_fileName).absolutePath());
-    const int result = m_runDialog ? m_runDialog(dialog) : dialog.exec();
+    const int result = RunDialog(m_runDialog, dialog);
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     SaveAs(dialog.selectedFiles().constFirst());

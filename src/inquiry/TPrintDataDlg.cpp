@@ -225,7 +225,7 @@ void TPrintDataDlg::fillCustomerList(int select) {
 
 void TPrintDataDlg::btnNewCustomerClick() {
     m_register->cbCustomer->setCurrentIndex(cbCustSelect->currentIndex());
-    const int result = m_runDialog ? m_runDialog(*m_register) : m_register->exec();
+    const int result = RunDialog(m_runDialog, *m_register);
     m_register->hide();
     if (result != QDialog::Accepted)
         return;

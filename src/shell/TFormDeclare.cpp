@@ -1,6 +1,6 @@
 #include "shell/TFormDeclare.h"
 
-#include "shell/ProductPictures.h"
+#include "pictures/ProductPictures.h"
 
 TFormDeclare::TFormDeclare()
     : m_logo(ProductPictures::logo()), m_thv(ProductPictures::family(1)),

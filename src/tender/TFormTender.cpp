@@ -199,10 +199,6 @@ void TFormTender::updateStatus() {
                                                              : QString());
 }
 
-int TFormTender::runDialog(QDialog& dialog) {
-    return m_context.runDialog ? m_context.runDialog(dialog) : dialog.exec();
-}
-
 void TFormTender::HelpClick() {
     if (m_context.help)
         m_context.help->showTopic(kHelpTopic);

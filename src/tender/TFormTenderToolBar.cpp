@@ -1,5 +1,7 @@
 // The tender editor's tool bar: file and clipboard commands, character and paragraph format,
 // and the mirror of the format at the caret.
+#include "shell/DialogRunner.h"
+#include "shell/ProgramContext.h"
 #include "tender/TFormTender.h"
 #include "tender/TenderIcons.h"
 #include "tender/TenderMessages.h"
@@ -146,7 +148,8 @@ void TFormTender::UnderlineClick(bool on) {
 void TFormTender::ColorClick() {
     QColorDialog dialog(Editor->textColor(), this);
     dialog.setWindowTitle(TenderMessages::tool(m_language, TenderMessages::Tool::Colour));
-    if (runDialog(dialog) != QDialog::Accepted || !dialog.selectedColor().isValid())
+    if (RunDialog(m_context.runDialog, dialog) != QDialog::Accepted ||
+        !dialog.selectedColor().isValid())
         return;
     QTextCharFormat format;
     format.setForeground(dialog.selectedColor());
