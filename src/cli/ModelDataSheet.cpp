@@ -6,6 +6,7 @@
 #include "datasheet/DataSheetRequest.h"
 #include "platform/NumberFormat.h"
 #include "refprops/FluidLibrary.h"
+#include "selection/FamilyTraitsOf.h"
 #include "units/TUserParams.h"
 #include "units/UnitKinds.h"
 
@@ -78,7 +79,7 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
 
     // The design point and, with rating conditions, the conditions the options may leave out.
     QStringList args = given;
-    const bool unit = named.value(QStringLiteral("--family")).toLower() == "cu";
+    const bool unit = traitsOf(FamilyOfOption(named.value(QStringLiteral("--family")))).IsUnit;
     const auto temperature = [&](double celsius) {
         const int t = u.ParamUnit(TUserParams::TemperatureIndex);
         return NumberFormat::FormatGeneral(

@@ -2,6 +2,7 @@
 
 #include "cli/CommandOptions.h"
 #include "platform/NumberFormat.h"
+#include "selection/FamilyTraitsOf.h"
 
 namespace {
 
@@ -66,14 +67,14 @@ const QList<CommandOption>& selectTable() {
     return table;
 }
 
-ProductFamily familyOf(const QString& value) {
+} // namespace
+
+ProductFamily FamilyOfOption(const QString& value) {
     const QString f = value.toLower();
     return f == QLatin1String("sc")   ? ProductFamily::Screw
            : f == QLatin1String("cu") ? ProductFamily::CondensingUnit
                                       : ProductFamily::SeparatingHood;
 }
-
-} // namespace
 
 int ParseSelectOptions(const QStringList& args, const QString& programFolder, SelectOptions& o,
                        QString& error) {
@@ -99,7 +100,7 @@ int ParseSelectOptions(const QStringList& args, const QString& programFolder, Se
         r = o.project.Request;
     }
     if (has("--family"))
-        r.Family = familyOf(get("--family"));
+        r.Family = FamilyOfOption(get("--family"));
     if (has("--format"))
         o.format = get("--format").toLower();
     if (has("--medium"))
@@ -107,7 +108,7 @@ int ParseSelectOptions(const QStringList& args, const QString& programFolder, Se
     r.Economiser = has("--economiser");
 
     SelectionInputs& in = r.Inputs;
-    const bool unit = r.Family == ProductFamily::CondensingUnit;
+    const bool unit = traitsOf(r.Family).IsUnit;
     // Without a project every input is given; with one, what is given replaces its value.
     if (!fromProject) {
         if (!has("--refrigerant")) {

@@ -22,5 +22,9 @@ struct SelectOptions {
 int ParseSelectOptions(const QStringList& args, const QString& programFolder,
                        SelectOptions& options, QString& error);
 
+// The family an option value names ("tc", "sc", "cu"; any other value the separating hood
+// compressors, as the windows start).
+ProductFamily FamilyOfOption(const QString& value);
+
 // The options that may go with --project when a command takes the rest from the project.
 bool OnlyProjectOptions(const QStringList& args, QString& error);
