@@ -2,10 +2,12 @@
 
 #include "selection/SelectionRun.h"
 
-void PrintRunMessages(const SelectionRun& run, std::ostream& err) {
+int RunSelection(SelectionRun& run, std::ostream& err) {
+    const int status = run.run();
     for (const QStringList* lines : {&run.warnings(), &run.errors()})
         for (const QString& line : *lines)
             err << line.toStdString() << "\n";
+    return status;
 }
 
 QString csvField(QString s) {

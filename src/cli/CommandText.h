@@ -15,9 +15,9 @@ class SelectionRun;
 // text whatever the machine's locale.
 inline constexpr QChar kCommandSeparator = QLatin1Char('.');
 
-// What a selection run reports goes to the error output, one line each: what went wrong but did
-// not stop it, then why it stopped.
-void PrintRunMessages(const SelectionRun& run, std::ostream& err);
+// Runs the selection and writes what it reports to the error output, one line each: what went
+// wrong but did not stop it, then why it stopped. Returns the run's exit status.
+int RunSelection(SelectionRun& run, std::ostream& err);
 
 // One field of a CSV line, quoted when it holds a comma or a quote.
 QString csvField(QString s);

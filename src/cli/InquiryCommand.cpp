@@ -134,9 +134,7 @@ int prepare(const QStringList& args, CliContext& ctx, InquiryRun& run, QString& 
     // A refrigerant without models still gets its inquiry: that is what it is for.
     o.request.AllowNoModels = true;
     SelectionRun selection(o.request);
-    const int status = selection.run();
-    PrintRunMessages(selection, ctx.err);
-    if (status != 0)
+    if (const int status = RunSelection(selection, ctx.err); status != 0)
         return status;
     run.units = RequestUnits(run.folder, o.request.Imperial, error);
     run.project = std::make_unique<TCustomerSettings>(run.units.get(), run.language);

@@ -97,9 +97,7 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
         return code;
     }
     SelectionRun run(o.request);
-    const int code = run.run();
-    PrintRunMessages(run, ctx.err);
-    if (code != 0)
+    if (const int code = RunSelection(run, ctx.err); code != 0)
         return code;
     const SelectionEngine& engine = run.engine();
     const SelectionView& view = run.view();

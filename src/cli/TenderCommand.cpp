@@ -88,9 +88,7 @@ int runTenderCommand(const QStringList& given, CliContext& ctx) {
 
     // The selection as `select` makes it.
     SelectionRun run(o.request);
-    const int status = run.run();
-    PrintRunMessages(run, ctx.err);
-    if (status != 0)
+    if (const int status = RunSelection(run, ctx.err); status != 0)
         return status;
     const SelectionSnapshot& snapshot = run.snapshot();
     if (!snapshot.hasSelection()) {
