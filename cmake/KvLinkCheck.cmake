@@ -122,6 +122,11 @@ function(kv_check_links)
     if(type STREQUAL "UTILITY" OR type STREQUAL "INTERFACE_LIBRARY")
       continue()
     endif()
+    # The precompiled-header hosts carry no code of ours; each lies in the folder of the first
+    # target that needed its level of Qt.
+    if(target MATCHES "^kv_pch_")
+      continue()
+    endif()
     kv_module_of(${target} module)
     if(module STREQUAL "")
       continue()
