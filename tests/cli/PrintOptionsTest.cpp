@@ -9,6 +9,7 @@
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
+#include "texts/Texts.h"
 
 #include <QFile>
 #include <QLocale>
@@ -219,4 +220,54 @@ TEST(CliSelectPrintout, SelectWritesThePrintoutOfItsSelection) {
         run({"--pdf", QString::fromStdString(dir.file("no/such/folder/x.pdf").string())}, failure),
         1);
     EXPECT_FALSE(failure.empty());
+}
+
+// Guards against select --pdf writing nothing for inputs the validation refuses: the window
+// prints such a selection, with every result row and the error lines, and so does the command.
+TEST(CliSelectPrintout, RefusedInputsArePrintedAndStillExitTwo) {
+    kvtest::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("refused.pdf").string());
+    const QStringList select{"--family",
+                             "sc",
+                             "--refrigerant",
+                             "R134a",
+                             "--supply",
+                             "0",
+                             "--t0",
+                             "-100",
+                             "--tc",
+                             "40",
+                             "--superheat",
+                             "10",
+                             "--useful-superheat",
+                             "7",
+                             "--subcooling",
+                             "0",
+                             "--capacity",
+                             "50",
+                             "--language",
+                             "en",
+                             "--pdf",
+                             pdf,
+                             "--date",
+                             "2024-05-17"};
+    std::ostringstream out, err;
+    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
+    ASSERT_EQ(runSelectCommand(select, context), 2);
+    const QString refusal = QString::fromStdString(err.str()).section('\n', 0, 0).trimmed();
+    ASSERT_FALSE(refusal.isEmpty());
+    const QStringList lines = kvtest::pdfLayoutLines(pdf);
+    ASSERT_FALSE(lines.isEmpty());
+    const auto lineWith = [&lines](const QString& start) {
+        for (const QString& line : lines)
+            if (line.simplified().startsWith(start))
+                return line.simplified();
+        return QString();
+    };
+    const QString product = StripAmpersands(Language::English().text(TextId::MenuScrewCompressor));
+    EXPECT_EQ(lineWith(product), product + QStringLiteral(":"));
+    EXPECT_TRUE(lineWith(QStringLiteral("Compressor type")).contains(QStringLiteral("KSA")));
+    for (const char* label : {"Refrigerating capacity [kW] :", "Power input [kW] :", "COP [-] :"})
+        EXPECT_EQ(lineWith(QString::fromUtf8(label)), QString::fromUtf8(label));
+    EXPECT_FALSE(lineWith(refusal).isEmpty()) << refusal.toStdString();
 }
