@@ -4,8 +4,11 @@
 
 #include "SnapshotSamples.h"
 #include "TestConfig.h"
+#include "platform/IniFile.h"
 #include "project/CustomerLines.h"
 #include "project/CustomerRegister.h"
+#include "selection/PrintSelection.h"
+#include "shell/ProgramContext.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -156,6 +159,35 @@ TEST_F(CliPrintout, WritesThePrintoutWithTheProgramFoldersLetterhead) {
     ASSERT_EQ(WriteSelectionPdf(s, options, folder(), error), 0);
     EXPECT_TRUE(pdfText(options.pdfFile).contains(QStringLiteral("Erika Mustermann")));
     EXPECT_FALSE(pdfText(options.pdfFile).contains(QStringLiteral("Industriestraße")));
+}
+
+// The windows and the command line print one letterhead: the same maker lines, logo and version
+// for the same program folder.
+TEST_F(CliPrintout, WindowsAndCommandLinePrintTheSameLetterhead) {
+    ProgramContext context;
+    context.paths = ProgramPaths::inFolder(folder());
+    context.maker = ProgramSettings::read(IniFile(context.paths.settingsFile)).maker;
+    PrintOptions options;
+    options.date = QDate(2024, 5, 17);
+    for (const Language language : {Language::German(), Language::English(), Language::French()}) {
+        const LetterheadData window = ProgramLetterhead(context, language);
+        const LetterheadData cli = CliLetterhead(folder(), language, options);
+        EXPECT_EQ(cli.language.index(), language.index());
+        EXPECT_EQ(window.language.index(), language.index());
+        const QStringList windowMaker{window.maker.name, window.maker.address1,
+                                      window.maker.address2, window.maker.phone, window.maker.fax};
+        const QStringList cliMaker{cli.maker.name, cli.maker.address1, cli.maker.address2,
+                                   cli.maker.phone, cli.maker.fax};
+        EXPECT_EQ(windowMaker, cliMaker);
+        EXPECT_EQ(cli.maker.name, QStringLiteral("KRYONVEL Kältetechnik GmbH"));
+        EXPECT_EQ(window.programVersion, QStringLiteral("1.2.3"));
+        EXPECT_EQ(cli.programVersion, window.programVersion);
+        ASSERT_FALSE(window.logo.isNull());
+        EXPECT_EQ(cli.logo.size(), window.logo.size());
+        // Only the date differs: the command line's is the one it was given.
+        EXPECT_FALSE(window.date.isValid());
+        EXPECT_EQ(cli.date, options.date);
+    }
 }
 
 TEST_F(CliPrintout, FailuresGiveTheirExitCodeAndLeaveNoFile) {
