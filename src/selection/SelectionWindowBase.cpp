@@ -153,6 +153,8 @@ void SelectionWindowBase::ApplyTexts() {
     applyFamilyTexts();
 
     buildSupplyList();
+    // French captions are the longest: the table uses a smaller font for them.
+    grid->SetGridFontSize(m_context.language == Language::French() ? 9 : 10);
     m_engine.setLanguage(m_context.language);
     showTable();
     RefreshCompoundPanel();

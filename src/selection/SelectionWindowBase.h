@@ -17,7 +17,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QGridLayout;
 class QPushButton;
+class QResizeEvent;
 class QScrollArea;
+class QShowEvent;
 class QSplitter;
 class QStatusBar;
 class QToolButton;
@@ -179,6 +181,9 @@ public slots:
     void sbTenderClick();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
     // The creation of the window: controls, texts, units, the first load and calculation.
     void FormCreate();
 
@@ -233,6 +238,9 @@ private:
     void connectControls();
     void addSpin(SpinButton* spin, QLineEdit* edit);
     void fitInputColumn();
+    // Shares the width among the columns (ColumnShare.h); `always` also overrides a share the
+    // user dragged.
+    void shareWidth(bool always);
 
     // Reactions to input (SelectionWindowBaseInputs.cpp).
     int ValidateAndEnable();
@@ -277,4 +285,6 @@ private:
     QGridLayout* m_selectionLabels = nullptr;
     QWidget* m_inputColumn = nullptr;
     QScrollArea* m_inputScroll = nullptr;
+    QScrollArea* m_resultScroll = nullptr;
+    bool m_userShare = false;
 };
