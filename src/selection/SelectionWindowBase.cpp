@@ -107,7 +107,11 @@ void SelectionWindowBase::RefreshTitle() {
     if (m_baseTitle.isEmpty())
         m_baseTitle = m_traits.BuiltInName;
     m_baseTitle += QLatin1Char(' ') + QString::number(m_windowNumber);
+    // Base title, the project opened into the window, the chosen model: every refresh shows
+    // all three, whatever made it.
     QString title = m_baseTitle;
+    if (!m_titleProject.isEmpty())
+        title += QStringLiteral(" / ") + m_titleProject;
     if (!m_view.SelectedModelName.isEmpty())
         title += QStringLiteral(": ") + m_view.SelectedModelName;
     setWindowTitle(title);
@@ -216,6 +220,7 @@ void SelectionWindowBase::ApplyUnits(TUserParams& newUnits, TUserParams& oldUnit
         showSelectionLabels();
     }
     RefreshCompoundPanel();
+    RefreshTitle();
     // Unit labels change the width the inputs need.
     fitInputColumn();
 }
@@ -310,7 +315,7 @@ void SelectionWindowBase::ToggleInputLock() {
         cbCompressor->setEnabled(rgSelect->ItemIndex() == 1);
         lbInputCapt->setText(StripAmpersands(text(110)));
         lbInputCapt->setStyleSheet(QString());
-        setWindowTitle(m_baseTitle);
+        RefreshTitle();
         lbInputCapt->setPalette(QPalette());
     }
     updateFrequencyControls();

@@ -76,6 +76,7 @@ public:
     QString ProjectFileName() const override { return m_projectFileName; }
     void SetProjectFileName(const QString& fileName) override { m_projectFileName = fileName; }
     QString BaseTitle() const override { return m_baseTitle; }
+    void SetTitleProject(const QString& fileName) override { m_titleProject = fileName; }
     QLabel* InputCaptionLabel() override { return lbInputCapt; }
 
     int WindowNumber() const { return m_windowNumber; }
@@ -269,6 +270,7 @@ private:
     int m_windowNumber = 0;
     QString m_title;
     QString m_baseTitle;
+    QString m_titleProject;
     QStringList m_supplyList;
     QStringList m_messageLines;
     SelectionView m_view;
