@@ -105,10 +105,15 @@ function(kv_precompile target)
   target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
 
-# kv_library(<name> SOURCES ... [DEPS ...])  - a static library of one module folder
+# kv_library(<name> [WINDOWS] SOURCES ... [DEPS ...])  - a static library of one module folder.
+# WINDOWS: a target that only windows link although its folder lies below them (the link check
+# then holds it to the window rule).
 function(kv_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  if(ARG_WINDOWS)
+    set_target_properties(${name} PROPERTIES KV_WINDOWS_ONLY ON)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   kv_warnings(${name})

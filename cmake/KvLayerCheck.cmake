@@ -5,23 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 # nothing of Qt Widgets. Run as a script (cmake -DKV_SOURCE_DIR=... -P KvLayerCheck.cmake) by
 # every build; a violation fails the build with the file, the line and the rule.
 
-# One row a string, bottom up; the modules of a row may use each other.
-set(kv_rows
-  "refprops"
-  "platform units texts productdata project pictures richtext"
-  "printing"
-  "widgets shell"
-  "selection datasheet inquiry tender cli"
-  "app")
-
-set(kv_index 0)
-foreach(row IN LISTS kv_rows)
-  separate_arguments(modules UNIX_COMMAND "${row}")
-  foreach(module IN LISTS modules)
-    set(kv_row_of_${module} ${kv_index})
-  endforeach()
-  math(EXPR kv_index "${kv_index} + 1")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/KvLayers.cmake)
 
 set(kv_widget_headers QWidget QDialog QApplication QMainWindow QLabel QLineEdit QComboBox
     QPushButton QMessageBox QToolButton QCheckBox QScrollArea QMdiArea QFileDialog QPrintDialog)
@@ -52,7 +36,7 @@ foreach(dir ${kv_module_dirs})
         set(header "${CMAKE_MATCH_1}")
         if(row EQUAL 0)
           string(APPEND kv_violations "  ${shown}: ${line} (the property library uses no Qt)\n")
-        elseif(row LESS 3 AND header IN_LIST kv_widget_headers)
+        elseif(row LESS_EQUAL kv_last_core_row AND header IN_LIST kv_widget_headers)
           string(APPEND kv_violations "  ${shown}: ${line} (${module} is below the widgets)\n")
         endif()
       endif()

@@ -20,12 +20,22 @@ struct ItemDefinition {
 // Position and size of items 0 to 15; item 14 (the "?" of the start picture) is placed from the
 // bottom right corner.
 constexpr ItemDefinition Definitions[ItemCount] = {
-    {37, 460, 165, 11},  {38, 460, 195, 11},  {39, 460, 225, 11},
-    {909, 460, 272, 13}, {910, 468, 316, 13}, {900, 446, 119, 9},
-    {901, 448, 296, 7},  {902, 437, 337, 7},  {903, 204, 120, 13},
-    {904, 204, 140, 13}, {905, 160, 356, 13}, {906, 160, 376, 13},
-    {907, 274, 220, 13}, {908, 274, 240, 13}, {0, Width - 45, Height - 45, 13},
-    {9, 410, 380, 13},
+    {TextId::MenuDeutsch, 460, 165, 11},
+    {TextId::MenuEnglish, 460, 195, 11},
+    {TextId::MenuFrancais, 460, 225, 11},
+    {TextId::IntroHomepage, 460, 272, 13},
+    {TextId::Contact, 468, 316, 13},
+    {TextId::IntroAbout, 446, 119, 9},
+    {TextId::IntroHomepageAddress, 448, 296, 7},
+    {TextId::IntroMailAddress, 437, 337, 7},
+    {TextId::IntroSeparatingHood, 204, 120, 13},
+    {TextId::IntroSeparatingHoodSecondLine, 204, 140, 13},
+    {TextId::IntroScrewCompressors, 160, 356, 13},
+    {906, 160, 376, 13},
+    {TextId::IntroCondensingUnits, 274, 220, 13},
+    {TextId::IntroCondensingUnitsSecondLine, 274, 240, 13},
+    {0, Width - 45, Height - 45, 13},
+    {TextId::MenuExit, 410, 380, 13},
 };
 
 // The action type each item's hotkey chooses (items 3 and 4 are headings).

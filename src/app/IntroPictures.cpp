@@ -1,7 +1,7 @@
 #include "app/IntroPictures.h"
 
 #include "app/IntroLayout.h"
-#include "shell/ProductPictures.h"
+#include "pictures/ProductPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "productdata/ProductFamily.h"
+#include "shell/DialogRunner.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -31,9 +34,9 @@ struct MainFormOptions {
     bool showIntroScreen = false;
     // Creates a selection window of product family 1, 2 or 3 (it counts itself in the context);
     // null or a null result: the family commands open nothing.
-    std::function<SelectionWindow*(int family, ProgramContext&)> createSelectionWindow;
+    std::function<SelectionWindow*(ProductFamily family, ProgramContext&)> createSelectionWindow;
     // Shows a modal dialog and returns its result. Null: QDialog::exec().
-    std::function<int(QDialog&)> runDialog;
+    DialogRunner runDialog;
     // Opens a web address in the browser. Null: QDesktopServices::openUrl.
     std::function<bool(const QUrl&)> openUrl;
     // Starts a program without waiting for it; false when it could not be started. Null:

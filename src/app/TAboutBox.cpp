@@ -1,6 +1,6 @@
 #include "app/TAboutBox.h"
 
-#include "shell/ProductPictures.h"
+#include "pictures/ProductPictures.h"
 #include "shell/ProgramContext.h"
 #include "shell/ProgramVersion.h"
 #include "shell/TFormDeclare.h"
@@ -17,7 +17,7 @@ TAboutBox::TAboutBox(const ProgramContext& context, QWidget* parent) : QDialog(p
     const QPixmap logo = context.pictures ? context.pictures->Image1() : ProductPictures::logo();
     ProgramIcon->setPixmap(logo.scaledToWidth(280, Qt::SmoothTransformation));
     ProgramIcon->setAlignment(Qt::AlignCenter);
-    ProductName = new QLabel(context.language.text(999), this);
+    ProductName = new QLabel(context.language.text(TextId::ProgramTitle), this);
     QFont titleFont = ProductName->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);

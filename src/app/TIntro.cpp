@@ -212,10 +212,7 @@ void TIntro::runAction(int type) {
         break;
     case 4: {
         TFrAbout1 about(m_context, std::nullopt, this);
-        if (m_actions.runDialog)
-            m_actions.runDialog(about);
-        else
-            about.exec();
+        RunDialog(m_actions.runDialog, about);
         break;
     }
     case 5:

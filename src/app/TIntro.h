@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/IntroLayout.h"
+#include "shell/DialogRunner.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -16,7 +17,7 @@ struct IntroActions {
     std::function<void()> openHomePage;      // the maker's home page in the browser
     std::function<void()> showMessageWindow; // the message window, modally
     // Shows a modal dialog (the large about window). Null: QDialog::exec().
-    std::function<int(QDialog&)> runDialog;
+    DialogRunner runDialog;
 };
 
 // The borderless start screen with curved corners: a painted menu of the product families,

@@ -212,7 +212,8 @@ void TMainForm::FormActivate() {
     case 1:
     case 2:
     case 3:
-        openFamily(m_startAction);
+        if (const auto family = ProductFamilyFromNumber(m_startAction))
+            openFamily(*family);
         break;
     case 4:
         emit openProjectRequested(m_projectArgument);

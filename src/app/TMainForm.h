@@ -102,12 +102,12 @@ public slots:
     void setProgramLanguage(Language language);
     void mnLanguage1Click(int position);
 
-    void Trennhaubenverdichter1Click() { openFamily(1); }
-    void Schraubenverdichter1Click() { openFamily(2); }
-    void Verfluessigungssatz1Click() { openFamily(3); }
-    void ToolButtonTHVClick() { frontOrOpenFamily(1); }
-    void ToolButtonSVClick() { frontOrOpenFamily(2); }
-    void ToolButtonVflSClick() { frontOrOpenFamily(3); }
+    void Trennhaubenverdichter1Click() { openFamily(ProductFamily::SeparatingHood); }
+    void Schraubenverdichter1Click() { openFamily(ProductFamily::Screw); }
+    void Verfluessigungssatz1Click() { openFamily(ProductFamily::CondensingUnit); }
+    void ToolButtonTHVClick() { frontOrOpenFamily(ProductFamily::SeparatingHood); }
+    void ToolButtonSVClick() { frontOrOpenFamily(ProductFamily::Screw); }
+    void ToolButtonVflSClick() { frontOrOpenFamily(ProductFamily::CondensingUnit); }
 
     void FilePrintItemClick();
     void PrinterSetup1Click();
@@ -144,7 +144,8 @@ private:
     void createActions();
     void createMenus();
     void createToolBars();
-    void applyMenuText(int number, const QString& text);
+    void applyMenuTexts();
+    void applyQuantityNames();
     void applyToolHints();
     void fillWindowMenu();
     void placeWindow();
@@ -153,14 +154,13 @@ private:
     QRect screenGeometry() const;
     StoredGeometry currentGeometry() const;
 
-    SelectionWindow* openFamily(int family);
-    void frontOrOpenFamily(int family);
-    SelectionWindow* OpenChildWindow(int family, const QString& title);
+    SelectionWindow* openFamily(ProductFamily family);
+    void frontOrOpenFamily(ProductFamily family);
+    SelectionWindow* OpenChildWindow(ProductFamily family, const QString& title);
     void runOptions(bool unitsPage);
     void runPersonalDataPrompt();
     // Shows the start screen; its choice (1 to 3, -1 or 0).
     int runIntroScreen();
-    int runDialog(QDialog& dialog);
     void openWebSetting(const QString& key, const QString& defaultValue);
     void clipboardCommand(int command);
     void tile(bool horizontal);

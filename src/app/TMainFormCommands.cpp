@@ -1,5 +1,6 @@
 // The commands of the main window: product windows, dialogs, help, web and window arrangement.
 #include "app/TMainForm.h"
+#include "shell/DialogRunner.h"
 
 #include "app/TAboutBox.h"
 #include "app/TIntro.h"
@@ -10,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
+#include "selection/FamilyTraitsOf.h"
 #include "shell/HelpFiles.h"
 #include "shell/HelpSystem.h"
 #include "shell/SelectionWindow.h"
@@ -36,18 +38,6 @@
 
 namespace {
 
-// Window titles when the text table has no name for the family.
-QString builtInFamilyName(int family) {
-    switch (family) {
-    case 1:
-        return QStringLiteral("Trennhaubenverdichter");
-    case 2:
-        return QStringLiteral("Schraubenverdichter");
-    default:
-        return QStringLiteral("Verflüssigungssatz");
-    }
-}
-
 const QString DefaultHomePage = QStringLiteral("http://www.kryonvel.example/");
 const QString DefaultPartsPage = QStringLiteral("www.kryonvel.example/parts/");
 
@@ -59,17 +49,19 @@ void TMainForm::UpdateSaveItems() {
     FileSaveAsItem->setEnabled(anyChild);
 }
 
-SelectionWindow* TMainForm::openFamily(int family) {
-    QString title = StripAmpersands(m_context.language.text(9 + family));
+SelectionWindow* TMainForm::openFamily(ProductFamily family) {
+    const FamilyTraits& traits = traitsOf(family);
+    QString title = StripAmpersands(m_context.language.text(traits.ProductText));
     if (title.isEmpty())
-        title = builtInFamilyName(family);
-    title += QLatin1Char(' ') + QString::number(m_context.openWindows[family] + 1);
+        title = QString::fromUtf8(traits.BuiltInName);
+    const int number = ProductFamilyNumber(family);
+    title += QLatin1Char(' ') + QString::number(m_context.openWindows[number] + 1);
     SelectionWindow* window = OpenChildWindow(family, title);
     UpdateSaveItems();
     return window;
 }
 
-SelectionWindow* TMainForm::OpenChildWindow(int family, const QString& title) {
+SelectionWindow* TMainForm::OpenChildWindow(ProductFamily family, const QString& title) {
     if (!m_options.createSelectionWindow || !m_context.userUnits)
         return nullptr;
     SelectionWindow* window = m_options.createSelectionWindow(family, m_context);
@@ -79,7 +71,7 @@ SelectionWindow* TMainForm::OpenChildWindow(int family, const QString& title) {
     widget->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    window->SetTitle(title, m_context.openWindows[family]);
+    window->SetTitle(title, m_context.openWindows[ProductFamilyNumber(family)]);
     window->RefreshTitle();
     sub->showMaximized();
     m_mdiArea->setActiveSubWindow(sub);
@@ -87,9 +79,9 @@ SelectionWindow* TMainForm::OpenChildWindow(int family, const QString& title) {
     return window;
 }
 
-void TMainForm::frontOrOpenFamily(int family) {
+void TMainForm::frontOrOpenFamily(ProductFamily family) {
     const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
-    if (windows.isEmpty() || m_context.openWindows[family] <= 0) {
+    if (windows.isEmpty() || m_context.openWindows[ProductFamilyNumber(family)] <= 0) {
         openFamily(family);
         return;
     }
@@ -119,10 +111,10 @@ void TMainForm::PrinterSetup1Click() {
     // printing goes into PDF files) the print dialog sets up the file and the paper instead.
     if (printer->outputFormat() == QPrinter::NativeFormat) {
         QPageSetupDialog dialog(printer, this);
-        runDialog(dialog);
+        RunDialog(m_options.runDialog, dialog);
     } else {
         QPrintDialog dialog(printer, this);
-        runDialog(dialog);
+        RunDialog(m_options.runDialog, dialog);
     }
 }
 
@@ -137,27 +129,23 @@ void TMainForm::UseHelp1Click() {
 
 void TMainForm::HelpAbout1Execute() {
     TAboutBox about(m_context, this);
-    runDialog(about);
+    RunDialog(m_options.runDialog, about);
 }
 
 void TMainForm::ShowMessageWindow() {
     TFormSend1 window(m_context, this);
-    runDialog(window);
+    RunDialog(m_options.runDialog, window);
 }
 
 int TMainForm::runIntroScreen() {
     IntroActions actions;
     actions.openHomePage = [this] { openWebSetting(QStringLiteral("WWW"), DefaultHomePage); };
     actions.showMessageWindow = [this] { ShowMessageWindow(); };
-    actions.runDialog = [this](QDialog& dialog) { return runDialog(dialog); };
+    actions.runDialog = m_options.runDialog;
     TIntro intro(m_context, std::move(actions));
-    runDialog(intro);
+    RunDialog(m_options.runDialog, intro);
     // Closed by the window system (Alt+F4, Escape): the result stays 0 and nothing opens.
     return intro.Result;
-}
-
-int TMainForm::runDialog(QDialog& dialog) {
-    return m_options.runDialog ? m_options.runDialog(dialog) : dialog.exec();
 }
 
 void TMainForm::runOptions(bool unitsPage) {
@@ -172,7 +160,7 @@ void TMainForm::runOptions(bool unitsPage) {
     TOptionDlg dialog(m_context, this);
     dialog.PageControl1->setCurrentWidget(unitsPage ? dialog.TabSheet2 : dialog.TabSheet1);
     dialog.cbSaveForm->setChecked(m_saveForm);
-    if (runDialog(dialog) != QDialog::Accepted)
+    if (RunDialog(m_options.runDialog, dialog) != QDialog::Accepted)
         return;
     m_saveForm = dialog.cbSaveForm->isChecked();
     const QList<SelectionWindow*> windows = selectionWindows();
@@ -181,7 +169,7 @@ void TMainForm::runOptions(bool unitsPage) {
             window->ApplyUnits(*units, *snapshot);
     }
     for (SelectionWindow* window : windows) {
-        if (window->family() == 1)
+        if (traitsOf(window->family()).OffersCompound)
             window->RefreshCompoundPanel();
     }
 }
@@ -190,13 +178,13 @@ void TMainForm::runPersonalDataPrompt() {
     TOptionDlg dialog(m_context, this);
     dialog.setPromptMode(true);
     dialog.cbSaveForm->setChecked(m_saveForm);
-    runDialog(dialog);
+    RunDialog(m_options.runDialog, dialog);
 }
 
 void TMainForm::umrechenen1Click() {
     TUniCon2 dialog(m_context.userUnits.get(), m_context.paths.unitsFile, *m_context.messages,
                     m_context.language, m_context.decimalSeparator, this);
-    runDialog(dialog);
+    RunDialog(m_options.runDialog, dialog);
 }
 
 void TMainForm::mnLanguage1Click(int position) {

@@ -214,160 +214,105 @@ void TMainForm::ApplyLanguageTexts() {
     const int language = m_context.language.index();
     for (int i = 0; i < 3; ++i)
         languageItems[static_cast<size_t>(i)]->setChecked(language == i + 1);
-    for (int number = 1; number <= 213; ++number) {
-        const QString text = m_context.language.text(number);
-        applyMenuText(number, text);
-    }
+    applyMenuTexts();
+    applyQuantityNames();
     applyToolHints();
     www1->setTitle(language == 2 ? QStringLiteral("We&b") : QStringLiteral("&www"));
-    Kontakt1->setText(m_context.language.text(910));
+    Kontakt1->setText(m_context.language.text(TextId::Contact));
     for (SelectionWindow* window : selectionWindows())
         window->ApplyTexts();
 }
 
-void TMainForm::applyMenuText(int number, const QString& text) {
-    // Captions and hints of the menus, and the names of the user's quantities.
-    QAction* captions[] = {nullptr,
-                           File1->menuAction(),
-                           Auslegenvon1->menuAction(),
-                           FileOpenItem,
-                           FileCloseItem,
-                           FileSaveItem,
-                           FileSaveAsItem,
-                           FilePrintItem,
-                           PrinterSetup1,
-                           FileExitItem,
-                           Trennhaubenverdichter1,
-                           Schraubenverdichter1,
-                           Verfluessigungssatz1};
-    if (number >= 1 && number <= 12) {
-        captions[number]->setText(text);
-        return;
-    }
-    switch (number) {
-    case 13:
-        File1->menuAction()->setStatusTip(text);
-        return;
-    case 14:
-        FileOpenItem->setStatusTip(text);
-        return;
-    case 15:
-        FileCloseItem->setStatusTip(text);
-        return;
-    case 16:
-        FileSaveItem->setStatusTip(text);
-        return;
-    case 17:
-        FileSaveAsItem->setStatusTip(text);
-        return;
-    case 18:
-        FileExitItem->setStatusTip(text);
-        return;
-    case 20:
-        Edit1->setTitle(text);
-        return;
-    case 21:
-        CutItem->setText(text);
-        return;
-    case 22:
-        CopyItem->setText(text);
-        return;
-    case 23:
-        PasteItem->setText(text);
-        return;
-    case 25:
-        CutItem->setStatusTip(text);
-        return;
-    case 26:
-        CopyItem->setStatusTip(text);
-        return;
-    case 27:
-        PasteItem->setStatusTip(text);
-        return;
-    case 30:
-        Extras1->setTitle(text);
-        return;
-    case 31:
-        Settings1->setText(text);
-        return;
-    case 32:
-        Sprache1->setTitle(text);
-        return;
-    case 33:
-        Masseinheiten1->setTitle(text);
-        return;
-    case 34:
-        umrechenen1->setText(text);
-        return;
-    case 35:
-        UnitsFestlegen1->setText(text);
-        return;
-    case 36:
-        Sprache1->menuAction()->setStatusTip(text);
-        return;
-    case 37:
-    case 38:
-    case 39:
-        languageItems[static_cast<size_t>(number - 37)]->setText(text);
-        return;
-    case 40:
-        Window1->setTitle(text);
-        return;
-    case 41:
-        WindowCascadeItem->setText(text);
-        return;
-    case 42:
-        WindowTileItem->setText(text);
-        return;
-    case 43:
-        WindowTileItem2->setText(text);
-        return;
-    case 44:
-        WindowMinimizeItem->setText(text);
-        return;
-    case 45:
-        WindowArrangeItem->setText(text);
-        return;
-    case 50:
-        Help1->setTitle(text);
-        return;
-    case 51:
-        UseHelp1->setText(text);
-        return;
-    case 52:
-        HelpAboutItem->setText(text);
-        return;
-    case 53:
-        Spareparts1->setText(text);
-        return;
-    case 54:
-        KRYONVELUpdate1->setText(text);
-        return;
-    case 55:
-        UseHelp1->setStatusTip(text);
-        return;
-    default:
-        break;
-    }
-    // Texts 200-209 name parameters 1-10, texts 211-213 parameters 12-14; the current (11)
-    // keeps its name in every language.
+void TMainForm::applyMenuTexts() {
+    using T = void (QAction::*)(const QString&);
+    const T caption = &QAction::setText;
+    const T hint = &QAction::setStatusTip;
+    struct MenuText {
+        int number;
+        QAction* action;
+        T apply;
+    };
+    // A menu's title is the text of its menu action.
+    const MenuText texts[] = {
+        {TextId::MenuFile, File1->menuAction(), caption},
+        {TextId::MenuNew, Auslegenvon1->menuAction(), caption},
+        {TextId::MenuOpen, FileOpenItem, caption},
+        {TextId::MenuClose, FileCloseItem, caption},
+        {TextId::MenuSave, FileSaveItem, caption},
+        {TextId::MenuSaveAs, FileSaveAsItem, caption},
+        {TextId::MenuPrint, FilePrintItem, caption},
+        {TextId::MenuPrinterSetup, PrinterSetup1, caption},
+        {TextId::MenuExit, FileExitItem, caption},
+        {TextId::MenuSeparatingHoodCompressor, Trennhaubenverdichter1, caption},
+        {TextId::MenuScrewCompressor, Schraubenverdichter1, caption},
+        {TextId::MenuCondensingUnit, Verfluessigungssatz1, caption},
+        {TextId::HintFileCommands, File1->menuAction(), hint},
+        {TextId::HintOpenFile, FileOpenItem, hint},
+        {TextId::HintCloseFile, FileCloseItem, hint},
+        {TextId::HintSaveFile, FileSaveItem, hint},
+        {TextId::HintSaveFileWithNewName, FileSaveAsItem, hint},
+        {TextId::HintExit, FileExitItem, hint},
+        {TextId::MenuEdit, Edit1->menuAction(), caption},
+        {TextId::MenuCut, CutItem, caption},
+        {TextId::MenuCopy, CopyItem, caption},
+        {TextId::MenuPaste, PasteItem, caption},
+        {TextId::HintMoveToClipboard, CutItem, hint},
+        {TextId::HintCopyToClipboard, CopyItem, hint},
+        {TextId::HintPasteClipboard, PasteItem, hint},
+        {TextId::MenuOptions, Extras1->menuAction(), caption},
+        {TextId::MenuSettings, Settings1, caption},
+        {TextId::MenuLanguage, Sprache1->menuAction(), caption},
+        {TextId::MenuUnitsOfMeasure, Masseinheiten1->menuAction(), caption},
+        {TextId::MenuConvert, umrechenen1, caption},
+        {TextId::MenuFix, UnitsFestlegen1, caption},
+        {TextId::HintSelectLanguage, Sprache1->menuAction(), hint},
+        {TextId::MenuDeutsch, languageItems[0], caption},
+        {TextId::MenuEnglish, languageItems[1], caption},
+        {TextId::MenuFrancais, languageItems[2], caption},
+        {TextId::MenuWindow, Window1->menuAction(), caption},
+        {TextId::MenuCascade, WindowCascadeItem, caption},
+        {TextId::MenuArrangeHorizontally, WindowTileItem, caption},
+        {TextId::MenuArrangeVertically, WindowTileItem2, caption},
+        {TextId::MenuMinimizeAll, WindowMinimizeItem, caption},
+        {TextId::MenuArrangeIcons, WindowArrangeItem, caption},
+        {TextId::MenuHelp, Help1->menuAction(), caption},
+        {TextId::MenuHelpTopics, UseHelp1, caption},
+        {TextId::MenuInfo, HelpAboutItem, caption},
+        {TextId::MenuSparePartsList, Spareparts1, caption},
+        {TextId::MenuUpdate, KRYONVELUpdate1, caption},
+        {TextId::HintHelpTopics, UseHelp1, hint},
+    };
+    for (const auto& [number, action, apply] : texts)
+        (action->*apply)(m_context.language.text(number));
+}
+
+void TMainForm::applyQuantityNames() {
     TUserParams* units = m_context.userUnits.get();
     if (!units)
         return;
-    int param = 0;
-    if (number >= 200 && number <= 209)
-        param = number - 199;
-    else if (number >= 211 && number <= 213)
-        param = number - 199;
-    if (param > 0 && units->IsParamIndex(param))
-        units->Param(param).name = text;
+    // The texts from QuantityPowerInput on name the parameters from PowerInputIndex on, in the
+    // same order; the current has no text and keeps its name in every language.
+    for (int param = TUserParams::PowerInputIndex; param < TUserParams::IndexCount; ++param) {
+        if (param == TUserParams::CurrentIndex || !units->IsParamIndex(param))
+            continue;
+        const int number = TextId::QuantityPowerInput + param - TUserParams::PowerInputIndex;
+        units->Param(param).name = m_context.language.text(number);
+    }
 }
 
 void TMainForm::applyToolHints() {
-    const std::pair<int, QAction*> hints[] = {
-        {10, ToolButtonTHV},     {11, ToolButtonSV},   {12, ToolButtonVflS},  {14, FileOpenItem},
-        {16, FileSaveItem},      {21, CutItem},        {22, CopyItem},        {23, PasteItem},
-        {41, WindowCascadeItem}, {42, WindowTileItem}, {43, WindowTileItem2}, {50, Help2}};
+    const std::pair<int, QAction*> hints[] = {{TextId::MenuSeparatingHoodCompressor, ToolButtonTHV},
+                                              {TextId::MenuScrewCompressor, ToolButtonSV},
+                                              {TextId::MenuCondensingUnit, ToolButtonVflS},
+                                              {TextId::HintOpenFile, FileOpenItem},
+                                              {TextId::HintSaveFile, FileSaveItem},
+                                              {TextId::MenuCut, CutItem},
+                                              {TextId::MenuCopy, CopyItem},
+                                              {TextId::MenuPaste, PasteItem},
+                                              {TextId::MenuCascade, WindowCascadeItem},
+                                              {TextId::MenuArrangeHorizontally, WindowTileItem},
+                                              {TextId::MenuArrangeVertically, WindowTileItem2},
+                                              {TextId::MenuHelp, Help2}};
     for (const auto& [number, action] : hints)
         action->setToolTip(RemoveChars(m_context.language.text(number), QStringLiteral("&:")));
 }

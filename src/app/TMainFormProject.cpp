@@ -1,6 +1,7 @@
 // The project file commands of the main window: open a project into a new selection window,
 // save the active selection window as a project.
 #include "app/TMainForm.h"
+#include "shell/DialogRunner.h"
 
 #include "inquiry/TCustDlg.h"
 #include "platform/MessageService.h"
@@ -54,7 +55,8 @@ QString TMainForm::runProjectFileDialog(bool save, const QString& folder) {
     }
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         dialog.setDirectory(folder);
-    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunDialog(m_options.runDialog, dialog) != QDialog::Accepted ||
+        dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
@@ -122,13 +124,14 @@ void TMainForm::OpenProject(const QString& fileName) {
     TCustDlg dialog(*settings, *m_context.messages, m_context.language, this);
     dialog.SetFileName(fileName);
     dialog.btnSave->hide();
-    if (runDialog(dialog) != QDialog::Accepted)
+    if (RunDialog(m_options.runDialog, dialog) != QDialog::Accepted)
         return;
 
-    const int family = settings->Record().ProductFamily;
-    if (family < 1 || family > 3)
+    const std::optional<ProductFamily> family =
+        ProductFamilyFromNumber(settings->Record().ProductFamily);
+    if (!family)
         return;
-    SelectionWindow* window = openFamily(family);
+    SelectionWindow* window = openFamily(*family);
     if (!window)
         return;
     const QString shortName = QFileInfo(fileName).fileName();

@@ -259,7 +259,8 @@ void TOptionDlg::FormActivate() {
     if (m_promptMode && !m_promptShown) {
         m_promptShown = true;
         const Language language = m_context.language;
-        const QString text = language.text(911) + kMessageLineBreak + language.text(912);
+        const QString text = language.text(TextId::PersonalDataRequest) + kMessageLineBreak +
+                             language.text(TextId::PersonalDataUse);
         // Shown once the dialog is on the screen, not from inside its activation.
         QTimer::singleShot(0, this, [this, text] { m_context.messages->information(text); });
     }
@@ -268,27 +269,27 @@ void TOptionDlg::FormActivate() {
 void TOptionDlg::ApplyTexts() {
     const Language language = m_context.language;
     const auto text = [language](int number) { return language.text(number); };
-    setWindowTitle(text(31));
-    PageControl1->setTabText(0, text(221));
-    PageControl1->setTabText(1, text(222));
-    PageControl1->setTabText(2, text(223));
-    OKBtn->setText(text(230));
-    CancelBtn->setText(text(231));
-    HelpBtn->setText(text(232));
+    setWindowTitle(text(TextId::MenuSettings));
+    PageControl1->setTabText(0, text(TextId::PersonalData));
+    PageControl1->setTabText(1, text(TextId::UnitsOfMeasure));
+    PageControl1->setTabText(2, text(TextId::General));
+    OKBtn->setText(text(TextId::Ok));
+    CancelBtn->setText(text(TextId::Cancel));
+    HelpBtn->setText(text(TextId::DialogHelp));
     for (int i = 0; i < 8; ++i) {
-        const QString caption = text(240 + i);
+        const QString caption = text(TextId::Name + i);
         lbCapt[static_cast<size_t>(i)]->setText(i == 2 ? StripAmpersands(caption) : caption);
     }
-    cbSaveForm->setText(text(248));
-    cbAutoCalc->setText(text(249));
-    GroupBox2->setTitle(QLatin1Char(' ') + text(250) + QLatin1Char(' '));
-    rgUniBase->setTitle(text(260));
+    cbSaveForm->setText(text(TextId::SaveWindowPositionOnExit));
+    cbAutoCalc->setText(text(TextId::CalculateAutomatically));
+    GroupBox2->setTitle(QLatin1Char(' ') + text(TextId::ProgramSettings) + QLatin1Char(' '));
+    rgUniBase->setTitle(text(TextId::SystemOfUnits));
     for (int i = 0; i < 3; ++i)
-        rgUniBaseButtons->button(i)->setText(text(261 + i));
-    cbAutoInquiry->setText(text(816));
-    cbCompoundComp->setText(text(503));
+        rgUniBaseButtons->button(i)->setText(text(TextId::SiUnits + i));
+    cbAutoInquiry->setText(text(TextId::AutomaticInquiry));
+    cbCompoundComp->setText(text(TextId::CompoundCompressors));
     for (int i = 0; i < 4; ++i)
-        lbF[static_cast<size_t>(i)]->setText(text(242 + i));
+        lbF[static_cast<size_t>(i)]->setText(text(TextId::Address + i));
 
     {
         const QSignalBlocker blockName(edFName);

@@ -106,9 +106,9 @@ void TUniCon2::FormActivate() {
         edit->setFormat(QStringLiteral("%g"));
         edit->setValue(0.0);
     }
-    Label1->setText(RemoveChars(m_language.text(285), QStringLiteral("&:")));
-    Label2->setText(StripAmpersands(m_language.text(808)));
-    Label3->setText(StripAmpersands(m_language.text(33)));
+    Label1->setText(RemoveChars(m_language.text(TextId::Type), QStringLiteral("&:")));
+    Label2->setText(StripAmpersands(m_language.text(TextId::Value)));
+    Label3->setText(StripAmpersands(m_language.text(TextId::MenuUnitsOfMeasure)));
 }
 
 void TUniCon2::fillUnitLists() {

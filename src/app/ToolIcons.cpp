@@ -1,6 +1,6 @@
 #include "app/ToolIcons.h"
 
-#include "shell/ProductPictures.h"
+#include "pictures/ProductPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
 // The KRYONVEL Selection Programme: the frame window runs the start-up and holds everything else.
 #include "app/TMainForm.h"
+#include "pictures/ProductPictures.h"
 #include "platform/RuntimeDir.h"
 #include "selection/TFormSV.h"
 #include "selection/TFormTHV.h"
 #include "selection/TFormVflS.h"
-#include "shell/ProductPictures.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,19 +18,19 @@ int main(int argc, char** argv) {
     MainFormOptions options;
     options.arguments = QApplication::arguments().mid(1);
     options.showIntroScreen = true;
-    options.createSelectionWindow = [](int family, ProgramContext& context) -> SelectionWindow* {
+    options.createSelectionWindow = [](ProductFamily family,
+                                       ProgramContext& context) -> SelectionWindow* {
         if (!context.properties)
             return nullptr;
         switch (family) {
-        case 1:
+        case ProductFamily::SeparatingHood:
             return new TFormTHV(context);
-        case 2:
+        case ProductFamily::Screw:
             return new TFormSV(context);
-        case 3:
+        case ProductFamily::CondensingUnit:
             return new TFormVflS(context);
-        default:
-            return nullptr;
         }
+        return nullptr;
     };
     TMainForm frame(std::move(options));
     frame.show();

@@ -1,8 +1,13 @@
 #include "cli/CommandText.h"
 
-QString optionValue(const QStringList& args, const QString& name) {
-    const qsizetype i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+#include "selection/SelectionRun.h"
+
+int RunSelection(SelectionRun& run, std::ostream& err) {
+    const int status = run.run();
+    for (const QStringList* lines : {&run.warnings(), &run.errors()})
+        for (const QString& line : *lines)
+            err << line.toStdString() << "\n";
+    return status;
 }
 
 QString csvField(QString s) {

@@ -7,14 +7,17 @@
 #include <QStringList>
 #include <ostream>
 
+class SelectionRun;
+
 // What the subcommands share in reading their options and writing their output.
 
 // The command line writes "." as decimal separator in every language: scripts get the same
 // text whatever the machine's locale.
 inline constexpr QChar kCommandSeparator = QLatin1Char('.');
 
-// The value after option `name`, empty when the option or its value is missing.
-QString optionValue(const QStringList& args, const QString& name);
+// Runs the selection and writes what it reports to the error output, one line each: what went
+// wrong but did not stop it, then why it stopped. Returns the run's exit status.
+int RunSelection(SelectionRun& run, std::ostream& err);
 
 // One field of a CSV line, quoted when it holds a comma or a quote.
 QString csvField(QString s);

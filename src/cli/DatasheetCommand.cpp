@@ -99,7 +99,7 @@ int runDatasheetCommand(const QStringList& given, CliContext& ctx) {
                                                      sheet.language, QLatin1Char('.'));
     // Pictures as the dialog loads them; a missing one prints as the placeholder.
     const DataSheetRequest& r = page.request();
-    const bool unit = r.Kind == ProductFamily::CondensingUnit && r.Unit;
+    const bool unit = r.traits().IsUnit && r.Unit;
     const QSize placeholder(640, 480);
     const QSize dialog(1000, 700);
     const ProductPicture limits = PictureFiles::loadOrPlaceholder(

@@ -1,5 +1,6 @@
 #include "cli/InquiryCommand.h"
 
+#include "cli/CommandOptions.h"
 #include "cli/CommandText.h"
 #include "cli/PrintOptions.h"
 #include "cli/SelectOptions.h"
@@ -8,24 +9,16 @@
 #include "inquiry/MailCommand.h"
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
-#include "project/CustomerRegister.h"
-#include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
-#include "refprops/FluidLibrary.h"
 #include "selection/ProjectMapping.h"
-#include "selection/SelectionEngine.h"
-#include "selection/SelectionSnapshot.h"
-#include "selection/SupplyList.h"
 #include "shell/ProgramPaths.h"
 #include "shell/ProgramSettings.h"
 #include "texts/Texts.h"
-#include "units/UnitSets.h"
+#include "units/TUserParams.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -52,7 +45,6 @@ struct InquiryOptions {
     QString pdfFile;
     bool fax = false;
     QDate date;
-    QString project;
     QString subject;
     bool subjectGiven = false;
     QString pieces;
@@ -61,80 +53,56 @@ struct InquiryOptions {
     int customer = 0;
 };
 
+bool checkPieces(const QString& value, QString& error) {
+    int pieces = 0;
+    if (NumberFormat::parseInt(value, pieces) && pieces >= 1)
+        return true;
+    error = QStringLiteral("--pieces must be a whole number from 1");
+    return false;
+}
+
 // Takes the inquiry's own options out of `args`; the select options stay.
 bool takeOptions(QStringList& args, InquiryOptions& o, QString& error) {
-    QStringList rest;
-    int outputs = 0;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString a = args[i];
-        const bool takesValue = a == "--pdf" || a == "--date" || a == "--project" ||
-                                a == "--subject" || a == "--pieces" || a == "--comment" ||
-                                a == "--customer";
-        QString value;
-        if (takesValue) {
-            if (i + 1 >= args.size()) {
-                error = a + QStringLiteral(" needs a value");
-                return false;
-            }
-            value = args[++i];
-        }
-        if (a == "--body") {
-            o.output = InquiryOptions::Output::Body;
-            ++outputs;
-        } else if (a == "--mail-args") {
-            o.output = InquiryOptions::Output::MailArgs;
-            ++outputs;
-        } else if (a == "--pdf") {
-            o.output = InquiryOptions::Output::Pdf;
-            o.pdfFile = value;
-            ++outputs;
-        } else if (a == "--fax") {
-            o.fax = true;
-        } else if (a == "--date") {
-            o.date = QDate::fromString(value, Qt::ISODate);
-            if (!o.date.isValid()) {
-                error = QStringLiteral("--date must be a date written YYYY-MM-DD");
-                return false;
-            }
-        } else if (a == "--project") {
-            o.project = value;
-        } else if (a == "--subject") {
-            o.subject = value;
-            o.subjectGiven = true;
-        } else if (a == "--pieces") {
-            int pieces = 0;
-            if (!NumberFormat::parseInt(value, pieces) || pieces < 1) {
-                error = QStringLiteral("--pieces must be a whole number from 1");
-                return false;
-            }
-            o.pieces = QString::number(pieces);
-        } else if (a == "--comment") {
-            o.comment = value;
-            o.commentGiven = true;
-        } else if (a == "--customer") {
-            if (!NumberFormat::parseInt(value, o.customer) || o.customer < 1) {
-                error = QStringLiteral("--customer needs the number of a register entry, from 1");
-                return false;
-            }
-        } else {
-            rest << a;
-        }
-    }
+    GivenOptions g;
+    if (!TakeOptions(args,
+                     {{"--body", false},
+                      {"--mail-args", false},
+                      {"--pdf"},
+                      {"--fax", false},
+                      {"--date", true, CheckWith(&ParseDateOption)},
+                      {"--subject"},
+                      {"--pieces", true, checkPieces},
+                      {"--comment"},
+                      {"--customer", true, CheckWith(&ParseCustomerOption)}},
+                     g, error))
+        return false;
+    const int outputs = static_cast<int>(g.has(QStringLiteral("--body"))) +
+                        static_cast<int>(g.has(QStringLiteral("--mail-args"))) +
+                        static_cast<int>(g.has(QStringLiteral("--pdf")));
     if (outputs != 1) {
         error = QStringLiteral("give one of --body, --mail-args and --pdf FILE");
         return false;
     }
+    o.output = g.has(QStringLiteral("--body"))        ? InquiryOptions::Output::Body
+               : g.has(QStringLiteral("--mail-args")) ? InquiryOptions::Output::MailArgs
+                                                      : InquiryOptions::Output::Pdf;
+    o.pdfFile = g.value(QStringLiteral("--pdf"));
+    o.fax = g.has(QStringLiteral("--fax"));
     if (o.fax && o.output != InquiryOptions::Output::Pdf) {
         error = QStringLiteral("--fax goes with --pdf");
         return false;
     }
-    args = rest;
+    if (g.has(QStringLiteral("--date")))
+        ParseDateOption(g.value(QStringLiteral("--date")), o.date, error);
+    o.subjectGiven = g.has(QStringLiteral("--subject"));
+    o.subject = g.value(QStringLiteral("--subject"));
+    if (g.has(QStringLiteral("--pieces")))
+        o.pieces = QString::number(g.value(QStringLiteral("--pieces")).toInt());
+    o.commentGiven = g.has(QStringLiteral("--comment"));
+    o.comment = g.value(QStringLiteral("--comment"));
+    if (g.has(QStringLiteral("--customer")))
+        ParseCustomerOption(g.value(QStringLiteral("--customer")), o.customer, error);
     return true;
-}
-
-QString valueOf(const QStringList& args, const char* option) {
-    const qsizetype i = args.indexOf(QLatin1String(option));
-    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
 }
 
 // Everything the inquiry is made from.
@@ -146,122 +114,34 @@ struct InquiryRun {
     InquirySource source;
 };
 
-// The inquiry of a project file: its selection, and what an earlier inquiry stored in it.
-int fromProject(const QStringList& args, const InquiryOptions& o, InquiryRun& run, QString& error) {
-    for (const QString& a : args) {
-        if (a.startsWith(QLatin1String("--")) && a != "--folder" && a != "--language" &&
-            a != "--units") {
-            error = QStringLiteral("with --project only --folder, --language and --units ") +
-                    QStringLiteral("of the select options apply, not ") + a;
-            return 2;
-        }
-    }
-    const QString language = valueOf(args, "--language").toLower();
-    const QStringList languages{"de", "en", "fr"};
-    if (!language.isEmpty() && !languages.contains(language)) {
-        error = QStringLiteral("--language must be de, en or fr");
+// The inquiry of a project file (its selection as stored, and what an earlier inquiry stored in
+// it), or of the selection the select options name, as a window shows it.
+int prepare(const QStringList& args, CliContext& ctx, InquiryRun& run, QString& error) {
+    const bool fromProject = args.contains(QLatin1String("--project"));
+    if (fromProject && !OnlyProjectOptions(args, error))
         return 2;
-    }
-    run.language = Language(std::max(1, static_cast<int>(languages.indexOf(language)) + 1));
-    const QString units = valueOf(args, "--units").toLower();
-    if (!units.isEmpty() && units != "si" && units != "imperial") {
-        error = QStringLiteral("--units must be si or imperial");
-        return 2;
-    }
-    const QString unitsFile = run.folder + QStringLiteral("UNITS31.xxx");
-    if (!QFileInfo::exists(unitsFile)) {
-        error = QStringLiteral("units definition file not found: ") + unitsFile;
-        return 1;
-    }
-    if (units == "imperial")
-        SetImperialUnits(run.units, unitsFile);
-    else
-        SetSIUnits(run.units, unitsFile);
-    run.project = std::make_unique<TCustomerSettings>(run.units.get(), run.language);
-    if (!ReadProjectFile(o.project, *run.project, &error))
-        return 1;
-    const ProjectRecord& r = run.project->Record();
-    if (r.ProductFamily < 1 || r.ProductFamily > 3) {
-        error = o.project + QStringLiteral(": no product family of this program");
-        return 1;
-    }
-    InquirySource& s = run.source;
-    s.family = r.ProductFamily;
-    s.productText = StripAmpersands(run.language.text(9 + s.family));
-    s.model = r.Model;
-    s.refrigerant = r.Refrigerant;
-    const QStringList supplies = SupplyList(static_cast<ProductFamily>(s.family), run.language);
-    s.supplies = s.family == 2 ? supplies : supplies.mid(4);
-    s.supplyText = r.Supply;
-    if (!s.supplies.isEmpty() && !r.Supply.isEmpty() && !s.supplies.contains(r.Supply))
-        s.supplies.prepend(r.Supply); // saved in another language: shown as it was saved
-    s.capacity =
-        NumberFormat::FormatGeneral(run.project->DesignCapacity(), 4, 1, kCommandSeparator);
-    return 0;
-}
-
-// The inquiry of the selection the select options name, as a window shows it.
-int fromSelection(const QStringList& args, InquiryRun& run, QString& error) {
     SelectOptions o;
-    if (!ParseSelectOptions(args, o, error))
-        return 2;
-    run.language = Language(o.language);
-    if (!o.folder.isEmpty())
-        run.folder = o.folder.endsWith('/') ? o.folder : o.folder + '/';
-    const QString unitsFile = run.folder + QStringLiteral("UNITS31.xxx");
-    if (!QFileInfo::exists(unitsFile)) {
-        error = QStringLiteral("units definition file not found: ") + unitsFile;
-        return 1;
-    }
-    if (o.imperial)
-        SetImperialUnits(run.units, unitsFile);
-    else
-        SetSIUnits(run.units, unitsFile);
-    const kv::refprops::FluidLibrary fluids((run.folder + QStringLiteral("Reflibs")).toStdString());
-    SelectionEngine engine(o.family,
-                           SelectionContext{*run.units, fluids, run.folder + QStringLiteral("kvn"),
-                                            run.language, kCommandSeparator});
-    const QStringList supplies = SupplyList(o.family, run.language);
-    SelectionInputs& in = o.inputs;
-    if (in.SupplyIndex < 0 || in.SupplyIndex >= supplies.size() ||
-        supplies[in.SupplyIndex] == "-") {
-        error = QStringLiteral("--supply must be one of:");
-        for (int i = 0; i < supplies.size(); ++i)
-            if (supplies[i] != QLatin1String("-"))
-                error += QStringLiteral("\n  %1  %2").arg(i).arg(supplies[i]);
-        return 2;
-    }
-    if (!o.frequencyGiven)
-        in.Frequency =
-            SupplyFrequencyText(o.family, in.SupplyIndex, QString(), *run.units, kCommandSeparator);
-    in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
-    double frequencyHz = 50;
-    NumberFormat::parse(in.Frequency, frequencyHz, false, kCommandSeparator);
-    engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, o.medium, o.economiser,
-                      frequencyHz);
-    const bool noModels = engine.modelCount() == 0;
-    in.ModelIndex = noModels ? -1 : 0;
-    if (!o.model.isEmpty() && !noModels) {
-        in.ModelIndex = engine.findModel(o.model);
-        if (in.ModelIndex < 0) {
-            error =
-                QStringLiteral("no model %1 for %2 and this supply").arg(o.model, in.Refrigerant);
-            return 2;
-        }
+    if (const int code = ParseSelectOptions(args, ctx.programFolder, o, error); code != 0)
+        return code;
+    run.folder = o.request.Folder;
+    run.language = o.request.Lang;
+    if (fromProject) {
+        run.units = std::move(o.project.Units);
+        run.project = std::move(o.project.Project);
+        run.source = InquirySourceOfProject(*run.project, run.language, kCommandSeparator);
+        return 0;
     }
     // A refrigerant without models still gets its inquiry: that is what it is for.
-    if (!engine.calculate(in) && !noModels) {
-        error = engine.messageLines().join(QLatin1Char('\n'));
-        return 2;
-    }
-    const SelectionView view = engine.showSelection(in);
-    const CompoundView compound = engine.compound(in, view);
-    const SelectionSnapshot snapshot =
-        MakeSnapshot(engine, in, view, compound, engine.notes(in, view, compound.Visible), true);
+    o.request.AllowNoModels = true;
+    SelectionRun selection(o.request);
+    if (const int status = RunSelection(selection, ctx.err); status != 0)
+        return status;
+    run.units = RequestUnits(run.folder, o.request.Imperial, error);
     run.project = std::make_unique<TCustomerSettings>(run.units.get(), run.language);
-    StoreSelection(*run.project, SelectionForProject(engine, in, view), run.language,
-                   kCommandSeparator);
-    run.source = InquirySourceOf(snapshot, noModels);
+    StoreSelection(*run.project,
+                   SelectionForProject(selection.engine(), selection.inputs(), selection.view()),
+                   run.language, kCommandSeparator);
+    run.source = InquirySourceOf(selection.snapshot(), selection.noModels());
     return 0;
 }
 
@@ -280,15 +160,10 @@ int runInquiryCommand(const QStringList& given, CliContext& ctx) {
         return 2;
     }
     InquiryRun run;
-    run.folder = valueOf(args, "--folder");
-    if (run.folder.isEmpty())
-        run.folder = ctx.programFolder;
-    if (!run.folder.endsWith(QLatin1Char('/')))
-        run.folder += QLatin1Char('/');
-    const int code =
-        o.project.isEmpty() ? fromSelection(args, run, error) : fromProject(args, o, run, error);
-    if (code != 0) {
-        ctx.err << error.toStdString() << "\n";
+    if (const int code = prepare(args, ctx, run, error); code != 0) {
+        // An option error (not a selection's refusal, already written) comes with the usage.
+        if (!error.isEmpty())
+            ctx.err << error.toStdString() << "\n" << (code == 2 ? kInquiryUsage : "");
         return code;
     }
 
@@ -301,17 +176,9 @@ int runInquiryCommand(const QStringList& given, CliContext& ctx) {
         InitialInquiryFields(run.source, run.project.get(), run.units.get(), l, kCommandSeparator);
     letter.sender = PersonalData::read(settings);
     letter.faxForm = o.fax;
-    const ProjectRecord& stored = run.project->Record();
-    if (!o.project.isEmpty()) {
-        if (!stored.Subject.isEmpty())
-            letter.fields.subject = stored.Subject;
-        if (stored.Pieces > 0)
-            letter.fields.pieces = QString::number(stored.Pieces);
-        if (!stored.Comment.isEmpty())
-            letter.fields.comment = {stored.Comment};
-        if (!stored.Customer.name.isEmpty())
-            letter.customer = {true, true, stored.Customer};
-    }
+    // The project's own customer, as the window preselects it.
+    if (!run.project->Record().Customer.name.isEmpty())
+        letter.customer = {true, true, run.project->Record().Customer};
     if (o.subjectGiven)
         letter.fields.subject = o.subject;
     if (!o.pieces.isEmpty())
@@ -321,13 +188,12 @@ int runInquiryCommand(const QStringList& given, CliContext& ctx) {
         letter.fields.commentIsNotice = false;
     }
     if (o.customer > 0) {
-        CustomerRegister customers(CustomerRegister::fileIn(run.folder));
-        customers.load();
-        if (o.customer > customers.count()) {
-            ctx.err << "the customer register has no entry " << o.customer << "\n";
+        CustomerRecord customer;
+        if (!CustomerEntry(run.folder, o.customer, customer, error)) {
+            ctx.err << error.toStdString() << "\n";
             return 2;
         }
-        letter.customer = {true, true, customers.entries()[o.customer - 1]};
+        letter.customer = {true, true, customer};
     }
 
     switch (o.output) {
@@ -354,7 +220,7 @@ int runInquiryCommand(const QStringList& given, CliContext& ctx) {
     }
     case InquiryOptions::Output::Pdf: {
         if (o.fax && !letter.faxSenderComplete()) {
-            ctx.err << l.text(911).toStdString() << "\n";
+            ctx.err << l.text(TextId::PersonalDataRequest).toStdString() << "\n";
             return 2;
         }
         PrintOptions print;

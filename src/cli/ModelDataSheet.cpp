@@ -1,15 +1,14 @@
 #include "cli/ModelDataSheet.h"
 
+#include "cli/CommandOptions.h"
 #include "cli/CommandText.h"
 #include "cli/SelectOptions.h"
 #include "datasheet/DataSheetRequest.h"
 #include "platform/NumberFormat.h"
 #include "refprops/FluidLibrary.h"
-#include "selection/SupplyList.h"
+#include "selection/FamilyTraitsOf.h"
+#include "units/TUserParams.h"
 #include "units/UnitKinds.h"
-#include "units/UnitSets.h"
-
-#include <QFileInfo>
 
 const char* const kTableOptionsUsage =
     "    (--t0-range START:END:STEP --tc-range START:END:STEP | --rating-conditions)\n"
@@ -21,37 +20,38 @@ const char* const kTableOptionsUsage =
 
 namespace {
 
-bool takeRange(const QString& option, const QString& text, QStringList& range, QString& error) {
-    range = text.split(QLatin1Char(':'));
-    if (range.size() != 3) {
-        error = option + QStringLiteral(" needs START:END:STEP");
-        return false;
-    }
-    return true;
+bool checkRange(const QString& option, const QString& value, QString& error) {
+    if (value.split(QLatin1Char(':')).size() == 3)
+        return true;
+    error = option + QStringLiteral(" needs START:END:STEP");
+    return false;
 }
 
 } // namespace
 
 bool TakeTableOptions(QStringList& args, TableOptions& options, QString& error) {
-    QStringList rest;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--rating-conditions")) {
-            options.ratingConditions = true;
-        } else if (a == QLatin1String("--t0-range") || a == QLatin1String("--tc-range")) {
-            if (i + 1 >= args.size()) {
-                error = a + QStringLiteral(" needs START:END:STEP");
-                return false;
-            }
-            QStringList& range =
-                a == QLatin1String("--t0-range") ? options.t0Range : options.tcRange;
-            if (!takeRange(a, args[++i], range, error))
-                return false;
-        } else {
-            rest << a;
-        }
-    }
-    args = rest;
+    const QString range = QStringLiteral("START:END:STEP");
+    const QList<CommandOption> table = {
+        {"--rating-conditions", false},
+        {"--t0-range", true,
+         [](const QString& v, QString& e) {
+             return checkRange(QStringLiteral("--t0-range"), v, e);
+         },
+         range},
+        {"--tc-range", true,
+         [](const QString& v, QString& e) {
+             return checkRange(QStringLiteral("--tc-range"), v, e);
+         },
+         range},
+    };
+    GivenOptions given;
+    if (!TakeOptions(args, table, given, error))
+        return false;
+    options.ratingConditions = given.has(QStringLiteral("--rating-conditions"));
+    if (given.has(QStringLiteral("--t0-range")))
+        options.t0Range = given.value(QStringLiteral("--t0-range")).split(QLatin1Char(':'));
+    if (given.has(QStringLiteral("--tc-range")))
+        options.tcRange = given.value(QStringLiteral("--tc-range")).split(QLatin1Char(':'));
     return true;
 }
 
@@ -60,27 +60,26 @@ ModelDataSheet::~ModelDataSheet() = default;
 
 int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
                           const QString& programFolder, ModelDataSheet& sheet, QString& error) {
-    QString folder = optionValue(given, QStringLiteral("--folder"));
-    if (folder.isEmpty())
-        folder = programFolder;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    const QString unitsFile = folder + QStringLiteral("UNITS31.xxx");
-    if (!QFileInfo::exists(unitsFile)) {
-        error = QStringLiteral("units definition file not found: ") + unitsFile;
+    // The folder, unit set and family the defaults of the design point are written in.
+    QStringList scan = given;
+    GivenOptions named;
+    if (!TakeOptions(scan,
+                     {{"--folder"}, {"--units", true, CheckWith(&ParseUnitsOption)}, {"--family"}},
+                     named, error))
+        return 2;
+    bool imperial = false;
+    if (named.has(QStringLiteral("--units")))
+        ParseUnitsOption(named.value(QStringLiteral("--units")), imperial, error);
+    const std::unique_ptr<TUserParams> units =
+        RequestUnits(ProgramFolderOption(named.value(QStringLiteral("--folder")), programFolder),
+                     imperial, error);
+    if (!units)
         return 1;
-    }
-    const bool imperial =
-        optionValue(given, QStringLiteral("--units")).toLower() == QLatin1String("imperial");
-    if (imperial)
-        SetImperialUnits(sheet.units, unitsFile);
-    else
-        SetSIUnits(sheet.units, unitsFile);
-    TUserParams& u = *sheet.units;
+    TUserParams& u = *units;
 
     // The design point and, with rating conditions, the conditions the options may leave out.
     QStringList args = given;
-    const bool unit = optionValue(given, QStringLiteral("--family")).toLower() == "cu";
+    const bool unit = traitsOf(FamilyOfOption(named.value(QStringLiteral("--family")))).IsUnit;
     const auto temperature = [&](double celsius) {
         const int t = u.ParamUnit(TUserParams::TemperatureIndex);
         return NumberFormat::FormatGeneral(
@@ -110,55 +109,21 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
         return 2;
     }
     SelectOptions o;
-    if (!ParseSelectOptions(args, o, error))
-        return 2;
-
-    sheet.folder = folder;
-    sheet.language = Language(o.language);
+    if (const int code = ParseSelectOptions(args, programFolder, o, error); code != 0)
+        return code;
+    sheet.folder = o.request.Folder;
+    sheet.language = o.request.Lang;
     sheet.format = o.format;
-    sheet.fluids = std::make_unique<kv::refprops::FluidLibrary>(
-        (folder + QStringLiteral("Reflibs")).toStdString());
-    sheet.engine = std::make_unique<SelectionEngine>(
-        o.family, SelectionContext{u, *sheet.fluids, folder + QStringLiteral("kvn"), sheet.language,
-                                   kCommandSeparator});
-    SelectionEngine& engine = *sheet.engine;
-    const QStringList supplies = SupplyList(o.family, sheet.language);
-    SelectionInputs& in = o.inputs;
-    if (in.SupplyIndex < 0 || in.SupplyIndex >= supplies.size() ||
-        supplies[in.SupplyIndex] == QLatin1String("-")) {
-        error = QStringLiteral("--supply must be one of:");
-        for (int i = 0; i < supplies.size(); ++i)
-            if (supplies[i] != QLatin1String("-"))
-                error += QStringLiteral("\n  %1  %2").arg(i).arg(supplies[i]);
-        return 2;
+    sheet.run = std::make_unique<SelectionRun>(o.request);
+    if (const int code = sheet.run->run(); code != 0) {
+        error = (sheet.run->warnings() + sheet.run->errors()).join(QLatin1Char('\n'));
+        return code;
     }
-    if (!o.frequencyGiven)
-        in.Frequency =
-            SupplyFrequencyText(o.family, in.SupplyIndex, QString(), u, kCommandSeparator);
-    in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
-    double frequencyHz = 50;
-    NumberFormat::parse(in.Frequency, frequencyHz, false, kCommandSeparator);
-    const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, o.medium,
-                                                 o.economiser, frequencyHz);
-    in.ModelIndex = engine.findModel(o.model);
-    if (in.ModelIndex < 0) {
-        error = QStringLiteral("no model %1 for %2 and this supply").arg(o.model, in.Refrigerant);
-        if (loaded.ReadFailed)
-            error += QLatin1Char('\n') + loaded.failureLine(sheet.language);
-        return 2;
-    }
-    if (!engine.calculate(in)) {
-        error = engine.messageLines().join(QLatin1Char('\n'));
-        return 2;
-    }
-    const SelectionView view = engine.showSelection(in);
-    const CompoundView compound = engine.compound(in, view);
-    sheet.snapshot =
-        MakeSnapshot(engine, in, view, compound, engine.notes(in, view, compound.Visible), true);
-
+    sheet.snapshot = sheet.run->snapshot();
     sheet.page = std::make_unique<PerformancePage>(
-        MakeDataSheetRequest(sheet.snapshot, engine),
-        PerformanceContext{u, *sheet.fluids, sheet.language, kCommandSeparator, true});
+        MakeDataSheetRequest(sheet.snapshot, sheet.run->engine()),
+        PerformanceContext{sheet.run->units(), sheet.run->fluids(), sheet.language,
+                           kCommandSeparator, true});
     PerformancePage& page = *sheet.page;
     page.setUp();
     if (!page.refrigerantKnown()) {

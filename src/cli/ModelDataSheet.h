@@ -2,18 +2,13 @@
 
 #include "cli/CliCommand.h"
 #include "datasheet/PerformancePage.h"
-#include "selection/SelectionEngine.h"
+#include "selection/SelectionRun.h"
 #include "selection/SelectionSnapshot.h"
-#include "units/TUserParams.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-
-namespace kv::refprops {
-class FluidLibrary;
-}
 
 // The options of the table and datasheet commands besides those of select:
 //   --t0-range START:END:STEP  --tc-range START:END:STEP  --rating-conditions
@@ -40,9 +35,7 @@ struct ModelDataSheet {
     QString folder; // the program folder, with "/"
     Language language;
     QString format;
-    std::unique_ptr<TUserParams> units;
-    std::unique_ptr<kv::refprops::FluidLibrary> fluids;
-    std::unique_ptr<SelectionEngine> engine;
+    std::unique_ptr<SelectionRun> run;
     SelectionSnapshot snapshot;
     std::unique_ptr<PerformancePage> page;
 };

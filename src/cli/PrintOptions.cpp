@@ -1,15 +1,16 @@
 #include "cli/PrintOptions.h"
 
+#include "cli/CommandOptions.h"
+#include "pictures/ProductPictures.h"
 #include "platform/IniFile.h"
 #include "project/CustomerLines.h"
 #include "project/CustomerRegister.h"
 #include "selection/SelectionPrintout.h"
-#include "shell/ProductPictures.h"
 #include "shell/ProgramPaths.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ProgramVersion.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 const char* const kPrintOptionsUsage =
     "printout: [--pdf FILE [--print-name TEXT] [--print-company TEXT] [--print-comment TEXT]\n"
@@ -20,63 +21,63 @@ const char* const kPrintOptionsUsage =
 
 namespace {
 
-const QStringList kOptions = {"--pdf",           "--print-name", "--print-company",
-                              "--print-comment", "--customer",   "--date"};
+const QList<CommandOption>& printTable() {
+    static const QList<CommandOption> table = {
+        {"--pdf", true,
+         [](const QString& value, QString& error) {
+             if (!value.isEmpty())
+                 return true;
+             error = QStringLiteral("--pdf needs a file name");
+             return false;
+         }},
+        {"--print-name"},
+        {"--print-company"},
+        {"--print-comment"},
+        {"--customer", true, CheckWith(&ParseCustomerOption)},
+        {"--date", true, CheckWith(&ParseDateOption)},
+    };
+    return table;
+}
 
 } // namespace
 
 bool TakePrintOptions(QStringList& args, PrintOptions& options, QString& error) {
-    QStringList rest;
-    bool senderGiven = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (!kOptions.contains(a)) {
-            rest << a;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = a + QStringLiteral(" needs a value");
-            return false;
-        }
-        const QString value = args[++i];
-        if (a == QLatin1String("--pdf")) {
-            if (value.isEmpty()) {
-                error = QStringLiteral("--pdf needs a file name");
-                return false;
-            }
-            options.pdfFile = value;
-        } else if (a == QLatin1String("--print-name")) {
-            options.sender.name = value;
-        } else if (a == QLatin1String("--print-company")) {
-            options.sender.company = value;
-        } else if (a == QLatin1String("--print-comment")) {
-            options.sender.comment = value;
-        } else if (a == QLatin1String("--customer")) {
-            static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-            const int n = digits.match(value).hasMatch() ? value.toInt() : 0;
-            if (n < 1) {
-                error = QStringLiteral("--customer needs the number of a register entry, "
-                                       "counted from 1");
-                return false;
-            }
-            options.customer = n;
-        } else { // --date
-            static const QRegularExpression iso(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
-            const QDate date =
-                iso.match(value).hasMatch() ? QDate::fromString(value, Qt::ISODate) : QDate();
-            if (!date.isValid()) {
-                error = QStringLiteral("--date needs a date written YYYY-MM-DD");
-                return false;
-            }
-            options.date = date;
-        }
-        senderGiven = senderGiven || a != QLatin1String("--pdf");
-    }
+    GivenOptions given;
+    QStringList rest = args;
+    if (!TakeOptions(rest, printTable(), given, error))
+        return false;
+    options.pdfFile = given.value(QStringLiteral("--pdf"));
+    options.sender.name = given.value(QStringLiteral("--print-name"));
+    options.sender.company = given.value(QStringLiteral("--print-company"));
+    options.sender.comment = given.value(QStringLiteral("--print-comment"));
+    if (given.has(QStringLiteral("--customer")))
+        ParseCustomerOption(given.value(QStringLiteral("--customer")), options.customer, error);
+    if (given.has(QStringLiteral("--date")))
+        ParseDateOption(given.value(QStringLiteral("--date")), options.date, error);
+    const bool senderGiven =
+        std::any_of(printTable().begin() + 1, printTable().end(),
+                    [&given](const CommandOption& o) { return given.has(o.name); });
     if (senderGiven && options.pdfFile.isEmpty()) {
         error = QStringLiteral("the printout options need --pdf FILE");
         return false;
     }
     args = rest;
+    return true;
+}
+
+bool CustomerEntry(const QString& programFolder, int number, CustomerRecord& customer,
+                   QString& error) {
+    CustomerRegister customers(ProgramPaths::inFolder(programFolder).customerRegister);
+    // A damaged register keeps its whole entries before the damage, as the program does.
+    customers.load();
+    if (number < 1 || number > customers.count()) {
+        error = QStringLiteral("--customer %1: the customer register has %2 entr%3")
+                    .arg(number)
+                    .arg(customers.count())
+                    .arg(customers.count() == 1 ? QStringLiteral("y") : QStringLiteral("ies"));
+        return false;
+    }
+    customer = customers.entries()[number - 1];
     return true;
 }
 
@@ -87,19 +88,12 @@ bool ResolvePrintData(const PrintOptions& options, const QString& programFolder,
     data.sender = options.sender;
     if (options.customer <= 0)
         return true;
-    CustomerRegister customers(ProgramPaths::inFolder(programFolder).customerRegister);
-    // A damaged register keeps its whole entries before the damage, as the program does.
-    customers.load();
-    if (options.customer > customers.count()) {
-        error = QStringLiteral("--customer %1: the customer register has %2 entr%3")
-                    .arg(options.customer)
-                    .arg(customers.count())
-                    .arg(customers.count() == 1 ? QStringLiteral("y") : QStringLiteral("ies"));
+    CustomerRecord customer;
+    if (!CustomerEntry(programFolder, options.customer, customer, error))
         return false;
-    }
     data.addCustomer = true;
     data.customerCaptions = CustomerCaptionList(language);
-    data.customerValues = CustomerValueList(customers.entries()[options.customer - 1]);
+    data.customerValues = CustomerValueList(customer);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "printing/LetterheadData.h"
 #include "printing/PrintDialogData.h"
+#include "project/CustomerRecord.h"
 
 #include <QDate>
 #include <QString>
@@ -34,6 +35,11 @@ bool TakePrintOptions(QStringList& args, PrintOptions& options, QString& error);
 // the captions in `language`. False (exit code 2) when the register has no entry N.
 bool ResolvePrintData(const PrintOptions& options, const QString& programFolder, Language language,
                       PrintDialogData& data, QString& error);
+
+// Entry `number` (counted from 1) of the program folder's customer register; false with the
+// reason in `error` (exit code 2) when the register has no such entry.
+bool CustomerEntry(const QString& programFolder, int number, CustomerRecord& customer,
+                   QString& error);
 
 // The letterhead as the program prints it: the maker's data of the settings file, the logo,
 // the version, the date of the options.

@@ -4,35 +4,19 @@
 #include "cli/PrintOptions.h"
 #include "cli/SelectOptions.h"
 
-#include "platform/NumberFormat.h"
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
-#include "refprops/FluidLibrary.h"
 #include "selection/ProjectMapping.h"
-#include "selection/SelectionEngine.h"
-#include "selection/SelectionSnapshot.h"
-#include "selection/SupplyList.h"
-#include "texts/Language.h"
-#include "units/UnitSets.h"
+#include "selection/SelectionRun.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMap>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
-
-// "de", "en" or "fr"; anything else is German, as the option parser reports it.
-Language languageOption(const QString& option) {
-    const QStringList languages{"de", "en", "fr"};
-    return Language(std::max(1, static_cast<int>(languages.indexOf(option.toLower())) + 1));
-}
 
 const char* const kSelectUsage =
     "usage: kryonvel-cli select [--folder DIR] [--language de|en|fr] [--units si|imperial]\n"
@@ -82,82 +66,6 @@ void printTable(const SelectionEngine& e, const SelectionView& view, const QStri
         out << l.toStdString() << "\n";
 }
 
-// The value of an option as given on the command line, empty when it is not.
-// The supply list entry of a project's supply text, in whichever language it was saved.
-int supplyIndexOf(ProductFamily family, const QString& supply, Language preferred) {
-    for (const Language l :
-         {preferred, Language::German(), Language::English(), Language::French()}) {
-        const int index = static_cast<int>(SupplyList(family, l).indexOf(supply));
-        if (index >= 0)
-            return index;
-    }
-    return -1;
-}
-
-// The arguments a project stands for, followed by those given (which win: for an input given
-// both ways the project's pair of options is left out).
-bool projectArguments(const QStringList& args, const QString& folder, QStringList& result,
-                      QString& error) {
-    const QString file = optionValue(args, QStringLiteral("--project"));
-    std::unique_ptr<TUserParams> units;
-    const QString unitsFile = folder + QStringLiteral("UNITS31.xxx");
-    if (optionValue(args, QStringLiteral("--units")).toLower() == QLatin1String("imperial"))
-        SetImperialUnits(units, unitsFile);
-    else
-        SetSIUnits(units, unitsFile);
-    const Language language = languageOption(optionValue(args, QStringLiteral("--language")));
-    TCustomerSettings project(units.get(), language);
-    QString readError;
-    if (!ReadProjectFile(file, project, &readError)) {
-        error = readError.isEmpty() ? QStringLiteral("cannot read ") + file : readError;
-        return false;
-    }
-    const int family = project.Record().ProductFamily;
-    if (family < 1 || family > 3) {
-        error = file + QStringLiteral(": no product family of this program");
-        return false;
-    }
-    const ProjectSelection s = RestoreSelection(project, SelectionInputs(), kCommandSeparator);
-    const SelectionInputs& in = s.Inputs;
-    const auto dot = [](const QString& text) { return text; };
-    const int supply = supplyIndexOf(s.Family, s.Supply, language);
-    const bool cu = s.Family == ProductFamily::CondensingUnit;
-    struct Pair {
-        QString option;
-        QString value;
-        QString partner;
-    };
-    const QList<Pair> pairs = {
-        {"--family", QStringList{"tc", "sc", "cu"}[family - 1], {}},
-        {"--refrigerant", in.Refrigerant, {}},
-        {"--supply", QString::number(std::max(0, supply)), {}},
-        {"--t0", dot(in.EvaporatingTemperature), {}},
-        {"--tc", dot(in.CondensingTemperature), {}},
-        {in.SuctionMode == 1 ? "--superheat" : "--suction-temp", dot(in.Suction),
-         in.SuctionMode == 1 ? "--suction-temp" : "--superheat"},
-        {"--useful-superheat", dot(in.UsefulSuperheat), {}},
-        {cu ? QString() : (in.LiquidMode == 1 ? "--subcooling" : "--liquid-temp"), dot(in.Liquid),
-         in.LiquidMode == 1 ? "--liquid-temp" : "--subcooling"},
-        {"--frequency", dot(in.Frequency), {}},
-        {"--capacity", dot(in.RequiredCapacity), "--model"},
-    };
-    result.clear();
-    for (const Pair& p : pairs) {
-        if (p.option.isEmpty() || args.contains(p.option) ||
-            (!p.partner.isEmpty() && args.contains(p.partner)))
-            continue;
-        result << p.option << p.value;
-    }
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--project")) {
-            ++i;
-            continue;
-        }
-        result << args[i];
-    }
-    return true;
-}
-
 // Writes the selection as the project record the window's Save writes.
 bool writeProject(const QString& file, const SelectionEngine& engine, const SelectionInputs& in,
                   const SelectionView& view, QString& error) {
@@ -174,94 +82,37 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
         ctx.out << kSelectUsage << kPrintOptionsUsage;
         return 0;
     }
-    SelectOptions o;
     QString error;
     QStringList arguments = args;
-    if (args.contains(QLatin1String("--project"))) {
-        QString folder = optionValue(args, QStringLiteral("--folder"));
-        if (folder.isEmpty())
-            folder = ctx.programFolder;
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        if (!projectArguments(args, folder, arguments, error)) {
-            ctx.err << error.toStdString() << "\n";
-            return 1;
-        }
-    }
     PrintOptions print;
-    if (!TakePrintOptions(arguments, print, error) || !ParseSelectOptions(arguments, o, error)) {
+    if (!TakePrintOptions(arguments, print, error)) {
         ctx.err << error.toStdString() << "\n" << kSelectUsage;
         return 2;
     }
-    QString folder = o.folder.isEmpty() ? ctx.programFolder : o.folder;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    const QString unitsFile = folder + QStringLiteral("UNITS31.xxx");
-    if (!QFileInfo::exists(unitsFile)) {
-        ctx.err << "units definition file not found: " << unitsFile.toStdString() << "\n";
-        return 1;
+    SelectOptions o;
+    if (const int code = ParseSelectOptions(arguments, ctx.programFolder, o, error); code != 0) {
+        ctx.err << error.toStdString() << "\n";
+        if (code == 2)
+            ctx.err << kSelectUsage;
+        return code;
     }
-    std::unique_ptr<TUserParams> units;
-    if (o.imperial)
-        SetImperialUnits(units, unitsFile);
-    else
-        SetSIUnits(units, unitsFile);
-    const kv::refprops::FluidLibrary fluids((folder + QStringLiteral("Reflibs")).toStdString());
-
-    SelectionEngine engine(o.family,
-                           SelectionContext{*units, fluids, folder + QStringLiteral("kvn"),
-                                            Language(o.language), kCommandSeparator});
-    const QStringList supplies = SupplyList(o.family, Language(o.language));
-    SelectionInputs& in = o.inputs;
-    if (in.SupplyIndex < 0 || in.SupplyIndex >= supplies.size() ||
-        supplies[in.SupplyIndex] == "-") {
-        ctx.err << "--supply must be one of:\n";
-        for (int i = 0; i < supplies.size(); ++i)
-            if (supplies[i] != "-")
-                ctx.err << "  " << i << "  " << supplies[i].toStdString() << "\n";
-        return 2;
-    }
-    if (!o.frequencyGiven)
-        in.Frequency =
-            SupplyFrequencyText(o.family, in.SupplyIndex, QString(), *units, kCommandSeparator);
-    in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
-    double frequencyHz = 50;
-    NumberFormat::parse(in.Frequency, frequencyHz, false, kCommandSeparator);
-
-    const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, o.medium,
-                                                 o.economiser, frequencyHz);
-    if (loaded.ReadFailed)
-        ctx.err << loaded.failureLine(Language(o.language)).toStdString() << "\n";
-    in.ModelIndex = engine.modelCount() > 0 ? 0 : -1;
-    if (!o.model.isEmpty()) {
-        in.ModelIndex = engine.findModel(o.model);
-        if (in.ModelIndex < 0 && engine.modelCount() > 0) {
-            ctx.err << "no model " << o.model.toStdString() << " for "
-                    << in.Refrigerant.toStdString() << " and this supply\n";
-            return 2;
-        }
-    }
-    if (!engine.calculate(in)) {
-        for (const auto& line : engine.messageLines())
-            ctx.err << line.toStdString() << "\n";
-        return 2;
-    }
-    const SelectionView view = engine.showSelection(in);
-    const CompoundView compound = engine.compound(in, view);
-    const QStringList lines = engine.notes(in, view, compound.Visible);
+    SelectionRun run(o.request);
+    if (const int code = RunSelection(run, ctx.err); code != 0)
+        return code;
+    const SelectionEngine& engine = run.engine();
+    const SelectionView& view = run.view();
+    const CompoundView& compound = run.compound();
+    const QStringList& lines = run.notes();
     const ResultTable& t = engine.table();
-    if (!o.projectOut.isEmpty() && !writeProject(o.projectOut, engine, in, view, error)) {
+    if (!o.projectOut.isEmpty() && !writeProject(o.projectOut, engine, run.inputs(), view, error)) {
         ctx.err << error.toStdString() << "\n";
         return 1;
     }
-
     if (print.wanted()) {
-        const SelectionSnapshot snapshot =
-            MakeSnapshot(engine, in, view, compound, lines, !lines.isEmpty());
-        const int code = WriteSelectionPdf(snapshot, print, folder, error);
-        if (code != 0) {
+        const int written = WriteSelectionPdf(run.snapshot(), print, o.request.Folder, error);
+        if (written != 0) {
             ctx.err << error.toStdString() << "\n";
-            return code;
+            return written;
         }
     }
 

@@ -1,143 +1,191 @@
 #include "cli/SelectOptions.h"
 
+#include "cli/CommandOptions.h"
 #include "platform/NumberFormat.h"
-
-#include <QMap>
+#include "selection/FamilyTraitsOf.h"
 
 namespace {
 
-// Value options and the flags that take none.
-const QStringList kValueOptions = {"--folder",
-                                   "--language",
-                                   "--units",
-                                   "--family",
-                                   "--refrigerant",
-                                   "--supply",
-                                   "--t0",
-                                   "--tc",
-                                   "--suction-temp",
-                                   "--superheat",
-                                   "--useful-superheat",
-                                   "--liquid-temp",
-                                   "--subcooling",
-                                   "--frequency",
-                                   "--capacity",
-                                   "--model",
-                                   "--format",
-                                   "--medium",
-                                   "--compound-count",
-                                   "--project",
-                                   "--project-out"};
-const QStringList kFlags = {"--fixed-frequency", "--economiser", "--no-compound"};
+bool checkFamily(const QString& value, QString& error) {
+    if (QStringList{"tc", "sc", "cu"}.contains(value.toLower()))
+        return true;
+    error = QStringLiteral("--family must be tc, sc or cu");
+    return false;
+}
+
+bool checkFormat(const QString& value, QString& error) {
+    if (QStringList{"table", "csv", "json"}.contains(value.toLower()))
+        return true;
+    error = QStringLiteral("--format must be table, csv or json");
+    return false;
+}
+
+bool checkMedium(const QString& value, QString& error) {
+    if (QStringList{"air", "water"}.contains(value.toLower()))
+        return true;
+    error = QStringLiteral("--medium must be air or water");
+    return false;
+}
+
+OptionCheck wholeNumber(const QString& message) {
+    return [message](const QString& value, QString& error) {
+        int n = 0;
+        if (NumberFormat::parseInt(value, n))
+            return true;
+        error = message;
+        return false;
+    };
+}
+
+const QList<CommandOption>& selectTable() {
+    static const QList<CommandOption> table = {
+        {"--folder"},
+        {"--language", true, CheckWith(&ParseLanguageOption)},
+        {"--units", true, CheckWith(&ParseUnitsOption)},
+        {"--family", true, checkFamily},
+        {"--refrigerant"},
+        {"--supply", true, wholeNumber("--supply needs the index of the supply list")},
+        {"--t0"},
+        {"--tc"},
+        {"--suction-temp"},
+        {"--superheat"},
+        {"--useful-superheat"},
+        {"--liquid-temp"},
+        {"--subcooling"},
+        {"--frequency"},
+        {"--fixed-frequency", false},
+        {"--capacity"},
+        {"--model"},
+        {"--format", true, checkFormat},
+        {"--medium", true, checkMedium},
+        {"--economiser", false},
+        {"--no-compound", false},
+        {"--compound-count", true, wholeNumber("--compound-count needs a number")},
+        {"--project"},
+        {"--project-out"},
+    };
+    return table;
+}
 
 } // namespace
 
-bool ParseSelectOptions(const QStringList& args, SelectOptions& o, QString& error) {
-    QMap<QString, QString> values;
-    QStringList flags;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString a = args[i];
-        if (kFlags.contains(a)) {
-            flags << a;
-        } else if (kValueOptions.contains(a)) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            values[a] = args[++i];
-        } else {
-            error = "unknown argument " + a;
-            return false;
-        }
-    }
-    const auto has = [&](const char* k) { return values.contains(QLatin1String(k)); };
-    const auto get = [&](const char* k) { return values.value(QLatin1String(k)); };
+ProductFamily FamilyOfOption(const QString& value) {
+    const QString f = value.toLower();
+    return f == QLatin1String("sc")   ? ProductFamily::Screw
+           : f == QLatin1String("cu") ? ProductFamily::CondensingUnit
+                                      : ProductFamily::SeparatingHood;
+}
 
-    o.folder = get("--folder");
+int ParseSelectOptions(const QStringList& args, const QString& programFolder, SelectOptions& o,
+                       QString& error) {
+    QStringList rest = args;
+    GivenOptions g;
+    if (!TakeOptions(rest, selectTable(), g, error) || !NoArgumentsLeft(rest, error))
+        return 2;
+    const auto has = [&g](const char* k) { return g.has(QLatin1String(k)); };
+    const auto get = [&g](const char* k) { return g.value(QLatin1String(k)); };
+
+    SelectionRequest& r = o.request;
+    r.Folder = ProgramFolderOption(get("--folder"), programFolder);
+    if (has("--language"))
+        ParseLanguageOption(get("--language"), r.Lang, error);
+    if (has("--units"))
+        ParseUnitsOption(get("--units"), r.Imperial, error);
     o.projectOut = get("--project-out");
-    const QString language = get("--language");
-    if (!language.isEmpty()) {
-        const QStringList languages{"de", "en", "fr"};
-        o.language = static_cast<int>(languages.indexOf(language.toLower())) + 1;
-        if (o.language == 0) {
-            error = "--language must be de, en or fr";
-            return false;
-        }
+    o.projectFile = get("--project");
+    const bool fromProject = has("--project");
+    if (fromProject) {
+        if (const int code = ReadSelectionProject(o.projectFile, r, o.project, error); code != 0)
+            return code;
+        r = o.project.Request;
     }
-    const QString units = get("--units").toLower();
-    if (!units.isEmpty() && units != "si" && units != "imperial") {
-        error = "--units must be si or imperial";
-        return false;
-    }
-    o.imperial = units == "imperial";
-    const QString family = get("--family").toLower();
-    if (family.isEmpty() || family == "tc")
-        o.family = ProductFamily::SeparatingHood;
-    else if (family == "sc")
-        o.family = ProductFamily::Screw;
-    else if (family == "cu")
-        o.family = ProductFamily::CondensingUnit;
-    else {
-        error = "--family must be tc, sc or cu";
-        return false;
-    }
-    o.format = has("--format") ? get("--format").toLower() : QStringLiteral("table");
-    if (o.format != "table" && o.format != "csv" && o.format != "json") {
-        error = "--format must be table, csv or json";
-        return false;
-    }
-    const QString medium = get("--medium").toLower();
-    if (!medium.isEmpty() && medium != "air" && medium != "water") {
-        error = "--medium must be air or water";
-        return false;
-    }
-    o.medium = medium == "water" ? 1 : 0;
-    o.economiser = flags.contains("--economiser");
+    if (has("--family"))
+        r.Family = FamilyOfOption(get("--family"));
+    if (has("--format"))
+        o.format = get("--format").toLower();
+    if (has("--medium"))
+        r.Medium = get("--medium").toLower() == QLatin1String("water") ? 1 : 0;
+    r.Economiser = has("--economiser");
 
-    SelectionInputs& in = o.inputs;
-    if (!has("--refrigerant")) {
-        error = "--refrigerant is required";
-        return false;
-    }
-    in.Refrigerant = get("--refrigerant");
-    in.SupplyIndex = 0;
-    if (has("--supply") && !NumberFormat::parseInt(get("--supply"), in.SupplyIndex)) {
-        error = "--supply needs the index of the supply list";
-        return false;
-    }
-    if (has("--suction-temp") == has("--superheat") ||
-        (o.family != ProductFamily::CondensingUnit &&
-         has("--liquid-temp") == has("--subcooling")) ||
-        has("--capacity") == has("--model")) {
-        error = "give exactly one of --suction-temp/--superheat, of --liquid-temp/--subcooling "
+    SelectionInputs& in = r.Inputs;
+    const bool unit = traitsOf(r.Family).IsUnit;
+    // Without a project every input is given; with one, what is given replaces its value.
+    if (!fromProject) {
+        if (!has("--refrigerant")) {
+            error = "--refrigerant is required";
+            return 2;
+        }
+        if (has("--suction-temp") == has("--superheat") ||
+            (!unit && has("--liquid-temp") == has("--subcooling")) ||
+            has("--capacity") == has("--model")) {
+            error = "give exactly one of --suction-temp/--superheat, of --liquid-temp/--subcooling "
+                    "and of --capacity/--model";
+            return 2;
+        }
+        for (const char* required : {"--t0", "--tc", "--useful-superheat"}) {
+            if (!has(required)) {
+                error = QString::fromLatin1(required) + " is required";
+                return 2;
+            }
+        }
+        in.SupplyIndex = 0;
+        in.LiquidMode = 1;
+        in.Liquid = QStringLiteral("0");
+    } else if ((has("--suction-temp") && has("--superheat")) ||
+               (has("--liquid-temp") && has("--subcooling")) ||
+               (has("--capacity") && has("--model"))) {
+        error = "give at most one of --suction-temp/--superheat, of --liquid-temp/--subcooling "
                 "and of --capacity/--model";
-        return false;
+        return 2;
     }
-    for (const char* required : {"--t0", "--tc", "--useful-superheat"}) {
-        if (!has(required)) {
-            error = QString::fromLatin1(required) + " is required";
+    if (has("--refrigerant"))
+        in.Refrigerant = get("--refrigerant");
+    if (has("--supply"))
+        NumberFormat::parseInt(get("--supply"), in.SupplyIndex);
+    if (has("--t0"))
+        in.EvaporatingTemperature = get("--t0");
+    if (has("--tc"))
+        in.CondensingTemperature = get("--tc");
+    if (has("--superheat") || has("--suction-temp")) {
+        in.SuctionMode = has("--superheat") ? 1 : 0;
+        in.Suction = in.SuctionMode == 1 ? get("--superheat") : get("--suction-temp");
+    }
+    if (has("--useful-superheat"))
+        in.UsefulSuperheat = get("--useful-superheat");
+    if (has("--liquid-temp") || has("--subcooling")) {
+        in.LiquidMode = has("--liquid-temp") ? 0 : 1;
+        in.Liquid = in.LiquidMode == 0 ? get("--liquid-temp") : get("--subcooling");
+    }
+    if (has("--capacity")) {
+        in.SelectionMode = 0;
+        in.RequiredCapacity = get("--capacity");
+        r.Model.clear();
+    } else if (has("--model")) {
+        in.SelectionMode = 1;
+        in.RequiredCapacity.clear();
+        r.Model = get("--model");
+    }
+    if (has("--frequency")) {
+        r.FrequencyGiven = true;
+        in.Frequency = get("--frequency");
+    }
+    in.FrequencyFixed = has("--fixed-frequency");
+    in.Compound = !has("--no-compound");
+    if (has("--compound-count"))
+        NumberFormat::parseInt(get("--compound-count"), in.CompoundCount);
+    return 0;
+}
+
+bool OnlyProjectOptions(const QStringList& args, QString& error) {
+    for (const QString& a : args) {
+        if (a.startsWith(QLatin1String("--")) && a != QLatin1String("--project") &&
+            a != QLatin1String("--folder") && a != QLatin1String("--language") &&
+            a != QLatin1String("--units")) {
+            error = QStringLiteral("with --project only --folder, --language and --units may be "
+                                   "given, not ") +
+                    a;
             return false;
         }
-    }
-    in.EvaporatingTemperature = get("--t0");
-    in.CondensingTemperature = get("--tc");
-    in.SuctionMode = has("--superheat") ? 1 : 0;
-    in.Suction = in.SuctionMode == 1 ? get("--superheat") : get("--suction-temp");
-    in.UsefulSuperheat = get("--useful-superheat");
-    in.LiquidMode = has("--liquid-temp") ? 0 : 1;
-    in.Liquid = in.LiquidMode == 0 ? get("--liquid-temp")
-                                   : (has("--subcooling") ? get("--subcooling") : "0");
-    in.SelectionMode = has("--capacity") ? 0 : 1;
-    in.RequiredCapacity = has("--capacity") ? get("--capacity") : QString();
-    o.model = get("--model");
-    o.frequencyGiven = has("--frequency");
-    in.Frequency = get("--frequency");
-    in.FrequencyFixed = flags.contains("--fixed-frequency");
-    in.Compound = !flags.contains("--no-compound");
-    if (has("--compound-count") &&
-        !NumberFormat::parseInt(get("--compound-count"), in.CompoundCount)) {
-        error = "--compound-count needs a number";
-        return false;
     }
     return true;
 }

@@ -1,27 +1,30 @@
 #pragma once
 
-#include "selection/SelectionInputs.h"
-#include "selection/SelectionTypes.h"
+#include "selection/SelectionRun.h"
 
 #include <QString>
 #include <QStringList>
 
-// The options of `kryonvel-cli select` that name a selection: folder, language, units, family,
-// refrigerant, supply, design conditions, model or capacity, output format. The commands that
-// work on a selected model (table, datasheet) read them alike.
+// The options that name a selection: folder, language, units, family, refrigerant, supply,
+// design conditions, model or capacity, or a project file; and select's output format. Every
+// subcommand that works on a selection reads them alike.
 struct SelectOptions {
-    QString folder;
-    int language = 1;
-    bool imperial = false;
-    ProductFamily family = ProductFamily::SeparatingHood;
+    SelectionRequest request;
     QString format = QStringLiteral("table");
-    int medium = 0;
-    bool economiser = false;
-    QString model;
-    SelectionInputs inputs;
-    bool frequencyGiven = false;
+    QString projectFile; // --project: the request comes from it, the options given replace
+    SelectionProject project;
     QString projectOut;
 };
 
-// Parses the select options; false with the reason in `error` (exit code 2).
-bool ParseSelectOptions(const QStringList& args, SelectOptions& options, QString& error);
+// Parses the select options of `args` (nothing else may be left in them). With --project the
+// project is read first. Returns the exit code: 0 parsed, 1 the project cannot be read, 2 wrong
+// options; the reason in `error`.
+int ParseSelectOptions(const QStringList& args, const QString& programFolder,
+                       SelectOptions& options, QString& error);
+
+// The family an option value names ("tc", "sc", "cu"; any other value the separating hood
+// compressors, as the windows start).
+ProductFamily FamilyOfOption(const QString& value);
+
+// The options that may go with --project when a command takes the rest from the project.
+bool OnlyProjectOptions(const QStringList& args, QString& error);

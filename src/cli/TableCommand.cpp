@@ -25,7 +25,7 @@ QJsonValue number(double value) {
 
 QJsonObject json(const ModelDataSheet& sheet) {
     const PerformancePage& page = *sheet.page;
-    const bool unit = page.request().Kind == ProductFamily::CondensingUnit;
+    const bool unit = page.request().traits().IsUnit;
     QJsonObject root;
     root[QStringLiteral("model")] = page.request().ProductName;
     QStringList messages;

@@ -1,21 +1,21 @@
 // The accessories page: availability of each accessory with its remark and the components
 // attached to it.
 #include "datasheet/DataSheetTexts.h"
-#include "datasheet/ItemTexts.h"
+#include "productdata/RecordItemTexts.h"
 #include "texts/Texts.h"
 
 #include <tuple>
 
 namespace {
 
-using Form = ItemRows::BlockForm;
+using Form = RecordLines::BlockForm;
 
 // One accessory row: standard, option, or not available.
-void accessory(ItemRows& rows, const ItemTexts& texts, const IntegerItem& status,
+void accessory(RecordLines& rows, const RecordItemTexts& texts, const IntegerItem& status,
                const TextItem& remark) {
     if (!status.Present)
         return;
-    rows.addEmpty();
+    rows.addUnindented();
     QString value = QStringLiteral("-");
     if (status.Value == 1 || status.Value == 2) {
         value = status.Value == 1 ? QStringLiteral("Standard") : QStringLiteral("Option");
@@ -23,11 +23,11 @@ void accessory(ItemRows& rows, const ItemTexts& texts, const IntegerItem& status
         if (!note.isEmpty())
             value += QStringLiteral(" (") + note + QLatin1Char(')');
     }
-    rows.add(rows.indent() + texts.descriptionLabel(status.DescIndex, status.Name), value);
+    rows.add(texts.descriptionLabel(status.DescIndex, status.Name), value);
 }
 
 // The details of the component of the last accessory row (a sensor, for instance).
-void lastComponent(ItemRows& rows, const ComponentBlock& block) {
+void lastComponent(RecordLines& rows, const ComponentBlock& block) {
     if (!block.Present)
         return;
     rows.setIndent(8);
@@ -38,7 +38,8 @@ void lastComponent(ItemRows& rows, const ComponentBlock& block) {
     rows.setIndent(4);
 }
 
-void compressorAccessories(const CompressorRecord& c, ItemRows& rows, const ItemTexts& texts) {
+void compressorAccessories(const CompressorRecord& c, RecordLines& rows,
+                           const RecordItemTexts& texts) {
     for (std::size_t k = 0; k < c.AccessoryStatus.size(); ++k) {
         const IntegerItem& status = c.AccessoryStatus[k];
         accessory(rows, texts, status, c.AccessoryRemark[k]);
@@ -54,12 +55,12 @@ void compressorAccessories(const CompressorRecord& c, ItemRows& rows, const Item
     for (const ComponentBlock* block : {&c.Components[3], &c.Components[4]}) {
         if (!block->Present)
             continue;
-        rows.addEmpty();
+        rows.addUnindented();
         rows.block(*block, Form::Heading);
     }
 }
 
-void unitAccessories(const TVC1& bundle, ItemRows& rows, const ItemTexts& texts) {
+void unitAccessories(const TVC1& bundle, RecordLines& rows, const RecordItemTexts& texts) {
     const CondensingUnitRecord& u = bundle.Unit;
     const Language l = texts.language();
     for (std::size_t k = 0; k < u.UnitAccessoryStatus.size(); ++k) {
@@ -74,9 +75,9 @@ void unitAccessories(const TVC1& bundle, ItemRows& rows, const ItemTexts& texts)
     }
     const QString plainText = QStringLiteral("&:");
     const auto groupHeading = [&](int text) {
-        rows.addEmpty();
-        rows.addEmpty();
-        rows.add(rows.indent() + RemoveChars(l.text(text), plainText));
+        rows.addUnindented();
+        rows.addUnindented();
+        rows.add(RemoveChars(l.text(text), plainText));
         rows.setIndent(8);
     };
     for (const auto& [present, type, flow] :
@@ -84,17 +85,17 @@ void unitAccessories(const TVC1& bundle, ItemRows& rows, const ItemTexts& texts)
           std::tuple{u.WaterCondenserPresent, &u.WaterCondenserType, &u.WaterFlowItem}}) {
         if (!present)
             continue;
-        groupHeading(287);
+        groupHeading(TextId::Condenser);
         rows.text(*type);
         rows.parameter(*flow, 4);
         rows.setIndent(4);
     }
     if (u.FanBlock.Present) {
-        rows.addEmpty();
-        rows.block(u.FanBlock, Form::Titled, RemoveChars(l.text(289), QStringLiteral(":")));
+        rows.addUnindented();
+        rows.block(u.FanBlock, Form::Titled, RemoveChars(l.text(TextId::Fan), QStringLiteral(":")));
     }
     if (u.ReceiverVolumeItem.Present || u.ReceiverMassItem.Present) {
-        groupHeading(288);
+        groupHeading(TextId::Receiver);
         rows.text(u.ReceiverItem);
         rows.parameter(u.ReceiverVolumeItem, 4);
         rows.parameter(u.ReceiverMassItem, 4);
@@ -103,32 +104,31 @@ void unitAccessories(const TVC1& bundle, ItemRows& rows, const ItemTexts& texts)
     for (const ComponentBlock* block : {&u.UnitComponent2, &u.UnitComponent3}) {
         if (!block->Present)
             continue;
-        rows.addEmpty();
+        rows.addUnindented();
         rows.block(*block, Form::Heading);
     }
 }
 
 } // namespace
 
-QList<QStringList> AccessoryRows(const DataSheetRequest& r, const ItemTexts& texts) {
+QList<QStringList> AccessoryRows(const DataSheetRequest& r, const RecordItemTexts& texts) {
     const Language l = texts.language();
-    ItemRows rows(texts);
-    rows.add(rows.indent() + RemoveChars(l.text(111), QStringLiteral("&:")), r.RefrigerantName);
-    rows.add(StripAmpersands(l.text(306)) + QLatin1Char(':'));
-    if (r.Kind == ProductFamily::CondensingUnit) {
+    RecordLines rows(texts);
+    rows.add(RemoveChars(l.text(TextId::Refrigerant), QStringLiteral("&:")), r.RefrigerantName);
+    rows.addUnindented(StripAmpersands(l.text(TextId::Accessories)) + QLatin1Char(':'));
+    if (r.traits().IsUnit) {
         if (r.Unit)
             unitAccessories(*r.Unit, rows, texts);
     } else {
         compressorAccessories(r.Compressor, rows, texts);
     }
-    return rows.rows();
+    return DataSheetRows(rows.lines());
 }
 
-QStringList NotesLines(const DataSheetRequest& r, const ItemTexts& texts) {
+QStringList NotesLines(const DataSheetRequest& r, const RecordItemTexts& texts) {
     // The note is shown whether or not the record marks it present.
-    const TextItem& note = r.Kind == ProductFamily::CondensingUnit
-                               ? (r.Unit ? r.Unit->Unit.UnitNoteItem : TextItem())
-                               : r.Compressor.NoteItem;
+    const TextItem& note = r.traits().IsUnit ? (r.Unit ? r.Unit->Unit.UnitNoteItem : TextItem())
+                                             : r.Compressor.NoteItem;
     QString text = texts.comment(note.CommentIndex, note.Text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -139,7 +139,7 @@ QStringList NotesLines(const DataSheetRequest& r, const ItemTexts& texts) {
 
 DataSheetTexts BuildDataSheetTexts(const DataSheetRequest& r, const TextList& descriptions,
                                    const TextList& comments, Language language, QChar separator) {
-    const ItemTexts texts(descriptions, comments, language, separator);
+    const RecordItemTexts texts(descriptions, comments, language, separator);
     DataSheetTexts t;
     t.TechnicalData = TechnicalDataRows(r, texts);
     t.Accessories = AccessoryRows(r, texts);

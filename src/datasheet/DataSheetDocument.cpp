@@ -24,14 +24,14 @@ DataSheetDocument MakeDataSheetDocument(const PerformancePage& page, const DataS
     DataSheetDocument d;
     d.Lang = l;
     d.Kind = r.Kind;
-    d.ProductCaption = plain(9 + static_cast<int>(r.Kind));
+    d.ProductCaption = plain(r.traits().ProductText);
     d.ProductName = r.ProductName;
-    d.RefrigerantCaption = plain(111);
+    d.RefrigerantCaption = plain(TextId::Refrigerant);
     d.Refrigerant = r.RefrigerantName;
-    d.SupplyCaption = plain(112);
+    d.SupplyCaption = plain(TextId::ElectricalSupply);
     d.Supply = r.SupplyText;
     for (int i = 0; i < 6; ++i)
-        d.PageCaptions[static_cast<std::size_t>(i)] = plain(302 + i);
+        d.PageCaptions[static_cast<std::size_t>(i)] = plain(TextId::PerformanceData + i);
 
     d.Grid = page.grid();
     d.RowsPerBlock = page.rowsPerBlock();
@@ -48,7 +48,7 @@ DataSheetDocument MakeDataSheetDocument(const PerformancePage& page, const DataS
     d.DesignLines = r.DesignLines;
     d.LimitsPicture = limits;
     d.Sketch = sketch;
-    d.LegendCaption = plain(313);
+    d.LegendCaption = plain(TextId::Legend);
     d.LegendLines = texts.Legend;
     d.TechnicalData = texts.TechnicalData;
     d.Accessories = texts.Accessories;

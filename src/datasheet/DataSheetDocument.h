@@ -3,6 +3,7 @@
 #include "datasheet/PerformanceGrid.h"
 #include "pictures/ProductPicture.h"
 #include "productdata/ProductItems.h"
+#include "selection/FamilyTraitsOf.h"
 #include "selection/SelectionTypes.h"
 #include "texts/Language.h"
 

@@ -6,6 +6,7 @@
 #include "printing/PrintFontStyle.h"
 #include "printing/PrintJob.h"
 #include "printing/TSimplePrint.h"
+#include "printing/TextWrap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,12 +210,12 @@ void DataSheetPrintout::printRows(TSimplePrint& print, const QList<QStringList>&
         const int style = heading ? PrintFontStyle::Bold : PrintFontStyle::Normal;
         print.SetFontStyle(style);
         if (value.isEmpty()) {
-            for (const QString& part : wrap(print, label, pw - 1, kArial, kBody, style))
+            for (const QString& part : wrapText(print, label, pw - 1, kArial, kBody, style))
                 PrintTools::printLine(print, {part});
             continue;
         }
         const QString shownLabel = print.ElideText(label, kArial, kBody, style, split - 2);
-        const QStringList parts = wrap(print, value, pw - split - 1, kArial, kBody, style);
+        const QStringList parts = wrapText(print, value, pw - split - 1, kArial, kBody, style);
         PrintTools::printLine(print, {shownLabel, parts.value(0)});
         for (qsizetype i = 1; i < parts.size(); ++i)
             PrintTools::printLine(print, {QString(), parts[i]});
@@ -242,7 +243,7 @@ void DataSheetPrintout::PrintNotes(TSimplePrint& print) const {
             PrintTools::printLine(print, {});
             continue;
         }
-        for (const QString& part : wrap(print, line, pw - kIndent - 1, kArial, kBody, 0))
+        for (const QString& part : wrapText(print, line, pw - kIndent - 1, kArial, kBody, 0))
             PrintTools::printLine(print, {part});
     }
 }

@@ -33,7 +33,7 @@ DataSheetRequest MakeDataSheetRequest(const SelectionSnapshot& s, const Selectio
     r.Kind = s.Family;
     r.Selection = s;
     const int model = s.ModelIndex >= 0 && s.ModelIndex < engine.modelCount() ? s.ModelIndex : -1;
-    if (r.Kind == ProductFamily::CondensingUnit) {
+    if (r.traits().IsUnit) {
         const auto* units = dynamic_cast<const CondensingUnitFamily*>(&engine.familyRules());
         if (units && model >= 0)
             r.Unit = units->unit(model);
@@ -45,9 +45,8 @@ DataSheetRequest MakeDataSheetRequest(const SelectionSnapshot& s, const Selectio
     r.ProductName = s.Selected.valid() ? s.Selected.Model : engine.modelName(model);
     r.RefrigerantName = s.Refrigerant;
     // Screw compressors show the supply of the list; the others the chosen model's own.
-    r.SupplyText = r.Kind == ProductFamily::Screw || s.ModelSupplyText.isEmpty()
-                       ? s.SupplyText
-                       : s.ModelSupplyText;
+    r.SupplyText = !r.traits().ModelHasOwnSupply || s.ModelSupplyText.isEmpty() ? s.SupplyText
+                                                                                : s.ModelSupplyText;
     const double frequency = s.Selected.value(s.row(ResultRow::Frequency));
     if (std::isfinite(frequency))
         r.OperatingFrequency = frequency;

@@ -2,6 +2,7 @@
 
 #include "productdata/CompressorRecord.h"
 #include "productdata/CondensingUnitFile.h"
+#include "selection/FamilyTraitsOf.h"
 #include "selection/SelectionSnapshot.h"
 #include "selection/SelectionTypes.h"
 
@@ -35,8 +36,9 @@ struct DataSheetRequest {
 
     // The compressor the performance is calculated with (of a condensing unit: its compressor).
     const CompressorRecord& compressor() const { return Unit ? Unit->Compressor : Compressor; }
+    const FamilyTraits& traits() const { return traitsOf(Kind); }
     // A condensing unit sheet needs the unit.
-    bool complete() const { return Kind != ProductFamily::CondensingUnit || Unit.has_value(); }
+    bool complete() const { return !traits().IsUnit || Unit.has_value(); }
 };
 
 // The request for the chosen model of a snapshot, with the records from the engine that

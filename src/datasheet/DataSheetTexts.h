@@ -1,11 +1,12 @@
 #pragma once
 
 #include "datasheet/DataSheetRequest.h"
+#include "productdata/RecordLines.h"
 
 #include <QList>
 #include <QStringList>
 
-class ItemTexts;
+class RecordItemTexts;
 class TextList;
 
 // The descriptive pages of a data sheet as text, filled once when the sheet opens: the
@@ -22,8 +23,11 @@ DataSheetTexts BuildDataSheetTexts(const DataSheetRequest& request, const TextLi
                                    const TextList& comments, Language language, QChar separator);
 
 // The pages one by one. The captions of the header bar are passed as they read there.
-QList<QStringList> TechnicalDataRows(const DataSheetRequest& request, const ItemTexts& texts);
-QList<QStringList> AccessoryRows(const DataSheetRequest& request, const ItemTexts& texts);
-QStringList NotesLines(const DataSheetRequest& request, const ItemTexts& texts);
+QList<QStringList> TechnicalDataRows(const DataSheetRequest& request, const RecordItemTexts& texts);
+QList<QStringList> AccessoryRows(const DataSheetRequest& request, const RecordItemTexts& texts);
+QStringList NotesLines(const DataSheetRequest& request, const RecordItemTexts& texts);
 // The legend of the dimension sketch: designation, description, value and unit in columns.
-QStringList DimensionLegend(const DataSheetRequest& request, const ItemTexts& texts);
+QStringList DimensionLegend(const DataSheetRequest& request, const RecordItemTexts& texts);
+
+// Record lines in the two columns of the sheet: the label set in by its indent, the value.
+QList<QStringList> DataSheetRows(const QList<RecordLine>& lines);

@@ -1,7 +1,6 @@
 // The legend beside the dimension sketch: one aligned line per dimension and connection.
 #include "datasheet/DataSheetTexts.h"
-#include "datasheet/ItemTexts.h"
-#include "texts/TextList.h"
+#include "productdata/RecordItemTexts.h"
 
 #include <algorithm>
 
@@ -16,8 +15,7 @@ struct Entry {
 
 class Legend {
 public:
-    Legend(const ItemTexts& texts, const TextList& descriptions)
-        : m_texts(texts), m_descriptions(descriptions) {}
+    explicit Legend(const RecordItemTexts& texts) : m_texts(texts) {}
 
     // Compressor dimensions: the designation from the comment list, the description from the
     // description list of the value.
@@ -72,7 +70,7 @@ public:
     }
 
 private:
-    QString description(int index) const { return m_descriptions.at(index); }
+    QString description(int index) const { return m_texts.descriptionLine(index); }
     void add(Entry e) {
         for (QString* s : {&e.designation, &e.description, &e.value, &e.unit})
             *s = s->trimmed();
@@ -82,16 +80,15 @@ private:
         m_entries << e;
     }
 
-    const ItemTexts& m_texts;
-    const TextList& m_descriptions;
+    const RecordItemTexts& m_texts;
     QList<Entry> m_entries;
 };
 
 } // namespace
 
-QStringList DimensionLegend(const DataSheetRequest& r, const ItemTexts& texts) {
-    Legend legend(texts, texts.descriptions());
-    if (r.Kind == ProductFamily::CondensingUnit) {
+QStringList DimensionLegend(const DataSheetRequest& r, const RecordItemTexts& texts) {
+    Legend legend(texts);
+    if (r.traits().IsUnit) {
         if (!r.Unit)
             return {};
         const CondensingUnitRecord& u = r.Unit->Unit;

@@ -50,16 +50,17 @@ void PerformancePage::resetGrid() {
     condensing.chop(1);
     QStringList captions{
         condensing + unit(TUserParams::TemperatureIndex),
-        plain(114) + unit(TUserParams::TemperatureIndex),
-        plain(150) + unit(TUserParams::CapacityIndex),
-        plain(156) + unit(TUserParams::CapacityIndex),
-        plain(200) + unit(TUserParams::PowerInputIndex),
-        plain(157) + QStringLiteral(" [A]"),
-        plain(202) + unit(TUserParams::MassFlowIndex),
-        plain(158) + QStringLiteral(" [-]"),
+        plain(TextId::EvaporatingTemperature) + unit(TUserParams::TemperatureIndex),
+        plain(TextId::RefrigeratingCapacity) + unit(TUserParams::CapacityIndex),
+        plain(TextId::EvaporatorCapacity) + unit(TUserParams::CapacityIndex),
+        plain(TextId::QuantityPowerInput) + unit(TUserParams::PowerInputIndex),
+        plain(TextId::CurrentInput) + QStringLiteral(" [A]"),
+        plain(TextId::QuantityMassFlow) + unit(TUserParams::MassFlowIndex),
+        plain(TextId::Cop) + QStringLiteral(" [-]"),
     };
-    if (m_request.Kind == ProductFamily::CondensingUnit)
-        captions << plain(117) + unit(TUserParams::TemperatureIndex) << QString();
+    if (m_request.traits().IsUnit)
+        captions << plain(TextId::CondensingTemperature) + unit(TUserParams::TemperatureIndex)
+                 << QString();
     for (int row = 0; row < m_rowsPerBlock; ++row)
         m_grid.setCell(0, row, captions.value(row));
 }
@@ -127,9 +128,9 @@ void PerformancePage::fillBlock(int a, double t0Value, int block) {
     number(t0Text, t0);
     const PerformanceUnits units(m_context.Units);
     TUserParams& u = m_context.Units;
-    const bool unit = m_request.Kind == ProductFamily::CondensingUnit;
+    const bool unit = m_request.traits().IsUnit;
     const CompressorRecord& compressor = m_request.compressor();
-    const QString limitText = m_context.Lang.text(811);
+    const QString limitText = m_context.Lang.text(TextId::OperationLimitsExceeded);
 
     for (int c = 1; c < m_grid.columnCount(); ++c) {
         PerformancePoint point;

@@ -125,7 +125,7 @@ void PerformancePage::applyStandardRating() {
     m_evapSuperheatPct = 100;
     m_in.EvapPercent = true;
     writeEvapSuperheat();
-    if (m_request.Kind != ProductFamily::CondensingUnit) {
+    if (m_request.traits().HasLiquidInput) {
         m_subcooling = 0;
         m_in.LiquidSubcooling = true;
         writeLiquid();
@@ -151,7 +151,7 @@ void PerformancePage::restoreSavedConditions() {
         return;
     (m_in.EvapPercent ? m_evapSuperheatPct : m_evapSuperheatK) = value;
     writeEvapSuperheat();
-    if (m_request.Kind != ProductFamily::CondensingUnit) {
+    if (m_request.traits().HasLiquidInput) {
         m_in.LiquidSubcooling = saved[5] == kTrue;
         if (m_in.LiquidSubcooling) {
             if (!number(saved[4], value))

@@ -15,18 +15,18 @@
 
 PerformancePage::PerformancePage(DataSheetRequest request, PerformanceContext context)
     : m_request(std::move(request)), m_context(context) {
-    m_rowsPerBlock = m_request.Kind == ProductFamily::CondensingUnit ? 10 : 8;
-    m_view.EvaporatingCaption = caption(114);
-    m_view.CondensingCaption = caption(117);
-    if (m_request.Kind == ProductFamily::CondensingUnit) {
+    m_rowsPerBlock = m_request.traits().IsUnit ? 10 : 8;
+    m_view.EvaporatingCaption = caption(TextId::EvaporatingTemperature);
+    m_view.CondensingCaption = caption(TextId::CondensingTemperature);
+    if (m_request.traits().IsUnit) {
         // The window's caption tells air (ambient) from water (inlet temperature).
         const QString shown = m_request.Selection.Shown.value(ShownInput::Condensing).Caption;
-        m_view.CondensingCaption =
-            shown.isEmpty() ? caption(121) : RemoveChars(shown, QStringLiteral("&:")) + ':';
+        m_view.CondensingCaption = shown.isEmpty() ? caption(TextId::AmbientTemperature)
+                                                   : RemoveChars(shown, QStringLiteral("&:")) + ':';
         m_view.LiquidShown = false;
     }
-    m_view.EvapSuperheatCaption = caption(115);
-    m_view.FrequencyCaption = caption(113);
+    m_view.EvapSuperheatCaption = caption(TextId::EvaporatorSuperheat);
+    m_view.FrequencyCaption = caption(TextId::OperatingFrequency);
     m_view.FrequencyUnit = unitOf(TUserParams::FrequencyIndex);
     refreshModeTexts();
     resetGrid();
@@ -47,10 +47,12 @@ QString PerformancePage::format(double value, int digits) const {
 void PerformancePage::refreshModeTexts() {
     const int temperature = TUserParams::TemperatureIndex;
     const int difference = TUserParams::TempDifferenceIndex;
-    m_view.SuctionCaption = caption(m_in.SuctionSuperheat ? 153 : 152);
+    m_view.SuctionCaption = caption(m_in.SuctionSuperheat ? TextId::SuctionGasSuperheat
+                                                          : TextId::SuctionGasTemperature);
     m_view.SuctionUnit = unitOf(m_in.SuctionSuperheat ? difference : temperature);
     m_view.EvapSuperheatUnit = m_in.EvapPercent ? QStringLiteral("%") : unitOf(difference);
-    m_view.LiquidCaption = caption(m_in.LiquidSubcooling ? 155 : 154);
+    m_view.LiquidCaption =
+        caption(m_in.LiquidSubcooling ? TextId::LiquidSubcooling : TextId::LiquidTemperature);
     m_view.LiquidUnit = unitOf(m_in.LiquidSubcooling ? difference : temperature);
 }
 
@@ -162,7 +164,7 @@ void PerformancePage::takeCallerConditions() {
     m_in.Suction = caller.Suction;
     m_in.EvapPercent = false;
     m_in.EvapSuperheat = caller.UsefulSuperheat;
-    if (m_request.Kind != ProductFamily::CondensingUnit) {
+    if (m_request.traits().HasLiquidInput) {
         m_in.LiquidSubcooling = caller.LiquidMode == 1;
         m_in.Liquid = caller.Liquid;
     }
@@ -183,7 +185,7 @@ void PerformancePage::takeCallerConditions() {
         m_suctionGasTemp = suction;
         m_suctionSuperheat = units.difference(suction, t0);
     }
-    if (m_request.Kind == ProductFamily::CondensingUnit) {
+    if (!m_request.traits().HasLiquidInput) {
         m_subcooling = 0;
     } else {
         if (!number(caller.Liquid, liquid))

@@ -97,7 +97,7 @@ void DataSheetPrintout::PrintPerformance(TSimplePrint& print) const {
     const int blockRows = rowsPerBlock + 1;
     const int blocks = (grid.rowCount() + blockRows - 1) / blockRows;
     const double blockHeight = rowsPerBlock * kTableLine;
-    const bool unit = m_doc.Kind == ProductFamily::CondensingUnit;
+    const bool unit = traitsOf(m_doc.Kind).IsUnit;
     bool limitsMarked = false;
 
     const auto tableSetup = [&](int columns) {
@@ -117,7 +117,8 @@ void DataSheetPrintout::PrintPerformance(TSimplePrint& print) const {
             return;
         print.SetFontHeight(kTableFont);
         setTabs(print, {0, pw});
-        print.PrintLine({kLimitMarker + QLatin1Char(' ') + m_doc.Lang.text(811)});
+        print.PrintLine(
+            {kLimitMarker + QLatin1Char(' ') + m_doc.Lang.text(TextId::OperationLimitsExceeded)});
         limitsMarked = false;
     };
 

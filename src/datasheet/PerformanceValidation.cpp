@@ -143,7 +143,7 @@ QString PerformancePage::validationMessage(bool& warning) const {
     bounded(in.TcEnd, condensing, tc1);
     if (liquidAboveRange())
         c.error(m_view.LiquidCaption, 3);
-    const QString stepDetail = RemoveChars(c.l.text(310), QStringLiteral("&:"));
+    const QString stepDetail = RemoveChars(c.l.text(TextId::Step), QStringLiteral("&:"));
     double t0Step = 0, tcStep = 0;
     if (!c.number(in.T0Step, t0Step))
         c.error(evaporating, 2);
@@ -173,7 +173,7 @@ QString PerformancePage::validationMessage(bool& warning) const {
             c.limits(evaporating);
     }
     if (tcStartOk && tcEndOk) {
-        const bool compressor = m_request.Kind != ProductFamily::CondensingUnit;
+        const bool compressor = !m_request.traits().IsUnit;
         if ((compressor && std::min(tcStart, tcEnd) < condMin - kLimitSlack) ||
             std::max(tcStart, tcEnd) > condMax + kLimitSlack)
             c.limits(condensing);

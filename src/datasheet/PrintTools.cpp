@@ -26,42 +26,6 @@ void skipTo(TSimplePrint& print, int line) {
         print.PrintLine({});
 }
 
-QStringList wrap(const TSimplePrint& print, const QString& text, double width, const QString& font,
-                 double height, int style) {
-    const auto fits = [&](const QString& s) {
-        return print.TextWidth(s, font, height, style) <= width;
-    };
-    if (fits(text))
-        return {text};
-    // Leading blanks indent every piece alike.
-    qsizetype indent = 0;
-    while (indent < text.size() && text[indent] == QLatin1Char(' '))
-        ++indent;
-    const QString lead = text.left(indent);
-    QStringList lines;
-    QString line;
-    for (const QString& word : text.mid(indent).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString candidate = line.isEmpty() ? lead + word : line + QLatin1Char(' ') + word;
-        if (fits(candidate)) {
-            line = candidate;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        line = lead + word;
-        while (!fits(line) && line.size() > indent + 1) {
-            qsizetype n = line.size() - 1;
-            while (n > indent + 1 && !fits(line.left(n)))
-                --n;
-            lines << line.left(n);
-            line = lead + line.mid(n);
-        }
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
-}
-
 std::vector<double> fitTabs(const TSimplePrint& print, const std::vector<double>& stops,
                             const std::vector<bool>& rightAligned,
                             const std::vector<double>& widths) {

@@ -26,11 +26,6 @@ int printLine(TSimplePrint& print, const QStringList& cells);
 // passed).
 void skipTo(TSimplePrint& print, int line);
 
-// A text split into pieces no wider than `width` mm in the given font, at blanks where
-// possible; a word wider than the line is broken where it must be.
-QStringList wrap(const TSimplePrint& print, const QString& text, double width, const QString& font,
-                 double height, int style);
-
 // Tab stops for cells of the given widths (mm): the stated stops, moved right where a text
 // would reach into the next cell; when even that does not fit the printable width, the stated
 // stops.

@@ -54,23 +54,25 @@ void TDataDlg::applyTexts() {
     const auto plain = [l](int text) { return RemoveChars(l.text(text), QStringLiteral("&:")); };
     const auto label = [&plain](int text) { return plain(text) + QLatin1Char(':'); };
     for (int i = 0; i < 6; ++i)
-        PageControl1->setTabText(i, StripAmpersands(l.text(302 + i)));
-    setWindowTitle(StripAmpersands(l.text(305)) + QStringLiteral(": ") +
+        PageControl1->setTabText(i, StripAmpersands(l.text(TextId::PerformanceData + i)));
+    setWindowTitle(StripAmpersands(l.text(TextId::TechnicalData)) + QStringLiteral(": ") +
                    m_page.request().ProductName);
-    CalcBtn1->setText(l.text(100));
-    PrintBtn->setText(l.text(102));
-    HelpBtn->setText(l.text(106));
-    OKBtn->setText(l.text(107));
-    cbNormdat->setText(l.text(505));
-    lbCapt111->setText(label(111));
-    lbCapt112->setText(label(112));
+    CalcBtn1->setText(l.text(TextId::ButtonCalculate));
+    PrintBtn->setText(l.text(TextId::ButtonPrint));
+    HelpBtn->setText(l.text(TextId::ButtonHelp));
+    OKBtn->setText(l.text(TextId::ButtonClose));
+    cbNormdat->setText(l.text(TextId::StandardRatingConditions));
+    lbCapt111->setText(label(TextId::Refrigerant));
+    lbCapt112->setText(label(TextId::ElectricalSupply));
     lbCapt114->setText(m_page.view().EvaporatingCaption);
     lbCapt117->setText(m_page.view().CondensingCaption);
-    gbRanges->setTitle(plain(311));
-    gbConditions->setTitle(plain(312));
-    lbCapt313->setText(label(313));
-    lbCapt115->setText(RemoveChars(l.text(115), QStringLiteral(":")) + QLatin1Char(':'));
-    lbCapt113->setText(RemoveChars(l.text(113), QStringLiteral(":")) + QLatin1Char(':'));
+    gbRanges->setTitle(plain(TextId::TemperatureRanges));
+    gbConditions->setTitle(plain(TextId::OperatingConditions));
+    lbCapt313->setText(label(TextId::Legend));
+    lbCapt115->setText(RemoveChars(l.text(TextId::EvaporatorSuperheat), QStringLiteral(":")) +
+                       QLatin1Char(':'));
+    lbCapt113->setText(RemoveChars(l.text(TextId::OperatingFrequency), QStringLiteral(":")) +
+                       QLatin1Char(':'));
     for (QLabel* caption : {lbCapt115, lbCapt113}) {
         caption->setTextFormat(Qt::PlainText);
         caption->setText(StripAmpersands(caption->text()));
@@ -78,19 +80,20 @@ void TDataDlg::applyTexts() {
     TUserParams& u = *m_context.userUnits;
     const QString temperature = ParamUnitName(&u, TUserParams::TemperatureIndex);
     const QString difference = ParamUnitName(&u, TUserParams::TempDifferenceIndex);
-    lbCapt308->setText(plain(308) + QStringLiteral(" [") + temperature + QLatin1Char(']'));
-    lbCapt309->setText(plain(309) + QStringLiteral(" [") + temperature + QLatin1Char(']'));
-    lbCapt310->setText(plain(310) + QStringLiteral(" [") + difference + QLatin1Char(']'));
-    sbZoom314->setToolTip(l.text(314));
-    sbZoom315->setToolTip(l.text(315));
-    sbZoomInLimits->setToolTip(l.text(314));
-    sbZoomOutLimits->setToolTip(l.text(315));
-    cb152->setToolTip(plain(153));
-    cb115->setToolTip(plain(116));
-    cb154->setToolTip(plain(155));
+    lbCapt308->setText(plain(TextId::Start) + QStringLiteral(" [") + temperature +
+                       QLatin1Char(']'));
+    lbCapt309->setText(plain(TextId::End) + QStringLiteral(" [") + temperature + QLatin1Char(']'));
+    lbCapt310->setText(plain(TextId::Step) + QStringLiteral(" [") + difference + QLatin1Char(']'));
+    sbZoom314->setToolTip(l.text(TextId::ZoomIn));
+    sbZoom315->setToolTip(l.text(TextId::ZoomOut));
+    sbZoomInLimits->setToolTip(l.text(TextId::ZoomIn));
+    sbZoomOutLimits->setToolTip(l.text(TextId::ZoomOut));
+    cb152->setToolTip(plain(TextId::SuctionGasSuperheat));
+    cb115->setToolTip(plain(TextId::ShareOfEvaporatorSuperheat));
+    cb154->setToolTip(plain(TextId::LiquidSubcooling));
 
     const DataSheetRequest& r = m_page.request();
-    lbProductCapt->setText(label(9 + static_cast<int>(r.Kind)));
+    lbProductCapt->setText(label(r.traits().ProductText));
     lbProduct->setText(r.ProductName);
     lbRefrigerant->setText(r.RefrigerantName);
     lbNet->setText(r.SupplyText);
@@ -112,7 +115,7 @@ void TDataDlg::FormActivate() {
         return;
     }
     m_page.setUp();
-    const bool unit = ProductKind() == ProductFamily::CondensingUnit;
+    const bool unit = m_page.request().traits().IsUnit;
     for (QWidget* w : {static_cast<QWidget*>(lbCapt154), static_cast<QWidget*>(ed154),
                        static_cast<QWidget*>(cb154), static_cast<QWidget*>(lb154Unit)})
         w->setVisible(!unit);
@@ -217,7 +220,7 @@ void TDataDlg::showGrid() {
                 item->setBackground(header);
             else if (!separator && c == 0)
                 item->setBackground(captions);
-            if (ProductKind() == ProductFamily::CondensingUnit && inBlock == rowsPerBlock - 1)
+            if (m_page.request().traits().IsUnit && inBlock == rowsPerBlock - 1)
                 item->setForeground(Qt::red);
             sgCapData->setItem(row, c, item);
         }
@@ -225,7 +228,7 @@ void TDataDlg::showGrid() {
     // Columns as wide as their numbers (in bold, the widest case). The long limit note of a
     // condensing unit does not widen its column: it is cut short, whole in its tool tip.
     const QFontMetrics metrics(bold);
-    const bool unit = ProductKind() == ProductFamily::CondensingUnit;
+    const bool unit = m_page.request().traits().IsUnit;
     for (int c = 0; c < grid.columnCount(); ++c) {
         int widest = 0;
         for (int row = 0; row < grid.rowCount(); ++row) {

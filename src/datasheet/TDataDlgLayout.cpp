@@ -239,7 +239,7 @@ QWidget* TDataDlg::createSketchPage() {
     moLegend->setReadOnly(true);
     moLegend->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(ProductKind() == ProductFamily::Screw ? 10 : 9);
+    fixed.setPointSize(m_page.request().traits().LegendPointSize);
     moLegend->setFont(fixed);
     legend->addWidget(lbCapt313);
     legend->addWidget(moLegend, 1);

@@ -18,7 +18,7 @@
 
 void TDataDlg::loadPictures() {
     const DataSheetRequest& r = m_page.request();
-    const bool unit = r.Kind == ProductFamily::CondensingUnit && r.Unit;
+    const bool unit = r.traits().IsUnit && r.Unit;
     const QString limits = unit ? r.Unit->Unit.UnitLimitsPicture : r.Compressor.LimitsPicture;
     const QString sketch = unit ? r.Unit->Unit.UnitDimensionPicture : r.Compressor.DimensionPicture;
     const QString folder = m_context.paths.imageFolder;

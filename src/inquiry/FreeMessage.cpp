@@ -25,15 +25,15 @@ Recipient recipient(const IniFile& settings, const QString& defaultName) {
 }
 
 QString senderHeading(Language language) {
-    return RemoveChars(language.text(271), QStringLiteral(":&")) + QLatin1Char(':');
+    return RemoveChars(language.text(TextId::Sender), QStringLiteral(":&")) + QLatin1Char(':');
 }
 
 QString postalCaption(Language language) {
-    return plain(language, 246);
+    return plain(language, TextId::PostalAddress);
 }
 
 QString messageCaption(Language language) {
-    return plain(language, 293);
+    return plain(language, TextId::Message);
 }
 
 QString fieldCaption(Language language, int number) {

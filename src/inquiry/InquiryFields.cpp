@@ -3,6 +3,7 @@
 #include "inquiry/InquiryText.h"
 #include "platform/NumberFormat.h"
 #include "project/TCustomerSettings.h"
+#include "selection/FamilyTraitsOf.h"
 #include "selection/SelectionSnapshot.h"
 #include "selection/SupplyList.h"
 #include "texts/Texts.h"
@@ -11,9 +12,11 @@
 
 namespace {
 
-// The supply lists of the separating hood and condensing unit windows start with the general
-// entries; the inquiry offers the supply letters only.
-constexpr int kFirstLetterEntry = 4;
+// The supply entries the inquiry offers: those that name one supply (the separating hood and
+// condensing unit lists start with general entries).
+QStringList inquirySupplies(ProductFamily family, Language language) {
+    return SupplyList(family, language).mid(traitsOf(family).FirstSupplyEntry);
+}
 
 double numberOr(const QString& text, double fallback, QChar separator) {
     double value = fallback;
@@ -25,18 +28,18 @@ double numberOr(const QString& text, double fallback, QChar separator) {
 
 InquirySource InquirySourceOf(const SelectionSnapshot& s, bool noModels) {
     InquirySource source;
-    source.family = static_cast<int>(s.Family);
-    source.productText = StripAmpersands(s.Lang.text(9 + source.family));
+    source.family = ProductFamilyNumber(s.Family);
+    source.productText = StripAmpersands(s.Lang.text(s.Traits.ProductText));
     source.model = s.Selected.valid() ? s.Selected.Model : QString();
     source.refrigerant = s.Refrigerant;
-    const QStringList supplies = SupplyList(s.Family, s.Lang);
-    if (s.Family == ProductFamily::Screw) {
-        source.supplies = supplies;
-        source.supplyIndex = s.Inputs.SupplyIndex;
-    } else {
-        source.supplies = supplies.mid(kFirstLetterEntry);
+    // The inquiry offers the entries that name one supply, and the chosen model's own supply
+    // where it has one.
+    const int first = s.Traits.FirstSupplyEntry;
+    source.supplies = inquirySupplies(s.Family, s.Lang);
+    if (s.Traits.ModelHasOwnSupply)
         source.supplyText = s.ModelSupplyText.isEmpty() ? s.SupplyText : s.ModelSupplyText;
-    }
+    else
+        source.supplyIndex = s.Inputs.SupplyIndex - first;
     source.frequency = s.Inputs.Frequency;
     source.noModels = noModels;
     if (!noModels) {
@@ -52,14 +55,32 @@ InquirySource InquirySourceOf(const SelectionSnapshot& s, bool noModels) {
     source.suction = in.SuctionMode == 1 ? source.evaporating + suction : suction;
     const double liquid = numberOr(in.Liquid, in.LiquidMode == 1 ? 0 : 35, sep);
     source.liquid = in.LiquidMode == 1 ? source.condensing - liquid : liquid;
-    if (s.Family == ProductFamily::CondensingUnit) {
+    if (s.Traits.IsUnit) {
         source.hasUnitResult = s.Selected.valid();
         source.unitCondensing = s.Selected.text(s.row(ResultRow::CondensingTemperature));
-        source.ambientCaption = InquiryText::caption(s.Lang, 121);
+        source.ambientCaption = InquiryText::caption(s.Lang, TextId::AmbientTemperature);
         source.ambientText = in.CondensingTemperature;
         source.liquid = source.condensing;
     }
     return source;
+}
+
+InquirySource InquirySourceOfProject(const TCustomerSettings& project, Language language,
+                                     QChar separator) {
+    const ProjectRecord& r = project.Record();
+    InquirySource s;
+    s.family = r.ProductFamily;
+    const ProductFamily family =
+        ProductFamilyFromNumber(s.family).value_or(ProductFamily::SeparatingHood);
+    s.productText = StripAmpersands(language.text(traitsOf(family).ProductText));
+    s.model = r.Model;
+    s.refrigerant = r.Refrigerant;
+    s.supplies = inquirySupplies(family, language);
+    s.supplyText = r.Supply;
+    if (!s.supplies.isEmpty() && !r.Supply.isEmpty() && !s.supplies.contains(r.Supply))
+        s.supplies.prepend(r.Supply); // saved in another language: shown as it was saved
+    s.capacity = NumberFormat::FormatGeneral(project.DesignCapacity(), 4, 1, separator);
+    return s;
 }
 
 int InquirySupplyIndex(const InquirySource& source) {
@@ -85,15 +106,16 @@ InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerS
     };
     InquiryFields f;
     f.family = source.family;
-    f.subject = language.text(272);
+    f.subject = language.text(TextId::InquiryHeading);
     f.product = source.productText;
     f.model = source.model;
     f.refrigerant = source.refrigerant;
     f.supply = source.supplies.value(InquirySupplyIndex(source));
     f.frequency = source.frequency;
     f.capacity = source.capacity;
-    f.liquidCaption = InquiryText::caption(language, 283);
-    const bool unit = source.family == 3;
+    f.liquidCaption = InquiryText::caption(language, TextId::InquiryLiquidTemperature);
+    const FamilyTraits* traits = traitsOfNumber(source.family);
+    const bool unit = traits && traits->IsUnit;
     if (settings) {
         f.evaporating = general(settings->EvapTemp());
         f.condensing = general(settings->CondTemp());
@@ -106,8 +128,18 @@ InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerS
             f.frequency = NumberFormat::formatFixed(frequency, 1, separator);
         if (unit) {
             const QString caption = settings->ItemCaption(25);
-            f.liquidCaption = caption.isEmpty() ? InquiryText::caption(language, 121) : caption;
+            f.liquidCaption = caption.isEmpty()
+                                  ? InquiryText::caption(language, TextId::AmbientTemperature)
+                                  : caption;
         }
+        // What an earlier inquiry stored in the project.
+        const ProjectRecord& stored = settings->Record();
+        if (!stored.Subject.isEmpty())
+            f.subject = stored.Subject;
+        if (stored.Pieces > 0)
+            f.pieces = QString::number(stored.Pieces);
+        if (!stored.Comment.isEmpty())
+            f.comment = QStringList{stored.Comment};
     } else {
         f.evaporating = general(source.evaporating);
         f.condensing = general(source.condensing);
@@ -125,7 +157,7 @@ InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerS
     else if (unit && !settings)
         f.condensing.clear();
     if (source.noModels) {
-        f.comment = QStringList{language.text(815)};
+        f.comment = QStringList{language.text(TextId::ContactForProductInformation)};
         f.commentIsNotice = true;
     }
     InquiryText::updateUnitLabels(f, units, separator);

@@ -88,11 +88,17 @@ struct InquiryCustomer {
 // model at all.
 InquirySource InquirySourceOf(const SelectionSnapshot& snapshot, bool noModels);
 
+// The inquiry of a project file's selection as stored: its family, model, refrigerant, supply
+// (a text of another language offered as it was saved) and design capacity.
+InquirySource InquirySourceOfProject(const TCustomerSettings& project, Language language,
+                                     QChar separator);
+
 // The supply entry the inquiry starts with: the source's index, else the first entry equal to
 // its text without regard to case, else the first entry (-1 for an empty list).
 int InquirySupplyIndex(const InquirySource& source);
 
 // The fields as the window fills them once when it opens: from the project settings when there
-// are any (values in the user's units), else from the source's fallback values.
+// are any (values in the user's units, and the subject, pieces and comment an earlier inquiry
+// stored), else from the source's fallback values.
 InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerSettings* settings,
                                    TUserParams* units, Language language, QChar separator);

@@ -5,8 +5,10 @@
 #include "printing/PrintFontStyle.h"
 #include "printing/PrintJob.h"
 #include "printing/TSimplePrint.h"
+#include "printing/TextWrap.h"
 #include "project/CustomerLines.h"
 #include "project/TCustomerSettings.h"
+#include "selection/FamilyTraitsOf.h"
 #include "texts/Texts.h"
 
 #include <algorithm>
@@ -17,26 +19,6 @@ QString cleaned(const QString& caption) {
     return RemoveChars(caption, QStringLiteral("&:"));
 }
 
-// Cuts a line into pieces no wider than `width` mm in the print object's current font, at
-// blanks where there are any.
-QStringList wrapped(const TSimplePrint& print, const QString& line, double width) {
-    QStringList pieces;
-    QString rest = line;
-    while (!rest.isEmpty() && print.TextWidth(rest) > width) {
-        qsizetype cut = rest.size();
-        while (cut > 1 && print.TextWidth(rest.left(cut)) > width)
-            --cut;
-        const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), cut);
-        if (blank > 0)
-            cut = blank;
-        pieces << rest.left(cut);
-        rest = rest.mid(cut).trimmed();
-    }
-    if (!rest.isEmpty() || pieces.isEmpty())
-        pieces << rest;
-    return pieces;
-}
-
 } // namespace
 
 bool InquiryLetter::faxSenderComplete() const {
@@ -44,7 +26,7 @@ bool InquiryLetter::faxSenderComplete() const {
 }
 
 QString InquiryLetter::documentName() const {
-    const QString title = language.text(270);
+    const QString title = language.text(TextId::InquiryTitle);
     return fields.model.isEmpty() ? title : title + QLatin1Char(' ') + fields.model;
 }
 
@@ -80,11 +62,16 @@ void InquiryLetter::printBody(TSimplePrint& print) const {
     print.SetFontColor(Qt::black);
     print.SetFontStyle(PrintFontStyle::Normal);
     QStringList fieldCaptions;
-    for (int number : {240, 241, 243, 244, 245, 246, 247, 275, 276, 277, 278})
+    for (int number : {TextId::Name, TextId::Company, TextId::Phone, TextId::Fax, TextId::EMail,
+                       TextId::PostalAddress, TextId::DeliveryAddress, TextId::Product,
+                       TextId::Model, TextId::Pieces, TextId::DesignConditions})
         fieldCaptions << caption(number);
     const double fieldColon = colonAfter(10, fieldCaptions);
     QStringList conditionCaptions{cleaned(f.liquidCaption)};
-    for (int number : {111, 112, 113, 279, 280, 281, 282, 283})
+    for (int number : {TextId::Refrigerant, TextId::ElectricalSupply, TextId::OperatingFrequency,
+                       TextId::InquiryEvaporatingTemperature, TextId::InquiryCondensingTemperature,
+                       TextId::InquiryRefrigeratingCapacity, TextId::InquirySuctionGasTemperature,
+                       TextId::InquiryLiquidTemperature})
         conditionCaptions << caption(number);
     // One colon column for the sender, the inquiry and the design conditions.
     const double colonX = std::max(fieldColon, colonAfter(15, conditionCaptions));
@@ -92,50 +79,52 @@ void InquiryLetter::printBody(TSimplePrint& print) const {
     print.SetFontStyle(PrintFontStyle::Bold);
     print.PrintLine({});
     print.SetTabs({5, 10, colonX, colonX + 5});
-    print.PrintLine({caption(274), QString(), colon, f.subject});
+    print.PrintLine({caption(TextId::Subject), QString(), colon, f.subject});
     print.PrintLine({});
-    print.PrintLine({caption(271)});
+    print.PrintLine({caption(TextId::Sender)});
     print.SetFontStyle(PrintFontStyle::Normal);
-    field(InquiryText::caption(l, 240), sender.name);
-    field(InquiryText::caption(l, 241), sender.company);
-    memo(246, sender.postLines);
-    memo(247, sender.deliveryLines);
-    field(InquiryText::caption(l, 243), sender.phone);
-    field(InquiryText::caption(l, 244), sender.fax);
-    field(InquiryText::caption(l, 245), sender.email);
+    field(InquiryText::caption(l, TextId::Name), sender.name);
+    field(InquiryText::caption(l, TextId::Company), sender.company);
+    memo(TextId::PostalAddress, sender.postLines);
+    memo(TextId::DeliveryAddress, sender.deliveryLines);
+    field(InquiryText::caption(l, TextId::Phone), sender.phone);
+    field(InquiryText::caption(l, TextId::Fax), sender.fax);
+    field(InquiryText::caption(l, TextId::EMail), sender.email);
 
     print.PrintLine({});
     print.SetFontStyle(PrintFontStyle::Bold);
-    print.PrintLine({caption(272)});
+    print.PrintLine({caption(TextId::InquiryHeading)});
     print.SetFontStyle(PrintFontStyle::Normal);
-    field(caption(275), f.product);
-    field(caption(276), f.model);
-    field(caption(277), f.pieces);
-    print.PrintLine({QString(), caption(278), colon});
+    field(caption(TextId::Product), f.product);
+    field(caption(TextId::Model), f.model);
+    field(caption(TextId::Pieces), f.pieces);
+    print.PrintLine({QString(), caption(TextId::DesignConditions), colon});
 
     print.SetTabs({15, colonX, colonX + 5});
     const auto condition = [&](const QString& label, const QString& value) {
         print.PrintLine({cleaned(label), colon, value});
     };
-    condition(caption(111), f.refrigerant);
-    condition(caption(281), f.capacity + f.capacityUnit);
-    condition(caption(279), f.evaporating + f.evaporatingUnit);
-    condition(caption(280), f.condensing + f.condensingUnit);
-    condition(caption(282), f.suction + f.suctionUnit);
-    condition(f.liquidCaption.isEmpty() ? caption(283) : f.liquidCaption, f.liquid + f.liquidUnit);
-    condition(caption(112), f.supply);
-    condition(caption(113), f.frequency + f.frequencyUnit);
+    condition(caption(TextId::Refrigerant), f.refrigerant);
+    condition(caption(TextId::InquiryRefrigeratingCapacity), f.capacity + f.capacityUnit);
+    condition(caption(TextId::InquiryEvaporatingTemperature), f.evaporating + f.evaporatingUnit);
+    condition(caption(TextId::InquiryCondensingTemperature), f.condensing + f.condensingUnit);
+    condition(caption(TextId::InquirySuctionGasTemperature), f.suction + f.suctionUnit);
+    condition(f.liquidCaption.isEmpty() ? caption(TextId::InquiryLiquidTemperature)
+                                        : f.liquidCaption,
+              f.liquid + f.liquidUnit);
+    condition(caption(TextId::ElectricalSupply), f.supply);
+    condition(caption(TextId::OperatingFrequency), f.frequency + f.frequencyUnit);
 
     print.SetTabs({5, 10, 15, colonX});
     print.PrintLine({});
     if (!f.comment.isEmpty()) {
-        print.PrintLine({QString(), caption(284), QString(), colon});
+        print.PrintLine({QString(), caption(TextId::Comment), QString(), colon});
         // Long comment lines wrap inside the page instead of running off its edge.
         const double width = print.PrintableWidth() - 15 - 2;
         for (const QString& line : f.comment) {
             if (line.isEmpty())
                 continue;
-            for (const QString& piece : wrapped(print, line, width))
+            for (const QString& piece : wrapText(print, line, width))
                 print.PrintLine({QString(), QString(), piece});
         }
     }
@@ -188,10 +177,13 @@ void InquiryLetter::storeInto(TCustomerSettings& settings, QChar separator) cons
     };
     store(f.capacity, [&](double v) { settings.SetDesignCapacity(v); });
     store(f.evaporating, [&](double v) { settings.SetEvapTemp(v); });
-    if (f.family == 1 || f.family == 2)
+    // A condensing unit's condensing temperature is its result; its design condition is the
+    // cooling medium's inlet, kept as the ambient temperature.
+    const FamilyTraits* traits = traitsOfNumber(f.family);
+    if (traits && !traits->IsUnit)
         store(f.condensing, [&](double v) { settings.SetCondTemp(v); });
     store(f.suction, [&](double v) { settings.SetSuctionGasTemp(v); });
-    if (f.family == 3)
+    if (traits && traits->IsUnit)
         store(f.liquid, [&](double v) { settings.SetAmbientTemp(v); });
     else
         store(f.liquid, [&](double v) { settings.SetLiquidTemp(v); });

@@ -2,6 +2,7 @@
 
 #include "inquiry/InquiryFields.h"
 #include "inquiry/TFormQuery.h"
+#include "shell/DialogRunner.h"
 #include "shell/ProgramContext.h"
 #include "shell/SelectionWindow.h"
 
@@ -13,8 +14,5 @@ void OpenInquiry(QWidget* parent, ProgramContext& context, SelectionWindow& wind
     TFormQuery form(context, InquirySourceOf(snapshot, noModels), &window.Project(), letterhead,
                     parent);
     form.SetProjectFileName(window.ProjectFileName());
-    if (context.runDialog)
-        context.runDialog(form);
-    else
-        form.exec();
+    RunDialog(context.runDialog, form);
 }

@@ -2,6 +2,7 @@
 
 #include "project/ProjectRecord.h"
 #include "project/TCustomerSettings.h"
+#include "selection/FamilyTraitsOf.h"
 
 namespace {
 
@@ -9,13 +10,15 @@ constexpr int ProductItem = 9;
 constexpr int SuctionSuperheatItem = 20;
 constexpr int LiquidSubcoolingItem = 24;
 constexpr int AmbientTempItem = 25;
-constexpr int CondensingUnitFamily = 3;
 
 bool listed(const TCustomerSettings& settings, int item) {
     if (item == SuctionSuperheatItem || item == LiquidSubcoolingItem)
         return false;
-    if (item == AmbientTempItem && settings.Record().ProductFamily != CondensingUnitFamily)
-        return false;
+    if (item == AmbientTempItem) {
+        const FamilyTraits* traits = traitsOfNumber(settings.Record().ProductFamily);
+        if (!traits || !traits->IsUnit)
+            return false;
+    }
     return !settings.ItemCaption(item).isEmpty() && !settings.ItemText(item).isEmpty();
 }
 

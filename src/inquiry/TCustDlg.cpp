@@ -51,9 +51,9 @@ TCustDlg::TCustDlg(TCustomerSettings& settings, MessageService& messages, Langua
     moComment->setReadOnly(true);
     moComment->setMaximumHeight(80);
 
-    btnSave = new QPushButton(StripAmpersands(m_language.text(5)), this);
+    btnSave = new QPushButton(StripAmpersands(m_language.text(TextId::MenuSave)), this);
     btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnCancel = new QPushButton(m_language.text(231), this);
+    btnCancel = new QPushButton(m_language.text(TextId::Cancel), this);
     btnOK->setDefault(true);
 
     auto* top = new QHBoxLayout;
@@ -117,7 +117,7 @@ void TCustDlg::FormActivate() {
 }
 
 void TCustDlg::btnSaveClick() {
-    QFileDialog dialog(this, StripAmpersands(m_language.text(6)).trimmed());
+    QFileDialog dialog(this, StripAmpersands(m_language.text(TextId::MenuSaveAs)).trimmed());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ProjectFilter);
@@ -125,7 +125,7 @@ void TCustDlg::btnSaveClick() {
     dialog.setDefaultSuffix(QStringLiteral("pfr"));
     if (!m_fileName.isEmpty())
         dialog.setDirectory(QFileInfo(m_fileName).absolutePath());
-    const int result = m_runDialog ? m_runDialog(dialog) : dialog.exec();
+    const int result = RunDialog(m_runDialog, dialog);
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     SaveAs(dialog.selectedFiles().constFirst());

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "shell/DialogRunner.h"
 #include "texts/Language.h"
 
 #include <QDialog>
-#include <functional>
 
 class MessageService;
 class QLabel;
@@ -25,9 +25,7 @@ public:
     void SetFileName(const QString& fileName);
     QString FileName() const { return m_fileName; }
     // Runs the save dialog; null: QDialog::exec(). Tests drive the dialog through it.
-    void SetDialogRunner(std::function<int(QDialog&)> runDialog) {
-        m_runDialog = std::move(runDialog);
-    }
+    void SetDialogRunner(DialogRunner runDialog) { m_runDialog = std::move(runDialog); }
 
     QLabel* pnDate = nullptr;
     QLabel* lbFile = nullptr;
@@ -54,6 +52,6 @@ private:
     TCustomerSettings& m_settings;
     MessageService& m_messages;
     Language m_language;
-    std::function<int(QDialog&)> m_runDialog;
+    DialogRunner m_runDialog;
     QString m_fileName;
 };

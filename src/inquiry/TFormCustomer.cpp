@@ -28,7 +28,7 @@ TFormCustomer::TFormCustomer(const QString& registerFile, const QString& setting
                              MessageService& messages, Language language, QWidget* parent)
     : QDialog(parent), m_register(registerFile), m_settingsFile(settingsFile), m_messages(messages),
       m_language(language) {
-    const QString heading = m_language.text(292);
+    const QString heading = m_language.text(TextId::Customer);
     setWindowTitle(heading);
 
     lbCustomer = new QLabel(heading, this);
@@ -46,12 +46,12 @@ TFormCustomer::TFormCustomer(const QString& registerFile, const QString& setting
     for (QLineEdit* edit : allEdits())
         edit->setMaxLength(CustomerRecord::FieldCapacity);
 
-    lbName = new QLabel(m_language.text(240), this);
-    lbCompany = new QLabel(m_language.text(241), this);
+    lbName = new QLabel(m_language.text(TextId::Name), this);
+    lbCompany = new QLabel(m_language.text(TextId::Company), this);
     lbAddress = new QLabel(plainCaption(language, 242) + QLatin1Char(':'), this);
-    lbPhone = new QLabel(m_language.text(243), this);
-    lbFax = new QLabel(m_language.text(244), this);
-    lbEMail = new QLabel(m_language.text(245), this);
+    lbPhone = new QLabel(m_language.text(TextId::Phone), this);
+    lbFax = new QLabel(m_language.text(TextId::Fax), this);
+    lbEMail = new QLabel(m_language.text(TextId::EMail), this);
     lbName->setBuddy(cbCustomer);
     lbCompany->setBuddy(edCustomer2);
     lbAddress->setBuddy(edAddr1);
@@ -60,10 +60,10 @@ TFormCustomer::TFormCustomer(const QString& registerFile, const QString& setting
     lbEMail->setBuddy(edCustomer5);
 
     btnNewCustomer = new QPushButton(plainCaption(language, 2), this);
-    sBSave = new QPushButton(m_language.text(5), this);
+    sBSave = new QPushButton(m_language.text(TextId::MenuSave), this);
     btnErase = new QPushButton(QStringLiteral("Löschen"), this);
     btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnCancel = new QPushButton(m_language.text(231), this);
+    btnCancel = new QPushButton(m_language.text(TextId::Cancel), this);
     for (QPushButton* button : {btnNewCustomer, sBSave, btnErase, btnCancel})
         button->setAutoDefault(false);
     btnOK->setDefault(true);

@@ -7,30 +7,23 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "printing/PrintJob.h"
-#include "printing/PrintMessages.h"
 #include "project/CustomerRegister.h"
 #include "project/TCustomerSettings.h"
+#include "shell/DialogRunner.h"
 #include "shell/HelpSystem.h"
+#include "shell/PrintTarget.h"
 #include "shell/ProgramContext.h"
 #include "texts/Messages.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStackedWidget>
-#include <QStandardPaths>
 
 namespace {
 
@@ -254,7 +247,7 @@ void TFormQuery::sbSend1Click() {
     if (Waiting())
         return;
     if (Edit1->text().trimmed().isEmpty()) {
-        m_context.messages->error(m_language.text(911));
+        m_context.messages->error(m_language.text(TextId::PersonalDataRequest));
         return;
     }
     const InquiryLetter letter = Letter();
@@ -268,7 +261,7 @@ void TFormQuery::sbSend1Click() {
 void TFormQuery::mailFinished(const MailResult& result) {
     setWaiting(false);
     if (!result.handedOver()) {
-        QString text = m_language.text(807);
+        QString text = m_language.text(TextId::ErrorOrUserTermination);
         if (!result.detail.isEmpty())
             text += kMessageLineBreak + result.detail;
         m_context.messages->information(text);
@@ -290,52 +283,13 @@ void TFormQuery::setWaiting(bool waiting) {
 void TFormQuery::sbPrint1Click() {
     const InquiryLetter letter = Letter();
     if (letter.faxForm && !letter.faxSenderComplete()) {
-        m_context.messages->error(m_language.text(911));
+        m_context.messages->error(m_language.text(TextId::PersonalDataRequest));
         return;
     }
-    // The printer is looked up only when it is first needed: that can take a while.
-    if (!m_context.printer)
-        m_context.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    if (!choosePrinter(*m_context.printer, letter.documentName()))
+    if (!PrintToTarget(this, m_context, m_language, letter.documentName(),
+                       [&](PrintJob& job) { letter.print(job, m_letterhead); }))
         return;
-    PrintJob job(m_language);
-    job.setDocumentName(letter.documentName());
-    if (job.begin(*m_context.printer))
-        letter.print(job, m_letterhead);
-    if (!job.end()) {
-        m_context.messages->error(job.errorText());
-        return;
-    }
     showPage(m_inquiryPage);
-}
-
-bool TFormQuery::choosePrinter(QPrinter& printer, const QString& documentName) {
-    // Without any installed printer the printout goes into a PDF file.
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        QString folder = QFileInfo(printer.outputFileName()).absolutePath();
-        if (printer.outputFileName().isEmpty()) {
-            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (folder.isEmpty() || !QDir(folder).exists())
-                folder = QDir::homePath();
-        }
-        QFileDialog files(this, PrintMessages::pdfFileTitle(m_language), folder,
-                          PrintMessages::pdfFileFilter(m_language));
-        files.setAcceptMode(QFileDialog::AcceptSave);
-        files.setFileMode(QFileDialog::AnyFile);
-        files.setDefaultSuffix(QStringLiteral("pdf"));
-        QString name = documentName;
-        name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]+")),
-                     QStringLiteral(" "));
-        files.selectFile(QDir(folder).filePath(name.simplified() + QStringLiteral(".pdf")));
-        if (runDialog(files) != QDialog::Accepted || files.selectedFiles().isEmpty())
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(files.selectedFiles().constFirst());
-        return true;
-    }
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(StripAmpersands(m_language.text(102)));
-    return runDialog(dialog) == QDialog::Accepted;
 }
 
 void TFormQuery::cboxCustomerClick() {
@@ -354,7 +308,7 @@ void TFormQuery::cbCustSelectClick() {
 
 void TFormQuery::btnNewCustomerClick() {
     m_register->cbCustomer->setCurrentIndex(cbCustSelect->currentIndex());
-    const int result = runDialog(*m_register);
+    const int result = RunDialog(m_context.runDialog, *m_register);
     m_register->hide();
     if (result != QDialog::Accepted)
         return;
@@ -372,8 +326,8 @@ void TFormQuery::sbCustSaveClick() {
     TCustDlg dialog(*m_settings, *m_context.messages, m_language, this);
     dialog.btnOK->hide();
     dialog.SetFileName(m_projectFileName);
-    dialog.SetDialogRunner([this](QDialog& d) { return runDialog(d); });
-    runDialog(dialog);
+    dialog.SetDialogRunner(m_context.runDialog);
+    RunDialog(m_context.runDialog, dialog);
     m_projectFileName = dialog.FileName();
 }
 
@@ -387,8 +341,4 @@ void TFormQuery::reject() {
     if (Waiting())
         m_mail.abandon();
     QDialog::reject();
-}
-
-int TFormQuery::runDialog(QDialog& dialog) {
-    return m_context.runDialog ? m_context.runDialog(dialog) : dialog.exec();
 }

@@ -16,7 +16,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPrinter;
 class QPushButton;
 class QStackedWidget;
 class TCustomerSettings;
@@ -145,10 +144,8 @@ private:
     void showPage(QWidget* page);
     void updateUnitLabel(QLineEdit* edit);
     void setCustomerNames(const QStringList& names, int select);
-    bool choosePrinter(QPrinter& printer, const QString& documentName);
     void mailFinished(const MailResult& result);
     void setWaiting(bool waiting);
-    int runDialog(QDialog& dialog);
 
     ProgramContext& m_context;
     Language m_language;

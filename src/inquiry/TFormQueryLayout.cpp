@@ -288,7 +288,7 @@ QWidget* TFormQuery::buildSenderPage() {
 void TFormQuery::applyTexts() {
     const Language l = m_language;
     const auto caption = [l](int number) { return InquiryText::caption(l, number); };
-    setWindowTitle(l.text(270));
+    setWindowTitle(l.text(TextId::InquiryTitle));
     const std::pair<QLabel*, int> labels[] = {
         {lbCapt111, 111}, {lbCapt112, 112}, {lbCapt113, 113}, {lbCapt271, 271}, {lbCapt273, 273},
         {lbCapt274, 274}, {lbCapt275, 275}, {lbCapt276, 276}, {lbCapt277, 277}, {lbCapt278, 278},
@@ -298,17 +298,17 @@ void TFormQuery::applyTexts() {
     for (const auto& [label, number] : labels)
         label->setText(caption(number));
     // The address captions have no ":" of their own; the other captions of the page end in one.
-    lbCapt246->setText(caption(246) + QLatin1Char(':'));
-    lbCapt247->setText(caption(247) + QLatin1Char(':'));
-    btnNewCustomer->setText(l.text(2));
-    btnClose->setText(l.text(4));
-    sbCustSave->setText(l.text(5));
-    sbPrint1->setText(l.text(7));
-    CancelBtn1->setText(l.text(231));
-    btnHelp->setText(l.text(232));
-    sbSend1->setText(l.text(290));
-    cboxCustomer->setText(l.text(291));
-    cb320->setText(l.text(320));
+    lbCapt246->setText(caption(TextId::PostalAddress) + QLatin1Char(':'));
+    lbCapt247->setText(caption(TextId::DeliveryAddress) + QLatin1Char(':'));
+    btnNewCustomer->setText(l.text(TextId::MenuNew));
+    btnClose->setText(l.text(TextId::MenuClose));
+    sbCustSave->setText(l.text(TextId::MenuSave));
+    sbPrint1->setText(l.text(TextId::MenuPrint));
+    CancelBtn1->setText(l.text(TextId::Cancel));
+    btnHelp->setText(l.text(TextId::DialogHelp));
+    sbSend1->setText(l.text(TextId::Send));
+    cboxCustomer->setText(l.text(TextId::AddCustomerData));
+    cb320->setText(l.text(TextId::PrintAsFaxForm));
     sbSend2->setText(sbSend1->text());
     sbPrint2->setText(sbPrint1->text());
 }

@@ -159,24 +159,24 @@ void TFormSend1::buildControls() {
 
 void TFormSend1::applyTexts() {
     const Language l = m_language;
-    setWindowTitle(RemoveChars(l.text(293), QStringLiteral("&:")));
+    setWindowTitle(RemoveChars(l.text(TextId::Message), QStringLiteral("&:")));
     const auto withColon = [l](int number) {
         return RemoveChars(l.text(number), QStringLiteral(":")) + QLatin1Char(':');
     };
-    lbCapt271->setText(withColon(271));
-    lbCapt273->setText(withColon(273));
-    lbCapt274->setText(withColon(274));
-    lbCapt240->setText(l.text(240));
-    lbCapt241->setText(l.text(241));
-    lbCapt243->setText(l.text(243));
-    lbCapt244->setText(l.text(244));
-    lbCapt245->setText(l.text(245));
+    lbCapt271->setText(withColon(TextId::Sender));
+    lbCapt273->setText(withColon(TextId::Recipient));
+    lbCapt274->setText(withColon(TextId::Subject));
+    lbCapt240->setText(l.text(TextId::Name));
+    lbCapt241->setText(l.text(TextId::Company));
+    lbCapt243->setText(l.text(TextId::Phone));
+    lbCapt244->setText(l.text(TextId::Fax));
+    lbCapt245->setText(l.text(TextId::EMail));
     // The other captions end in ":"; the postal address text has none of its own.
-    lbCapt246->setText(withColon(246));
-    lbMessage->setText(l.text(293));
-    btnSave->setText(l.text(5));
-    sbSend1->setText(l.text(290));
-    btnCancel->setText(l.text(231));
+    lbCapt246->setText(withColon(TextId::PostalAddress));
+    lbMessage->setText(l.text(TextId::Message));
+    btnSave->setText(l.text(TextId::MenuSave));
+    sbSend1->setText(l.text(TextId::Send));
+    btnCancel->setText(l.text(TextId::Cancel));
 }
 
 void TFormSend1::fillSender() {
@@ -241,7 +241,7 @@ void TFormSend1::mailFinished(const MailResult& result) {
         accept();
         return;
     }
-    QString text = m_language.text(807);
+    QString text = m_language.text(TextId::ErrorOrUserTermination);
     if (!result.detail.isEmpty())
         text += kMessageLineBreak + result.detail;
     m_context.messages->information(text);

@@ -35,12 +35,12 @@ TPrintDataDlg::TPrintDataDlg(const QString& programFolder, const QString& settin
                              MessageService& messages, Language language, HelpSystem* help,
                              QWidget* parent)
     : QDialog(parent), m_language(language), m_help(help) {
-    setWindowTitle(StripAmpersands(language.text(102)));
+    setWindowTitle(StripAmpersands(language.text(TextId::ButtonPrint)));
 
     Panel1 = new QWidget(this);
-    lbCapt240 = new QLabel(labelCaption(language.text(240)), Panel1);
-    lbCapt241 = new QLabel(labelCaption(language.text(241)), Panel1);
-    lbCapt284 = new QLabel(labelCaption(language.text(284)), Panel1);
+    lbCapt240 = new QLabel(labelCaption(language.text(TextId::Name)), Panel1);
+    lbCapt241 = new QLabel(labelCaption(language.text(TextId::Company)), Panel1);
+    lbCapt284 = new QLabel(labelCaption(language.text(TextId::Comment)), Panel1);
     ed240 = new QLineEdit(Panel1);
     ed241 = new QLineEdit(Panel1);
     ed284 = new QLineEdit(Panel1);
@@ -58,12 +58,12 @@ TPrintDataDlg::TPrintDataDlg(const QString& programFolder, const QString& settin
     }
     panelGrid->setColumnStretch(1, 1);
 
-    GroupBox1 = new QGroupBox(StripAmpersands(language.text(7)), this);
+    GroupBox1 = new QGroupBox(StripAmpersands(language.text(TextId::MenuPrint)), this);
     auto* sections = new QGridLayout(GroupBox1);
     QCheckBox** boxes[] = {&cbox300, &cbox301, &cbox302, &cbox303,
                            &cbox304, &cbox305, &cbox306, &cbox307};
     for (int i = 0; i < 8; ++i) {
-        *boxes[i] = new QCheckBox(language.text(300 + i), GroupBox1);
+        *boxes[i] = new QCheckBox(language.text(TextId::AllSections + i), GroupBox1);
         // "All" heads the first column; the sections follow in two columns.
         if (i == 0)
             sections->addWidget(*boxes[i], 0, 0, 1, 2);
@@ -71,22 +71,22 @@ TPrintDataDlg::TPrintDataDlg(const QString& programFolder, const QString& settin
             sections->addWidget(*boxes[i], 1 + (i - 1) % 4, (i - 1) / 4);
     }
 
-    cboxCustomer = new QCheckBox(language.text(291), this);
+    cboxCustomer = new QCheckBox(language.text(TextId::AddCustomerData), this);
     cbCustSelect = new QComboBox(this);
     cbCustSelect->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbCustSelect->setMinimumContentsLength(24);
-    btnNewCustomer = new QPushButton(language.text(2), this);
+    btnNewCustomer = new QPushButton(language.text(TextId::MenuNew), this);
     btnNewCustomer->setAutoDefault(false);
     auto* customerRow = new QHBoxLayout;
     customerRow->setContentsMargins(20, 0, 0, 0);
     customerRow->addWidget(cbCustSelect, 1);
     customerRow->addWidget(btnNewCustomer);
 
-    OKBtn = new QPushButton(language.text(7), this);
+    OKBtn = new QPushButton(language.text(TextId::MenuPrint), this);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(language.text(231), this);
+    CancelBtn = new QPushButton(language.text(TextId::Cancel), this);
     CancelBtn->setAutoDefault(false);
-    HelpBtn = new QPushButton(language.text(232), this);
+    HelpBtn = new QPushButton(language.text(TextId::DialogHelp), this);
     HelpBtn->setAutoDefault(false);
     HelpBtn->setVisible(m_help != nullptr);
     auto* buttons = new QHBoxLayout;
@@ -225,7 +225,7 @@ void TPrintDataDlg::fillCustomerList(int select) {
 
 void TPrintDataDlg::btnNewCustomerClick() {
     m_register->cbCustomer->setCurrentIndex(cbCustSelect->currentIndex());
-    const int result = m_runDialog ? m_runDialog(*m_register) : m_register->exec();
+    const int result = RunDialog(m_runDialog, *m_register);
     m_register->hide();
     if (result != QDialog::Accepted)
         return;

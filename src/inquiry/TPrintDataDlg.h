@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/PrintDialogData.h"
+#include "shell/DialogRunner.h"
 #include "texts/Language.h"
 
 #include <QDialog>
@@ -54,9 +55,7 @@ public:
 
     // Runs the customer window of the "new" button; null: QDialog::exec(). Tests drive the
     // dialog through it.
-    void SetDialogRunner(std::function<int(QDialog&)> runDialog) {
-        m_runDialog = std::move(runDialog);
-    }
+    void SetDialogRunner(DialogRunner runDialog) { m_runDialog = std::move(runDialog); }
     TFormCustomer& CustomerWindow() { return *m_register; }
 
     // The section boxes 300 (all) to 307 (notes).
@@ -106,7 +105,7 @@ private:
     Language m_language;
     HelpSystem* m_help;
     TFormCustomer* m_register = nullptr;
-    std::function<int(QDialog&)> m_runDialog;
+    DialogRunner m_runDialog;
     int m_callerKind = CallerNotSet;
     bool m_activated = false;
     PrintDialogData m_data;

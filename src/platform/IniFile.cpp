@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/NumberFormat.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -354,23 +354,12 @@ bool IniFile::save(const QStringList& lines) {
         m_error = QStringLiteral("%1: the file cannot be read, so it is not replaced.").arg(shown);
         return false;
     }
-    // A read-only file stays as it is, even though replacing it by rename would be possible.
-    if (QFileInfo::exists(m_path) && FileSystem::isReadOnly(m_path)) {
-        m_error = QStringLiteral("%1: the file is write-protected.").arg(shown);
-        return false;
-    }
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = QStringLiteral("%1: %2").arg(shown, file.errorString());
-        return false;
-    }
     QString text = lines.join(m_newline);
     if (!lines.isEmpty())
         text += m_newline;
-    const QByteArray bytes = text.toUtf8();
-    // Without commit() the temporary file is discarded and the old file stays.
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = QStringLiteral("%1: %2").arg(shown, file.errorString());
+    const AtomicWriteResult written = writeFileAtomically(m_path, text.toUtf8());
+    if (!written.ok()) {
+        m_error = written.message(m_path);
         return false;
     }
     return true;

@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 // Fonts exist before any output is open, so that measuring never needs a check.
@@ -50,7 +49,7 @@ bool PrintJob::beginPdfWriter(QIODevice& output, const QPageLayout& layout, int 
     m_pdf = std::make_unique<QPdfWriter>(&output);
     m_pdf->setResolution(resolution > 0 ? resolution : 1200);
     m_pdf->setPageLayout(layout);
-    m_pdf->setCreator(m_language.text(999));
+    m_pdf->setCreator(m_language.text(TextId::ProgramTitle));
     if (!m_documentName.isEmpty())
         m_pdf->setTitle(m_documentName);
     QPdfWriter* pdf = m_pdf.get();
@@ -94,36 +93,6 @@ bool PrintJob::beginPdf(QIODevice& output, const QPageLayout& layout, int resolu
 bool PrintJob::begin(QPagedPaintDevice& device) {
     if (m_begun)
         return false;
-    if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
-        if (printer->outputFormat() == QPrinter::PdfFormat) {
-            // Qt falls back to PDF output when the system has no printer at all.
-            if (printer->outputFileName().isEmpty()) {
-                fail(PrintMessages::noPrinter(m_language));
-                return false;
-            }
-            QPageLayout layout = printer->pageLayout();
-            if (printer->fullPage())
-                layout.setMargins(QMarginsF(0, 0, 0, 0));
-            if (m_documentName.isEmpty())
-                m_documentName = printer->docName();
-            return beginPdfFile(printer->outputFileName(), layout, printer->resolution());
-        }
-        if (printer->printerName().isEmpty() || !printer->isValid()) {
-            fail(PrintMessages::noPrinter(m_language));
-            return false;
-        }
-        if (!m_documentName.isEmpty())
-            printer->setDocName(m_documentName);
-        m_printer = printer;
-        if (!openPainter(*printer, printer->pageLayout(), printer->logicalDpiX(),
-                         printer->logicalDpiY(), printer->fullPage(),
-                         [printer] { return printer->newPage(); })) {
-            m_printer = nullptr;
-            fail(PrintMessages::printerNotOpened(m_language, printer->printerName()));
-            return false;
-        }
-        return true;
-    }
     QPagedPaintDevice* paged = &device;
     if (!openPainter(device, device.pageLayout(), device.logicalDpiX(), device.logicalDpiY(), false,
                      [paged] { return paged->newPage(); })) {
@@ -142,6 +111,20 @@ bool PrintJob::begin(QPaintDevice& device, const QPageLayout& layout,
         fail(PrintMessages::outputNotOpened(m_language));
         return false;
     }
+    return true;
+}
+
+bool PrintJob::beginPrinter(QPaintDevice& device, const QPageLayout& layout, bool fullPage,
+                            std::function<bool()> newPage, std::function<void()> abort,
+                            const QString& failText) {
+    if (m_begun)
+        return false;
+    if (!openPainter(device, layout, device.logicalDpiX(), device.logicalDpiY(), fullPage,
+                     std::move(newPage))) {
+        fail(failText);
+        return false;
+    }
+    m_abort = std::move(abort);
     return true;
 }
 
@@ -165,8 +148,8 @@ bool PrintJob::end() {
     if (!m_begun || m_ended)
         return !m_failed && m_ended;
     m_ended = true;
-    if (m_failed && m_printer)
-        m_printer->abort();
+    if (m_failed && m_abort)
+        m_abort();
     if (m_painter.isActive() && !m_painter.end() && !m_failed)
         fail(m_saveFile ? PrintMessages::fileNotWritten(
                               m_language, QFileInfo(m_fileName).absoluteFilePath(), QString())

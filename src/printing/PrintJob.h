@@ -35,6 +35,7 @@ public:
 
     // The document title (PDF title, printer queue entry); set before begin...().
     void setDocumentName(const QString& name) { m_documentName = name; }
+    const QString& documentName() const { return m_documentName; }
 
     // A4 portrait without margins: the default page of PDF output.
     static QPageLayout defaultLayout();
@@ -45,12 +46,21 @@ public:
     // A PDF into an open, writable device (a QBuffer, for instance).
     bool beginPdf(QIODevice& output, const QPageLayout& layout = defaultLayout(),
                   int resolution = 1200);
-    // A printer as the print dialog left it: a CUPS printer, or in PDF mode its output file
-    // (then written like beginPdfFile); or any other paged device.
+    // Any paged device (a QPdfWriter, for instance).
     bool begin(QPagedPaintDevice& device);
+    // A printer goes through BeginPrinterJob (printing/PrinterJob.h), which only windows link:
+    // the command line does without Qt Print Support.
+    bool begin(QPrinter& printer) = delete;
     // Any paint device with the page layout it stands for; `newPage` advances it to a fresh
     // page and reports whether that worked.
     bool begin(QPaintDevice& device, const QPageLayout& layout, std::function<bool()> newPage);
+
+    // A printer's own output, for BeginPrinterJob: `fullPage` as the printer has it, `abort`
+    // drops the queued job when the printout failed, `failText` is the error when the output
+    // does not open.
+    bool beginPrinter(QPaintDevice& device, const QPageLayout& layout, bool fullPage,
+                      std::function<bool()> newPage, std::function<void()> abort,
+                      const QString& failText);
 
     // Closes the output. False when the job failed at any point (errorText() says why).
     bool end();
@@ -58,6 +68,7 @@ public:
     // Stops the job with a reason: later drawing is ignored and end() reports the failure.
     void fail(const QString& text);
 
+    bool hasBegun() const { return m_begun; }
     bool isActive() const { return m_begun && !m_ended && !m_failed; }
     bool hasFailed() const { return m_failed; }
     const QString& errorText() const { return m_error; }
@@ -86,7 +97,7 @@ private:
     QString m_fileName;
     std::unique_ptr<QSaveFile> m_saveFile;
     std::unique_ptr<QPdfWriter> m_pdf;
-    QPrinter* m_printer = nullptr;
+    std::function<void()> m_abort;
     QPaintDevice* m_device = nullptr;
     std::function<bool()> m_newPage;
     QPainter m_painter;

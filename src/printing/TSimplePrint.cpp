@@ -97,7 +97,7 @@ void TSimplePrint::setHeaderAndFooterLines() {
             SetHeaderLine(3, senderLine(fit(fax, 6, 1, room), 6, kBlue, 1, true));
             SetHeaderLine(4, senderLine(QString(), 0, kBlue, 0, true));
         } else {
-            const QString phone = RemoveChars(language.text(243), QStringLiteral("&:")) +
+            const QString phone = RemoveChars(language.text(TextId::Phone), QStringLiteral("&:")) +
                                   QStringLiteral(": ") + maker.phone;
             SetHeaderLine(3, senderLine(fit(phone, 3, 0, room), 3, kBlue, 0, true));
             SetHeaderLine(4, senderLine(fit(fax, 3, 0, room), 3, kBlue, 0, true));
@@ -107,7 +107,8 @@ void TSimplePrint::setHeaderAndFooterLines() {
     SetHeaderLine(5, senderLine(m_letterhead.locale.toString(date, QLocale::ShortFormat), 4.5,
                                 kBlue, 0, true));
 
-    const QString disclaimer = m_faxForm ? QString() : StripAmpersands(language.text(321));
+    const QString disclaimer =
+        m_faxForm ? QString() : StripAmpersands(language.text(TextId::SubjectToTechnicalChanges));
     SetFooterLine(0, {TopLineCell{disclaimer, kArial, 4, Qt::black, 0, false},
                       TopLineCell{QStringLiteral("PageNo"), kArial, 4.5, Qt::black, 0, true}});
 }
@@ -141,8 +142,9 @@ void TSimplePrint::drawLetterhead() {
 
     const double titleRoom = g + 4 - kGap - 2;
     const int italic = PrintFontStyle::Italic;
-    PrintTextAt(ElideText(m_letterhead.language.text(999), kArial, 4, italic, titleRoom), kArial,
-                false, italic, kBlue, 4, 16.5, 2);
+    PrintTextAt(
+        ElideText(m_letterhead.language.text(TextId::ProgramTitle), kArial, 4, italic, titleRoom),
+        kArial, false, italic, kBlue, 4, 16.5, 2);
     const QString version =
         QStringLiteral("Version  ") + m_letterhead.programVersion + QStringLiteral(" / © KRYONVEL");
     PrintTextAt(ElideText(version, kArial, 4, italic, titleRoom), kArial, false, italic, kBlue, 4,

@@ -266,9 +266,9 @@ int CondensingUnitBalance(TVC1& bundle, const QString& refrigerant, bool speedAd
     const ParameterItem& maxItem = bundle.Compressor.CondTempMaxItem;
     const double maxCelsius = units.Convert(1, maxItem.UnitIndex, 1, maxItem.Value);
     if (tc > maxCelsius + 1) {
-        QString limits = language.text(811);
+        QString limits = language.text(TextId::OperationLimitsExceeded);
         limits.remove(QLatin1Char('!'));
-        bundle.Warning = language.text(801) + QStringLiteral("! ") + limits +
+        bundle.Warning = language.text(TextId::Warning) + QStringLiteral("! ") + limits +
                          QStringLiteral(": tc > ") + NumberFormat::formatFixed(maxItem.Value, 0) +
                          maxItem.UnitText;
         return BalanceAboveMaxCondensing;

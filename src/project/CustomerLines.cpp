@@ -17,8 +17,9 @@ QStringList CustomerCaptionList(Language language) {
         return RemoveChars(language.text(number), QStringLiteral("&:")) + QLatin1Char(':');
     };
     const QString blank = QStringLiteral(" ");
-    return PadCaptionList({caption(292), caption(240), caption(241), caption(242), blank, blank,
-                           caption(243), caption(244), caption(245)});
+    return PadCaptionList({caption(TextId::Customer), caption(TextId::Name),
+                           caption(TextId::Company), caption(TextId::Address), blank, blank,
+                           caption(TextId::Phone), caption(TextId::Fax), caption(TextId::EMail)});
 }
 
 QStringList PadCaptionList(QStringList captions) {

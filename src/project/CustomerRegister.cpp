@@ -1,5 +1,6 @@
 #include "project/CustomerRegister.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/FileSystem.h"
@@ -8,7 +9,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -153,7 +153,9 @@ bool CustomerRegister::save(QString* error) const {
     const bool exists = FileSystem::exists(m_fileName);
     // Replacing or deleting would get round a write protection the user has set.
     if (exists && FileSystem::isReadOnly(m_fileName))
-        return refuse(error, QStringLiteral("%1: the file is write-protected.").arg(shown));
+        return refuse(
+            error,
+            AtomicWriteResult{AtomicWriteResult::Status::ReadOnly, QString()}.message(m_fileName));
     // Nor may a file that was too large to be read be replaced by the little that is known.
     if (m_refused)
         return refuse(error, QStringLiteral("%1: the file holds more than %2 customers; it is "
@@ -168,16 +170,6 @@ bool CustomerRegister::save(QString* error) const {
         return true;
     }
 
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return refuse(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
-    const QByteArray bytes = serialize(m_entries);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return refuse(error, QStringLiteral("%1: %2").arg(shown, reason));
-    }
-    if (!file.commit())
-        return refuse(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
-    return true;
+    const AtomicWriteResult written = writeFileAtomically(m_fileName, serialize(m_entries));
+    return written.ok() || refuse(error, written.message(m_fileName));
 }

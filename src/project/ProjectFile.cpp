@@ -1,13 +1,12 @@
 #include "project/ProjectFile.h"
 
-#include "platform/FileSystem.h"
+#include "platform/AtomicWrite.h"
 #include "platform/RecordFileReader.h"
 #include "project/ProjectRecord.h"
 #include "project/TCustomerSettings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,24 +21,8 @@ bool fail(QString* error, const QString& text) {
 bool WriteProjectFile(const QString& fileName, const ProjectRecord& record, QString* error) {
     if (fileName.isEmpty())
         return fail(error, QStringLiteral("No file name given."));
-    const QString shown = QDir::toNativeSeparators(fileName);
-    // A rename would replace a write-protected file as easily as any other; protection set by
-    // the user must hold as it did when files were overwritten in place.
-    if (FileSystem::exists(fileName) && FileSystem::isReadOnly(fileName))
-        return fail(error, QStringLiteral("%1: the file is write-protected.").arg(shown));
-
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
-    const QByteArray bytes = record.toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(error, QStringLiteral("%1: %2").arg(shown, reason));
-    }
-    if (!file.commit())
-        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
-    return true;
+    const AtomicWriteResult written = writeFileAtomically(fileName, record.toBytes());
+    return written.ok() || fail(error, written.message(fileName));
 }
 
 bool ReadProjectFile(QIODevice& device, const QString& fileName, TCustomerSettings& settings,

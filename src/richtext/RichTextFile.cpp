@@ -1,5 +1,6 @@
 #include "richtext/RichTextFile.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "richtext/PlainText.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextDocument>
 
@@ -112,20 +112,6 @@ bool RichTextFile::writeAtomically(const QString& fileName, const QByteArray& by
                                    QString* error) {
     if (fileName.isEmpty())
         return fail(error, QStringLiteral("No file name given."));
-    const QString shown = QDir::toNativeSeparators(fileName);
-    // A rename replaces a write-protected file as easily as any other; the protection must
-    // hold as it did when files were overwritten in place.
-    if (FileSystem::exists(fileName) && FileSystem::isReadOnly(fileName))
-        return fail(error, QStringLiteral("%1: the file is write-protected.").arg(shown));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(error, QStringLiteral("%1: %2").arg(shown, reason));
-    }
-    if (!file.commit())
-        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
-    return true;
+    const AtomicWriteResult written = writeFileAtomically(fileName, bytes);
+    return written.ok() || fail(error, written.message(fileName));
 }

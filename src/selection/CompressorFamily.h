@@ -8,7 +8,7 @@
 class CompressorFamily : public SelectionFamily {
 public:
     const QList<ResultRow>& rows() const override;
-    int modelRowText() const override { return 151; }
+    int modelRowText() const override { return TextId::CompressorType; }
 
     int modelCount() const override { return static_cast<int>(m_models.size()); }
     QString modelName(int index) const override;

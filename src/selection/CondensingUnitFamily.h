@@ -7,9 +7,14 @@
 // nine result rows ending with the condensing temperature the condenser balance finds.
 class CondensingUnitFamily : public SelectionFamily {
 public:
-    ProductFamily family() const override { return ProductFamily::CondensingUnit; }
+    static constexpr FamilyTraits Traits{.Family = ProductFamily::CondensingUnit,
+                                         .BuiltInName = "Verflüssigungssatz",
+                                         .ProductText = 12,
+                                         .IsUnit = true,
+                                         .HasLiquidInput = false};
+    const FamilyTraits& traits() const override { return Traits; }
     const QList<ResultRow>& rows() const override;
-    int modelRowText() const override { return 12; }
+    int modelRowText() const override { return TextId::MenuCondensingUnit; }
 
     LoadOutcome load(const LoadRequest& request, const SelectionContext& context) override;
     int modelCount() const override { return static_cast<int>(m_units.size()); }
@@ -26,10 +31,11 @@ public:
     void evaluate(int index, const DesignPoint& point, const SelectionContext& context,
                   RowValues& values) override;
 
-    bool hasLiquidInput() const override { return false; }
     // The cooling medium may enter up to 20 K below the evaporating temperature.
     bool condensingTooLow(double t0, double tc) const override { return tc <= t0 - 20; }
-    int condensingCaption() const override { return m_coolingMedium == 1 ? 126 : 121; }
+    int condensingCaption() const override {
+        return m_coolingMedium == 1 ? TextId::WaterInletTemperature : TextId::AmbientTemperature;
+    }
     QStringList notes(const QString& refrigerant, int chosen, bool compoundShown,
                       Language language) const override;
 

@@ -5,6 +5,7 @@
 #include "selection/PrintSelection.h"
 #include "selection/SelectionEngine.h"
 #include "selection/SelectionSnapshot.h"
+#include "shell/DialogRunner.h"
 #include "shell/ProgramContext.h"
 
 std::optional<SelectionInputs> OpenDataSheet(QWidget* parent, ProgramContext& context,
@@ -16,10 +17,7 @@ std::optional<SelectionInputs> OpenDataSheet(QWidget* parent, ProgramContext& co
     TDataDlg dialog(context, MakeDataSheetRequest(snapshot, engine), parent);
     dialog.setLetterhead(ProgramLetterhead(context, context.language));
     // OK and the close box end the sheet alike; what counts is whether conditions changed.
-    if (context.runDialog)
-        context.runDialog(dialog);
-    else
-        dialog.exec();
+    RunDialog(context.runDialog, dialog);
     SelectionInputs inputs = snapshot.Inputs;
     if (!TakeOverConditions(dialog.conditions(), engine.familyRules().hasLiquidInput(),
                             *context.userUnits, context.decimalSeparator, inputs))

@@ -3,6 +3,7 @@
 #include "platform/DelphiDateTime.h"
 #include "platform/NumberFormat.h"
 #include "project/TCustomerSettings.h"
+#include "selection/FamilyTraitsOf.h"
 #include "texts/Texts.h"
 #include "units/TUserParams.h"
 
@@ -23,7 +24,7 @@ double userDifference(const TCustomerSettings& project, double kelvin) {
 } // namespace
 
 QString ProductCaption(ProductFamily family, Language language) {
-    return RemoveChars(language.text(9 + static_cast<int>(family)), QStringLiteral("&:")) +
+    return RemoveChars(language.text(traitsOf(family).ProductText), QStringLiteral("&:")) +
            QLatin1Char(':');
 }
 
@@ -36,7 +37,7 @@ void StoreSelection(TCustomerSettings& project, const ProjectSelection& s, Langu
     ProjectRecord& r = project.Record();
     r.Created = DelphiDateTime::now();
     r.Product = ProductCaption(s.Family, language);
-    r.ProductFamily = static_cast<int32_t>(s.Family);
+    r.ProductFamily = ProductFamilyNumber(s.Family);
     r.Refrigerant = in.Refrigerant.left(10);
     r.Model = s.Model.left(50);
     r.Supply = s.Supply.left(50);
@@ -52,7 +53,8 @@ void StoreSelection(TCustomerSettings& project, const ProjectSelection& s, Langu
     project.SetEvapTemp(t0);
     double tc = 35;
     readNumber(in.CondensingTemperature, tc);
-    if (s.Family == ProductFamily::CondensingUnit)
+    const FamilyTraits& traits = traitsOf(s.Family);
+    if (traits.IsUnit)
         project.SetAmbientTemp(tc);
     else
         project.SetCondTemp(tc);
@@ -66,7 +68,7 @@ void StoreSelection(TCustomerSettings& project, const ProjectSelection& s, Langu
 
     // Condensing units have no liquid input: the liquid leaves at the inlet temperature.
     double liquid = project.CondTemp();
-    if (s.Family == ProductFamily::CondensingUnit)
+    if (!traits.HasLiquidInput)
         liquid = tc;
     else if (readNumber(in.Liquid, value))
         liquid = in.LiquidMode == 1 ? tc - value : value;
@@ -100,7 +102,7 @@ ProjectSelection RestoreSelection(const TCustomerSettings& project, const Select
     put(in.RequiredCapacity, project.DesignCapacity(), 4);
     put(in.EvaporatingTemperature, project.EvapTemp(), 4);
     put(in.CondensingTemperature,
-        s.Family == ProductFamily::CondensingUnit ? project.AmbientTemp() : project.CondTemp(), 4);
+        traitsOf(s.Family).IsUnit ? project.AmbientTemp() : project.CondTemp(), 4);
     // Two significant digits, but never so few that a whole frequency turns into an exponent.
     const double f = project.OperatingFrequency();
     if (std::isfinite(f)) {

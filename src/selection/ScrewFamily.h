@@ -7,7 +7,15 @@
 // range check.
 class ScrewFamily : public CompressorFamily {
 public:
-    ProductFamily family() const override { return ProductFamily::Screw; }
+    static constexpr FamilyTraits Traits{.Family = ProductFamily::Screw,
+                                         .BuiltInName = "Schraubenverdichter",
+                                         .ProductText = 11,
+                                         .LetterSupplies = false,
+                                         .FirstSupplyEntry = 0,
+                                         .ModelHasOwnSupply = false,
+                                         .KeepsEmptyNoteLines = true,
+                                         .LegendPointSize = 10};
+    const FamilyTraits& traits() const override { return Traits; }
     LoadOutcome load(const LoadRequest& request, const SelectionContext& context) override;
     bool checksFrequencyRange() const override { return false; }
     bool speedControlled(int) const override { return false; }

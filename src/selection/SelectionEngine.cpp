@@ -122,7 +122,7 @@ QStringList SelectionEngine::rowLabels() const {
     const auto unit = [&](int parameter) {
         return QStringLiteral(" [") + ParamUnitName(&u, parameter) + QStringLiteral("]");
     };
-    const QString capacity = StripAmpersands(l.text(201));
+    const QString capacity = StripAmpersands(l.text(TextId::QuantityRefrigeratingCapacity));
     const QString capacityUnit = unit(TUserParams::CapacityIndex);
     QStringList labels;
     for (const ResultRow row : rows()) {
@@ -137,28 +137,30 @@ QStringList SelectionEngine::rowLabels() const {
             labels << capacity + QStringLiteral("*") + capacityUnit;
             break;
         case ResultRow::EvaporatorCapacity:
-            labels << StripAmpersands(l.text(156)) + capacityUnit;
+            labels << StripAmpersands(l.text(TextId::EvaporatorCapacity)) + capacityUnit;
             break;
         case ResultRow::PowerInput:
-            labels << StripAmpersands(l.text(200)) + unit(TUserParams::PowerInputIndex);
+            labels << StripAmpersands(l.text(TextId::QuantityPowerInput)) +
+                          unit(TUserParams::PowerInputIndex);
             break;
         case ResultRow::CondenserCapacity:
-            labels << StripAmpersands(l.text(159)) + capacityUnit;
+            labels << StripAmpersands(l.text(TextId::CondenserCapacity)) + capacityUnit;
             break;
         case ResultRow::Frequency:
-            labels << caption(113) + unit(TUserParams::FrequencyIndex);
+            labels << caption(TextId::OperatingFrequency) + unit(TUserParams::FrequencyIndex);
             break;
         case ResultRow::Current:
-            labels << StripAmpersands(l.text(157)) + QStringLiteral(" [A]");
+            labels << StripAmpersands(l.text(TextId::CurrentInput)) + QStringLiteral(" [A]");
             break;
         case ResultRow::MassFlow:
-            labels << StripAmpersands(l.text(202)) + unit(TUserParams::MassFlowIndex);
+            labels << StripAmpersands(l.text(TextId::QuantityMassFlow)) +
+                          unit(TUserParams::MassFlowIndex);
             break;
         case ResultRow::COP:
-            labels << StripAmpersands(l.text(158)) + QStringLiteral(" [-]");
+            labels << StripAmpersands(l.text(TextId::Cop)) + QStringLiteral(" [-]");
             break;
         case ResultRow::CondensingTemperature:
-            labels << caption(117) + unit(TUserParams::TemperatureIndex);
+            labels << caption(TextId::CondensingTemperature) + unit(TUserParams::TemperatureIndex);
             break;
         }
     }
@@ -181,7 +183,7 @@ LoadOutcome SelectionEngine::loadModels(const QString& refrigerant, int supplyIn
     m_table.reset(rowLabels(), names);
     m_messages.clear();
     if (modelCount() == 0)
-        m_messages = {m_context.Lang.text(813)};
+        m_messages = {m_context.Lang.text(TextId::PleaseContactKryonvel)};
     return outcome;
 }
 

@@ -4,6 +4,7 @@
 #include "selection/SelectionFamily.h"
 #include "selection/SelectionInputs.h"
 #include "selection/SelectionTypes.h"
+#include "selection/ValidationStep.h"
 
 #include <QList>
 #include <QString>
@@ -15,8 +16,7 @@
 struct CompressorRecord;
 
 struct ValidationResult {
-    int Result = -1; // -1 valid, otherwise the last failing step
-    QList<int> FailedSteps;
+    QList<ValidationStep> FailedSteps; // in the order they failed
     // The design conditions in the user's units, replacement values included.
     double EvaporatingTemperature = 0;
     double CondensingTemperature = 0;
@@ -24,7 +24,7 @@ struct ValidationResult {
     double UsefulSuperheat = 0;
     double Subcooling = 0;
     double Frequency = 0;
-    bool FrequencyReplaced = false; // steps 20/21 put the range end in its place
+    bool FrequencyReplaced = false; // a frequency outside the model's range became its end
     double MinTemperature = 0;      // lowest evaporating temperature of the refrigerant
     double MaxTemperature = 0;      // highest evaporating and condensing temperature
     QString SuperheatShare;         // text of the evaporator superheat share ("70", "-")
@@ -32,7 +32,7 @@ struct ValidationResult {
     // The message lines of the validation; only built once a model is chosen (or none exists).
     bool MessagesBuilt = false;
     QStringList Messages;
-    bool valid() const { return Result == -1; }
+    bool valid() const { return FailedSteps.isEmpty(); }
 };
 
 // The chosen model and everything the window shows about it.

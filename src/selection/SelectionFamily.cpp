@@ -9,9 +9,9 @@ bool SelectionFamily::speedControlled(int supplyIndex) const {
 QStringList SelectionFamily::notes(const QString& refrigerant, int, bool, Language language) const {
     QStringList lines;
     // The evaporator and condenser lines of the compressors, then the blends' dew point note.
-    if (family() != ProductFamily::CondensingUnit)
-        lines << language.text(500) << QString();
+    if (!traits().IsUnit)
+        lines << language.text(TextId::NoteSuctionGas20CWithoutSubcooling) << QString();
     if (refrigerant.size() > 1 && refrigerant.at(1) == QLatin1Char('4'))
-        lines << QStringLiteral("-> ") + language.text(814);
+        lines << QStringLiteral("-> ") + language.text(TextId::TemperaturesAreDewPoints);
     return lines;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "productdata/FamilyTraits.h"
 #include "selection/SelectionTypes.h"
 
 #include <QList>
@@ -21,7 +22,9 @@ class SelectionFamily {
 public:
     virtual ~SelectionFamily() = default;
 
-    virtual ProductFamily family() const = 0;
+    // What windows and documents ask about the family; the same as traitsOf(family()).
+    virtual const FamilyTraits& traits() const = 0;
+    ProductFamily family() const { return traits().Family; }
     // The rows of the result table, top to bottom; row 0 is ResultRow::Model.
     virtual const QList<ResultRow>& rows() const = 0;
     // Text number of the label of row 0 ("Verdichtertyp", "Verflüssigungssatz").
@@ -51,18 +54,18 @@ public:
                           RowValues& values) = 0;
 
     // Validation differences.
-    virtual bool hasLiquidInput() const { return true; }
+    bool hasLiquidInput() const { return traits().HasLiquidInput; }
     virtual bool checksFrequencyRange() const { return true; }
     virtual bool speedControlled(int supplyIndex) const;
     // True when the condensing (or inlet) temperature is too low for the evaporating one, both
     // in °C.
     virtual bool condensingTooLow(double t0, double tc) const { return tc <= t0; }
     // Text number of the caption of the condensing temperature input.
-    virtual int condensingCaption() const { return 117; }
+    virtual int condensingCaption() const { return TextId::CondensingTemperature; }
 
     // The frequency of the chosen model goes back into the frequency input.
     virtual bool copiesFrequency(int /*supplyIndex*/) const { return false; }
-    virtual bool offersCompound() const { return false; }
+    bool offersCompound() const { return traits().OffersCompound; }
     // The notes after a selection; `chosen` is the chosen model or -1.
     virtual QStringList notes(const QString& refrigerant, int chosen, bool compoundShown,
                               Language language) const;

@@ -5,6 +5,7 @@
 #include "printing/PrintJob.h"
 #include "printing/TSimplePrint.h"
 #include "printing/TabFit.h"
+#include "printing/TextWrap.h"
 #include "selection/SelectionEngine.h"
 #include "texts/Texts.h"
 
@@ -35,39 +36,6 @@ QString unitOfLabel(const QString& label) {
     const qsizetype open = label.lastIndexOf(QLatin1Char('['));
     const qsizetype close = label.lastIndexOf(QLatin1Char(']'));
     return open >= 0 && close > open ? label.mid(open + 1, close - open - 1) : QString();
-}
-
-// A text split into lines no wider than `width` mm, at blanks where possible.
-QStringList wrap(const TSimplePrint& print, const QString& text, double width, double height) {
-    const auto fits = [&](const QString& s) {
-        return print.TextWidth(s, kArial, height, PrintFontStyle::Normal) <= width;
-    };
-    if (fits(text))
-        return {text};
-    QStringList lines;
-    QString line;
-    const QStringList words = text.split(QLatin1Char(' '));
-    for (const QString& word : words) {
-        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (fits(candidate)) {
-            line = candidate;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        // A word wider than the line is broken where it must be.
-        line = word;
-        while (!fits(line) && line.size() > 1) {
-            qsizetype n = line.size() - 1;
-            while (n > 1 && !fits(line.left(n)))
-                --n;
-            lines << line.left(n);
-            line = line.mid(n);
-        }
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
 }
 
 // Prints a body line; a line that would open a new page starts it with an empty line, so that
@@ -140,14 +108,14 @@ bool SelectionPrintout::TwoModels() const {
 QString SelectionPrintout::ProductLine() const {
     QString product = cleaned(m_snapshot.ProductText);
     if (product.isEmpty())
-        product = plain(9 + static_cast<int>(m_snapshot.Family));
+        product = plain(m_snapshot.Traits.ProductText);
     const QString model =
         m_snapshot.Selected.valid() ? m_snapshot.Selected.Model.trimmed() : QString();
     return model.isEmpty() ? product : product + QStringLiteral(": ") + model;
 }
 
 QString SelectionPrintout::DesignHeading() const {
-    return plain(278);
+    return plain(TextId::DesignConditions);
 }
 
 QString SelectionPrintout::DocumentName() const {
@@ -158,7 +126,7 @@ QString SelectionPrintout::DocumentName() const {
 
 SelectionPrintout::Table SelectionPrintout::DesignTable() const {
     using namespace ShownInput;
-    const bool unit = m_snapshot.Family == ProductFamily::CondensingUnit;
+    const bool unit = m_snapshot.Traits.IsUnit;
     Table table;
     table.tabs = unit ? std::vector<double>{kIndent, 60, 65, 105, 155, 160, 165, 180}
                       : std::vector<double>{kIndent, 50, 55, 95, 145, 155, 160, 175};
@@ -174,9 +142,8 @@ SelectionPrintout::Table SelectionPrintout::DesignTable() const {
                                   ? joinUnit(shownText(Selection), shownUnit(Selection))
                                   : shownText(Selection);
     // The screw compressor window shows no supply of the model: its supply list entry stands.
-    QString supply = m_snapshot.Family == ProductFamily::Screw
-                         ? m_snapshot.SupplyText.trimmed()
-                         : m_snapshot.ModelSupplyText.trimmed();
+    QString supply = m_snapshot.Traits.ModelHasOwnSupply ? m_snapshot.ModelSupplyText.trimmed()
+                                                         : m_snapshot.SupplyText.trimmed();
     if (supply.isEmpty())
         supply = m_snapshot.SupplyText.trimmed();
     if (supply.isEmpty())
@@ -223,7 +190,7 @@ QString SelectionPrintout::deviation(const SnapshotColumn& column) const {
 }
 
 SelectionPrintout::Table SelectionPrintout::ResultTable() const {
-    const bool unit = m_snapshot.Family == ProductFamily::CondensingUnit;
+    const bool unit = m_snapshot.Traits.IsUnit;
     Table table;
     table.tabs = unit ? std::vector<double>{kIndent, 60, 65, 100, 140, 165}
                       : std::vector<double>{kIndent, 50, 55, 95, 135, 160};
@@ -232,7 +199,8 @@ SelectionPrintout::Table SelectionPrintout::ResultTable() const {
     const SnapshotColumn& first = firstColumn();
     const SnapshotColumn* second = secondColumn();
     Row heading;
-    heading.captions = {plain(119), QString(), second ? QStringLiteral("(1)") : QString(),
+    heading.captions = {plain(TextId::Selection), QString(),
+                        second ? QStringLiteral("(1)") : QString(),
                         second ? QStringLiteral("(2)") : QString()};
     if (!first.valid())
         heading.values = {QString(), QString(), QStringLiteral("-")};
@@ -250,7 +218,7 @@ SelectionPrintout::Table SelectionPrintout::ResultTable() const {
     }
     if (m_snapshot.Inputs.SelectionMode == 0) {
         Row line;
-        line.captions = {plain(120), kColon};
+        line.captions = {plain(TextId::CapacityDeviation), kColon};
         line.values = {QString(), QString(), deviation(first),
                        second ? deviation(*second) : QString()};
         table.rows.push_back(line);
@@ -258,7 +226,7 @@ SelectionPrintout::Table SelectionPrintout::ResultTable() const {
     if (m_snapshot.CompoundShown && !m_snapshot.CompoundModel.isEmpty()) {
         table.rows.push_back(Row{});
         Row set;
-        set.captions = {plain(503), kColon};
+        set.captions = {plain(TextId::CompoundCompressors), kColon};
         set.values = {QString(), QString(),
                       QString::number(m_snapshot.CompoundCount) + QStringLiteral(" x ") +
                           m_snapshot.CompoundModel.trimmed()};
@@ -416,7 +384,8 @@ void SelectionPrintout::PrintSelectionResult(TSimplePrint& print) const {
             printLine(print, {});
             continue;
         }
-        for (const QString& part : wrap(print, text, width - 1, height))
+        for (const QString& part :
+             wrapText(print, text, width - 1, kArial, height, PrintFontStyle::Normal))
             printLine(print, {part});
     }
 }

@@ -36,14 +36,16 @@ SelectionSnapshot MakeSnapshot(const SelectionEngine& engine, const SelectionInp
 
     SelectionSnapshot s;
     s.Family = engine.family();
-    s.ProductText = plain(9 + static_cast<int>(s.Family));
+    s.Traits = family.traits();
+    s.ProductText = plain(s.Traits.ProductText);
     s.Lang = l;
     s.Separator = engine.separator();
     s.Inputs = in;
     s.Refrigerant = in.Refrigerant;
     // Condensing units are chosen by unit, not by compressor type.
-    const int byModelText = s.Family == ProductFamily::CondensingUnit ? 12 : 151;
-    s.SelectionModeText = plain(in.SelectionMode == 0 ? 150 : byModelText);
+    const int byModelText = family.modelRowText();
+    s.SelectionModeText =
+        plain(in.SelectionMode == 0 ? TextId::RefrigeratingCapacity : byModelText);
     s.SupplyText = engine.supplyList().value(in.SupplyIndex);
     s.ModelSupplyText = view.SupplyText;
     s.CoolingMedium = engine.coolingMedium();
@@ -51,27 +53,34 @@ SelectionSnapshot MakeSnapshot(const SelectionEngine& engine, const SelectionInp
 
     const int temperature = TUserParams::TemperatureIndex;
     const int difference = TUserParams::TempDifferenceIndex;
-    s.Shown << SnapshotInput{plain(111), in.Refrigerant, {}};
+    s.Shown << SnapshotInput{plain(TextId::Refrigerant), in.Refrigerant, {}};
     if (in.SelectionMode == 0)
-        s.Shown << SnapshotInput{plain(150), in.RequiredCapacity, unit(TUserParams::CapacityIndex)};
+        s.Shown << SnapshotInput{plain(TextId::RefrigeratingCapacity), in.RequiredCapacity,
+                                 unit(TUserParams::CapacityIndex)};
     else
         s.Shown << SnapshotInput{plain(byModelText),
                                  view.Column > 0 ? view.SelectedModelName
                                                  : engine.modelName(in.ModelIndex),
                                  {}};
-    s.Shown << SnapshotInput{plain(112), s.SupplyText, {}};
-    s.Shown << SnapshotInput{plain(113), view.CopyFrequency ? view.Frequency : in.Frequency,
+    s.Shown << SnapshotInput{plain(TextId::ElectricalSupply), s.SupplyText, {}};
+    s.Shown << SnapshotInput{plain(TextId::OperatingFrequency),
+                             view.CopyFrequency ? view.Frequency : in.Frequency,
                              unit(TUserParams::FrequencyIndex)};
-    s.Shown << SnapshotInput{plain(114), in.EvaporatingTemperature, unit(temperature)};
-    s.Shown << SnapshotInput{plain(in.SuctionMode == 0 ? 152 : 153), in.Suction,
-                             unit(in.SuctionMode == 0 ? temperature : difference)};
-    s.Shown << SnapshotInput{plain(115), in.UsefulSuperheat, unit(difference)};
-    s.Shown << SnapshotInput{plain(116), engine.validate(in).SuperheatShare, QStringLiteral("%")};
+    s.Shown << SnapshotInput{plain(TextId::EvaporatingTemperature), in.EvaporatingTemperature,
+                             unit(temperature)};
+    s.Shown << SnapshotInput{
+        plain(in.SuctionMode == 0 ? TextId::SuctionGasTemperature : TextId::SuctionGasSuperheat),
+        in.Suction, unit(in.SuctionMode == 0 ? temperature : difference)};
+    s.Shown << SnapshotInput{plain(TextId::EvaporatorSuperheat), in.UsefulSuperheat,
+                             unit(difference)};
+    s.Shown << SnapshotInput{plain(TextId::ShareOfEvaporatorSuperheat),
+                             engine.validate(in).SuperheatShare, QStringLiteral("%")};
     s.Shown << SnapshotInput{plain(family.condensingCaption()), in.CondensingTemperature,
                              unit(temperature)};
     if (family.hasLiquidInput())
-        s.Shown << SnapshotInput{plain(in.LiquidMode == 0 ? 154 : 155), in.Liquid,
-                                 unit(in.LiquidMode == 0 ? temperature : difference)};
+        s.Shown << SnapshotInput{
+            plain(in.LiquidMode == 0 ? TextId::LiquidTemperature : TextId::LiquidSubcooling),
+            in.Liquid, unit(in.LiquidMode == 0 ? temperature : difference)};
 
     const ResultTable& table = engine.table();
     s.Rows = engine.rows();
@@ -84,11 +93,11 @@ SelectionSnapshot MakeSnapshot(const SelectionEngine& engine, const SelectionInp
     s.SupplyEntryIndex = engine.supplyEntryIndex(s.ModelIndex);
 
     s.ShowDeviation = view.ShowDeviation;
-    s.DeviationCaption = plain(120);
+    s.DeviationCaption = plain(TextId::CapacityDeviation);
     s.Deviation = view.Column > 0 ? view.Deviation : QStringLiteral("-");
     s.DeviationValue = view.DeviationValue;
     s.ShowLimits = view.ShowLimits;
-    s.LimitsCaption = RemoveChars(l.text(811), QStringLiteral("&:!"));
+    s.LimitsCaption = RemoveChars(l.text(TextId::OperationLimitsExceeded), QStringLiteral("&:!"));
     s.EvaporatingLimits = view.EvaporatingLimits;
     s.CondensingLimits = view.CondensingLimits;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "productdata/FamilyTraits.h"
 #include "selection/ResultRow.h"
 #include "selection/SelectionInputs.h"
 #include "texts/Language.h"
@@ -10,7 +11,6 @@
 
 #include <cmath>
 
-enum class ProductFamily;
 class SelectionEngine;
 struct SelectionView;
 struct CompoundView;
@@ -41,6 +41,7 @@ struct SnapshotColumn {
 // line fills it from the same engine.
 struct SelectionSnapshot {
     ProductFamily Family{};
+    FamilyTraits Traits; // of Family, from its family class
     // The family's product text ("Trennhaubenverdichter") and its caption as projects keep it.
     QString ProductText;
     Language Lang;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "productdata/ProductFamily.h"
 #include "selection/ResultRow.h"
 #include "texts/Language.h"
 
@@ -13,9 +14,6 @@ namespace kv::refprops {
 class PropertyLibrary;
 }
 class TUserParams;
-
-// The product families; they differ in data files, validation, result rows and notes.
-enum class ProductFamily { SeparatingHood = 1, Screw = 2, CondensingUnit = 3 };
 
 // What the selection needs from the program: the user's unit set, the property library, the
 // data folder (kvn), the language of its texts and the decimal separator of its numbers.

@@ -72,56 +72,57 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
     v.MinTemperature = u.Convert(UnitKind::Temperature, KindUnit::Kelvin, tempUnit, tMinK);
     v.MaxTemperature = u.Convert(UnitKind::Temperature, KindUnit::Kelvin, tempUnit, tMaxK);
 
-    QList<int>& failed = v.FailedSteps;
-    const auto fail = [&](int step) { failed.append(step); };
+    using Step = ValidationStep;
+    QList<Step>& failed = v.FailedSteps;
+    const auto fail = [&](Step step) { failed.append(step); };
     if (modelCount() == 0)
-        fail(0);
+        fail(Step::NoModels);
     double t0 = 0, tc = 0, suction = 0, useful = 0, liquid = 0, frequency = 0;
     if (!number(in.EvaporatingTemperature, t0)) {
-        fail(1);
+        fail(Step::EvaporatingMissing);
         t0 = temperature(0);
     }
     if (!number(in.CondensingTemperature, tc)) {
-        fail(2);
+        fail(Step::CondensingMissing);
         tc = temperature(40);
     }
     const bool suctionOk = number(in.Suction, suction);
     if (!suctionOk)
-        fail(3);
+        fail(Step::SuctionMissing);
     const bool usefulOk = number(in.UsefulSuperheat, useful);
     if (!usefulOk)
-        fail(4);
+        fail(Step::UsefulSuperheatMissing);
     const bool liquidOk = number(in.Liquid, liquid);
     if (!liquidOk)
-        fail(5);
+        fail(Step::LiquidMissing);
     const bool frequencyOk = number(in.Frequency, frequency);
     if (!frequencyOk)
-        fail(6);
+        fail(Step::FrequencyMissing);
     if (t0 > v.MaxTemperature)
-        fail(10);
+        fail(Step::EvaporatingTooHigh);
     if (t0 < v.MinTemperature)
-        fail(11);
+        fail(Step::EvaporatingTooLow);
     if (tc > v.MaxTemperature)
-        fail(12);
+        fail(Step::CondensingTooHigh);
     if (tc < v.MinTemperature)
-        fail(13);
+        fail(Step::CondensingTooLow);
     // Compared in °C, so that the margin of condensing units means 20 K in every unit set.
     if (m_family->condensingTooLow(celsiusOf(t0), celsiusOf(tc)))
-        fail(14);
+        fail(Step::CondensingNotAbove);
 
     // Suction gas superheat: the temperature less t0, or given directly.
     double superheat = defaultDifference(10);
     if (suctionOk) {
         superheat = in.SuctionMode == 0 ? difference(suction, t0) : suction;
         if (differenceToKelvin(superheat) < -0.0001) {
-            fail(15);
+            fail(Step::SuctionSuperheatNegative);
             superheat = defaultDifference(10);
         }
     }
     if (!usefulOk)
         useful = 0;
     if (differenceToKelvin(useful) < -0.0001) {
-        fail(16);
+        fail(Step::UsefulSuperheatNegative);
         useful = 0;
     }
     // The share of the suction superheat that the evaporator uses.
@@ -131,17 +132,17 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
         // No suction superheat leaves no room for a useful one.
         v.SuperheatShare = QStringLiteral("-");
         v.SuperheatShareInvalid = true;
-        fail(17);
+        fail(Step::SuperheatShareInvalid);
     } else if (!superheatShare(useful, superheat, v.SuperheatShare)) {
         v.SuperheatShareInvalid = true;
-        fail(17);
+        fail(Step::SuperheatShareInvalid);
     }
     double subcooling = 0;
     if (m_family->hasLiquidInput()) {
         if (liquidOk) {
             subcooling = in.LiquidMode == 0 ? difference(tc, liquid) : liquid;
             if (differenceToKelvin(subcooling) < -0.0001) {
-                fail(18);
+                fail(Step::SubcoolingNegative);
                 subcooling = 0;
             }
         }
@@ -150,8 +151,8 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
         const double liquidTemperature =
             u.Convert(UnitKind::Temperature, KindUnit::Kelvin, tempUnit,
                       kelvinOf(tc) - differenceToKelvin(subcooling));
-        if (t0 > liquidTemperature && !failed.contains(14))
-            fail(19);
+        if (t0 > liquidTemperature && !failed.contains(Step::CondensingNotAbove))
+            fail(Step::LiquidBelowEvaporating);
     }
     v.EvaporatingTemperature = t0;
     v.CondensingTemperature = tc;
@@ -160,27 +161,23 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
     v.Subcooling = subcooling;
     v.Frequency = frequency;
 
-    const auto finish = [&] {
-        v.Result = failed.isEmpty() ? -1 : failed.last();
-        return v;
-    };
     const bool rangeSteps = m_family->checksFrequencyRange();
     if (rangeSteps) {
         // With models but none chosen there is no range to check and nothing to report yet;
         // without any model the listing still says so.
         const bool chosen = in.ModelIndex >= 0 && in.ModelIndex < modelCount();
         if (!chosen && modelCount() > 0)
-            return finish();
+            return v;
     }
     if (rangeSteps && in.ModelIndex >= 0 && in.ModelIndex < modelCount()) {
         const CompressorRecord& r = compressor(in.ModelIndex);
         if (frequencyOk && frequency <= r.MinFrequencyItem.Value - 1) {
-            fail(20);
+            fail(Step::FrequencyBelowRange);
             frequency = r.MinFrequencyItem.Value;
             v.FrequencyReplaced = true;
         }
         if (frequencyOk && frequency >= r.MaxFrequencyItem.Value + 1) {
-            fail(21);
+            fail(Step::FrequencyAboveRange);
             frequency = r.MaxFrequencyItem.Value;
             v.FrequencyReplaced = true;
         }
@@ -189,77 +186,83 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
 
     v.MessagesBuilt = true;
     if (failed.isEmpty())
-        return finish();
+        return v;
     const Language l = m_context.Lang;
-    const QString error = l.text(800) + QStringLiteral("! ");
+    const QString error = l.text(TextId::Error) + QStringLiteral("! ");
     const QString tempSymbol = ParamUnitName(&u, TUserParams::TemperatureIndex);
-    const QString suctionItem = caption(in.SuctionMode == 0 ? 152 : 153);
-    const QString liquidItem = caption(in.LiquidMode == 0 ? 154 : 155);
+    const QString suctionItem =
+        caption(in.SuctionMode == 0 ? TextId::SuctionGasTemperature : TextId::SuctionGasSuperheat);
+    const QString liquidItem =
+        caption(in.LiquidMode == 0 ? TextId::LiquidTemperature : TextId::LiquidSubcooling);
     const QString condensingCaption = caption(m_family->condensingCaption());
     const auto fixed1 = [sep](double x) { return NumberFormat::formatFixed(x, 1, sep); };
     QStringList& messages = v.Messages;
-    for (const int step : failed) {
-        if (step == 0) {
-            messages = {l.text(813)};
+    for (const Step step : failed) {
+        if (step == Step::NoModels) {
+            messages = {l.text(TextId::PleaseContactKryonvel)};
             break;
         }
         QString line = error;
-        if (step >= 1 && step <= 6)
-            line += l.text(802) + QStringLiteral(": ");
-        if (step == 17)
-            line += l.text(803) + QStringLiteral(": ");
+        if (step >= Step::EvaporatingMissing && step <= Step::FrequencyMissing)
+            line += l.text(TextId::NoValueAllocated) + QStringLiteral(": ");
+        if (step == Step::SuperheatShareInvalid)
+            line += l.text(TextId::InvalidValue) + QStringLiteral(": ");
         switch (step) {
-        case 1:
-            line += caption(114);
+        case Step::EvaporatingMissing:
+            line += caption(TextId::EvaporatingTemperature);
             break;
-        case 2:
+        case Step::CondensingMissing:
             line += condensingCaption;
             break;
-        case 3:
+        case Step::SuctionMissing:
             line += suctionItem;
             break;
-        case 4:
-            line += caption(115);
+        case Step::UsefulSuperheatMissing:
+            line += caption(TextId::EvaporatorSuperheat);
             break;
-        case 5:
+        case Step::LiquidMissing:
             line += liquidItem;
             break;
-        case 6:
-            line += caption(113);
+        case Step::FrequencyMissing:
+            line += caption(TextId::OperatingFrequency);
             break;
-        case 10:
-            line += caption(114) + " > " + fixed1(v.MaxTemperature) + tempSymbol;
+        case Step::EvaporatingTooHigh:
+            line += caption(TextId::EvaporatingTemperature) + " > " + fixed1(v.MaxTemperature) +
+                    tempSymbol;
             break;
-        case 11:
-            line += caption(114) + " < " + fixed1(v.MinTemperature) + tempSymbol;
+        case Step::EvaporatingTooLow:
+            line += caption(TextId::EvaporatingTemperature) + " < " + fixed1(v.MinTemperature) +
+                    tempSymbol;
             break;
-        case 12:
+        case Step::CondensingTooHigh:
             line += condensingCaption + " > " + fixed1(v.MaxTemperature) + tempSymbol;
             break;
-        case 13:
+        case Step::CondensingTooLow:
             line += condensingCaption + " < " + fixed1(v.MinTemperature) + tempSymbol;
             break;
-        case 14:
-            line += caption(114) + " >= " + condensingCaption;
+        case Step::CondensingNotAbove:
+            line += caption(TextId::EvaporatingTemperature) + " >= " + condensingCaption;
             break;
-        case 15:
-            line += caption(153) + " < 0";
+        case Step::SuctionSuperheatNegative:
+            line += caption(TextId::SuctionGasSuperheat) + " < 0";
             break;
-        case 16:
-            line += caption(115) + " < 0";
+        case Step::UsefulSuperheatNegative:
+            line += caption(TextId::EvaporatorSuperheat) + " < 0";
             break;
-        case 17:
-            line += caption(116);
+        case Step::SuperheatShareInvalid:
+            line += caption(TextId::ShareOfEvaporatorSuperheat);
             break;
-        case 18:
-            line += caption(155) + " < 0";
+        case Step::SubcoolingNegative:
+            line += caption(TextId::LiquidSubcooling) + " < 0";
             break;
-        case 19:
-            line += caption(154) + " < " + caption(114);
+        case Step::LiquidBelowEvaporating:
+            line += caption(TextId::LiquidTemperature) + " < " +
+                    caption(TextId::EvaporatingTemperature);
             break;
-        case 20:
-        case 21:
-            line += caption(113) + (step == 20 ? " < " : " > ") +
+        case Step::FrequencyBelowRange:
+        case Step::FrequencyAboveRange:
+            line += caption(TextId::OperatingFrequency) +
+                    (step == Step::FrequencyBelowRange ? " < " : " > ") +
                     NumberFormat::formatFixed(v.Frequency, 0, sep) + " " +
                     ParamUnitName(&u, TUserParams::FrequencyIndex);
             break;
@@ -268,5 +271,5 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
         }
         messages.append(line);
     }
-    return finish();
+    return v;
 }

@@ -66,8 +66,8 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
     const int chosen = p > 0 ? p - 1 : -1;
     if (chosen >= 0 && !limitsOk(chosen)) {
         const LimitTexts limits = m_family->limitTexts(
-            chosen, ParamUnitName(&m_context.Units, TUserParams::TemperatureIndex), caption(114),
-            caption(117), sep);
+            chosen, ParamUnitName(&m_context.Units, TUserParams::TemperatureIndex),
+            caption(TextId::EvaporatingTemperature), caption(TextId::CondensingTemperature), sep);
         view.ShowLimits = true;
         view.EvaporatingLimits = limits.Evaporating;
         view.CondensingLimits = limits.Condensing;

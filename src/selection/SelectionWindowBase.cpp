@@ -37,11 +37,11 @@ SelectionWindowBase::SelectionWindowBase(ProgramContext& context, SelectionWindo
     : QWidget(parent), m_context(context), m_traits(std::move(traits)),
       m_engine(m_traits.Family, selectionContext(context)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_windowNumber = ++m_context.openWindows[family()];
+    m_windowNumber = ++m_context.openWindows[ProductFamilyNumber(family())];
 }
 
 SelectionWindowBase::~SelectionWindowBase() {
-    --m_context.openWindows[family()];
+    --m_context.openWindows[ProductFamilyNumber(family())];
 }
 
 void SelectionWindowBase::FormCreate() {
@@ -83,7 +83,7 @@ QString SelectionWindowBase::plain(int number) const {
 }
 
 QString SelectionWindowBase::modelModeText() const {
-    return RemoveChars(text(151), QStringLiteral(":"));
+    return RemoveChars(text(TextId::CompressorType), QStringLiteral(":"));
 }
 
 SelectionSnapshot SelectionWindowBase::Snapshot() const {
@@ -103,9 +103,10 @@ void SelectionWindowBase::SetTitle(const QString& title, int windowNumber) {
 }
 
 void SelectionWindowBase::RefreshTitle() {
-    m_baseTitle = plain(9 + family());
+    const FamilyTraits& traits = m_engine.familyRules().traits();
+    m_baseTitle = plain(traits.ProductText);
     if (m_baseTitle.isEmpty())
-        m_baseTitle = m_traits.BuiltInName;
+        m_baseTitle = QString::fromUtf8(traits.BuiltInName);
     m_baseTitle += QLatin1Char(' ') + QString::number(m_windowNumber);
     // Base title, the project opened into the window, the chosen model: every refresh shows
     // all three, whatever made it.
@@ -121,39 +122,42 @@ void SelectionWindowBase::RefreshTitle() {
 }
 
 void SelectionWindowBase::ApplyTexts() {
-    sbCalculate->setText(text(100));
-    sbData->setText(text(101));
-    sbPrint->setText(text(102));
-    sbQuery->setText(text(103));
-    sbSaveFile->setText(text(104));
-    sbExport->setText(text(105));
-    sbClose->setText(text(107));
-    sbEnableInput->setText(text(108));
-    sbTender->setText(text(252));
+    sbCalculate->setText(text(TextId::ButtonCalculate));
+    sbData->setText(text(TextId::ButtonData));
+    sbPrint->setText(text(TextId::ButtonPrint));
+    sbQuery->setText(text(TextId::ButtonInquiry));
+    sbSaveFile->setText(text(TextId::ButtonSave));
+    sbExport->setText(text(TextId::ButtonExport));
+    sbClose->setText(text(TextId::ButtonClose));
+    sbEnableInput->setText(text(TextId::ButtonEnable));
+    sbTender->setText(text(TextId::Tender));
     if (!m_inputLocked || m_projectFileName.isEmpty())
-        lbInputCapt->setText(StripAmpersands(text(110)));
-    lbRefrigerantCapt->setText(text(111));
-    lbNetCapt->setText(text(112));
-    lbFrequencyCapt->setText(text(113));
-    lbt0Capt->setText(text(114));
-    lbDt0Capt->setText(text(115));
-    lbDt0ProcCapt->setText(text(116));
+        lbInputCapt->setText(StripAmpersands(text(TextId::Input)));
+    lbRefrigerantCapt->setText(text(TextId::Refrigerant));
+    lbNetCapt->setText(text(TextId::ElectricalSupply));
+    lbFrequencyCapt->setText(text(TextId::OperatingFrequency));
+    lbt0Capt->setText(text(TextId::EvaporatingTemperature));
+    lbDt0Capt->setText(text(TextId::EvaporatorSuperheat));
+    lbDt0ProcCapt->setText(text(TextId::ShareOfEvaporatorSuperheat));
     lbtCCapt->setText(text(condensingCaptionText()));
-    lbResultCapt->setText(StripAmpersands(text(118)));
-    lbSelectCap->setText(StripAmpersands(text(119)));
-    lbDevCap->setText(StripAmpersands(text(120)));
-    chbFrequency->setText(text(122));
-    rgSelect->setTitle(plain(140));
-    rgtV1Select->setTitle(plain(141));
-    rgtEx1Select->setTitle(plain(142));
-    rgSelect->SetItems({RemoveChars(text(150), QStringLiteral(":")), modelModeText()});
-    rgtV1Select->SetItems(
-        {RemoveChars(text(152), QStringLiteral(":")), RemoveChars(text(153), QStringLiteral(":"))});
-    rgtEx1Select->SetItems(
-        {RemoveChars(text(154), QStringLiteral(":")), RemoveChars(text(155), QStringLiteral(":"))});
-    lbLimitCheck->setText(RemoveChars(text(811), QStringLiteral("&:!")) + QLatin1Char(':'));
+    lbResultCapt->setText(StripAmpersands(text(TextId::Result)));
+    lbSelectCap->setText(StripAmpersands(text(TextId::Selection)));
+    lbDevCap->setText(StripAmpersands(text(TextId::CapacityDeviation)));
+    chbFrequency->setText(text(TextId::Fixed));
+    rgSelect->setTitle(plain(TextId::SelectionCriteria));
+    rgtV1Select->setTitle(plain(TextId::SuctionGas));
+    rgtEx1Select->setTitle(plain(TextId::ExpansionValveInlet));
+    rgSelect->SetItems(
+        {RemoveChars(text(TextId::RefrigeratingCapacity), QStringLiteral(":")), modelModeText()});
+    rgtV1Select->SetItems({RemoveChars(text(TextId::SuctionGasTemperature), QStringLiteral(":")),
+                           RemoveChars(text(TextId::SuctionGasSuperheat), QStringLiteral(":"))});
+    rgtEx1Select->SetItems({RemoveChars(text(TextId::LiquidTemperature), QStringLiteral(":")),
+                            RemoveChars(text(TextId::LiquidSubcooling), QStringLiteral(":"))});
+    lbLimitCheck->setText(
+        RemoveChars(text(TextId::OperationLimitsExceeded), QStringLiteral("&:!")) +
+        QLatin1Char(':'));
     lbNetCapt2->setText(StripAmpersands(lbNetCapt->text()));
-    imProduct->setToolTip(StripAmpersands(text(9 + family())));
+    imProduct->setToolTip(StripAmpersands(text(m_engine.familyRules().traits().ProductText)));
     applyFamilyTexts();
 
     buildSupplyList();
@@ -313,7 +317,7 @@ void SelectionWindowBase::ToggleInputLock() {
         // Only the control of the chosen mode takes input.
         edRefCap->setEnabled(rgSelect->ItemIndex() == 0);
         cbCompressor->setEnabled(rgSelect->ItemIndex() == 1);
-        lbInputCapt->setText(StripAmpersands(text(110)));
+        lbInputCapt->setText(StripAmpersands(text(TextId::Input)));
         lbInputCapt->setStyleSheet(QString());
         RefreshTitle();
         lbInputCapt->setPalette(QPalette());

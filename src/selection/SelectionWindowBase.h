@@ -32,8 +32,6 @@ struct ProgramContext;
 // furniture of its message box.
 struct SelectionWindowTraits {
     ProductFamily Family = ProductFamily::SeparatingHood;
-    // The German name of the title when the text table has none.
-    QString BuiltInName;
     QString RequiredCapacity = QStringLiteral("10"); // edRefCap, SI
     QString Condensing = QStringLiteral("30");       // edtC, SI
     // Messages in a fixed-pitch font, and read failures of the data file in a status bar
@@ -59,7 +57,7 @@ public:
 
     // SelectionWindow
     QWidget* widget() override { return this; }
-    int family() const override { return static_cast<int>(m_traits.Family); }
+    ProductFamily family() const override { return m_traits.Family; }
     void SetTitle(const QString& title, int windowNumber) override;
     void RefreshTitle() override;
     void ApplyTexts() override;
@@ -201,7 +199,7 @@ protected:
     // Text of the selection by model ("Verdichtertyp").
     virtual QString modelModeText() const;
     // Text number of the condensing (or cooling medium inlet) temperature's caption.
-    virtual int condensingCaptionText() const { return 117; }
+    virtual int condensingCaptionText() const { return TextId::CondensingTemperature; }
     // A change of the selection mode reloads the models and recalculates.
     virtual bool reloadsOnModeChange() const { return true; }
     // What the next load asks for.
@@ -244,7 +242,8 @@ private:
     void shareWidth(bool always);
 
     // Reactions to input (SelectionWindowBaseInputs.cpp).
-    int ValidateAndEnable();
+    // Validates the inputs, shows the messages and enables Calculate; true when they are valid.
+    bool ValidateAndEnable();
     void buildSupplyList();
     void fillRefrigerantList();
 

@@ -96,11 +96,11 @@ void SelectionWindowBase::updateFrequencyControls() {
     setFrequency->setVisible(editable && !netShown);
 }
 
-int SelectionWindowBase::ValidateAndEnable() {
+bool SelectionWindowBase::ValidateAndEnable() {
     const ValidationResult v = m_engine.validate(CurrentInputs());
     showValidation(v);
     sbCalculate->setEnabled(v.valid() && m_engine.modelCount() > 0);
-    return v.Result;
+    return v.valid();
 }
 
 void SelectionWindowBase::refrigerantChange(bool loadFollows) {
@@ -179,7 +179,7 @@ void SelectionWindowBase::InputChange() {
         return;
     m_engine.clearValues();
     showTable();
-    if (ValidateAndEnable() == -1) {
+    if (ValidateAndEnable()) {
         recalculate();
         return;
     }

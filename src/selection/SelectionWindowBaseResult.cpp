@@ -61,7 +61,7 @@ void SelectionWindowBase::LoadModels() {
     updateCommandButtons();
     cbCompressorChange();
     if (count == 0)
-        setMessageLines({text(813)});
+        setMessageLines({text(TextId::PleaseContactKryonvel)});
     showReadFailure(outcome);
 }
 
@@ -120,7 +120,7 @@ void SelectionWindowBase::Calculate() {
         ShowSelection();
     } else {
         if (m_engine.modelCount() == 0)
-            setMessageLines({text(813)});
+            setMessageLines({text(TextId::PleaseContactKryonvel)});
         m_view = SelectionView();
         showSelectionLabels();
         RefreshCompoundPanel();

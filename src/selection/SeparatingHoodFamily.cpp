@@ -18,8 +18,8 @@ QStringList SeparatingHoodFamily::notes(const QString& refrigerant, int chosen, 
     QStringList lines = SelectionFamily::notes(refrigerant, chosen, compoundShown, language);
     const QString arrow = QStringLiteral("-> ");
     if (compoundShown)
-        lines << arrow + language.text(817);
+        lines << arrow + language.text(TextId::CompoundNeedsAdditionalCooling);
     if (chosen >= 0 && supplyListIndex(chosen) == 11)
-        lines << arrow + language.text(818);
+        lines << arrow + language.text(TextId::CondenserForMaximumFrequency);
     return lines;
 }

@@ -6,10 +6,13 @@
 // supplies, compound sets.
 class SeparatingHoodFamily : public CompressorFamily {
 public:
-    ProductFamily family() const override { return ProductFamily::SeparatingHood; }
+    static constexpr FamilyTraits Traits{.Family = ProductFamily::SeparatingHood,
+                                         .BuiltInName = "Trennhaubenverdichter",
+                                         .ProductText = 10,
+                                         .OffersCompound = true};
+    const FamilyTraits& traits() const override { return Traits; }
     LoadOutcome load(const LoadRequest& request, const SelectionContext& context) override;
     bool copiesFrequency(int supplyIndex) const override { return speedControlled(supplyIndex); }
-    bool offersCompound() const override { return true; }
     QStringList notes(const QString& refrigerant, int chosen, bool compoundShown,
                       Language language) const override;
 };

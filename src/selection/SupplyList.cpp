@@ -1,5 +1,6 @@
 #include "selection/SupplyList.h"
 
+#include "selection/FamilyTraitsOf.h"
 #include "texts/Texts.h"
 
 #include "platform/NumberFormat.h"
@@ -8,12 +9,12 @@
 #include <cmath>
 
 QStringList SupplyList(ProductFamily family, Language language) {
-    if (family == ProductFamily::Screw)
+    if (!traitsOf(family).LetterSupplies)
         return {QStringLiteral("380-420V /3/ 50Hz"), QStringLiteral("440-480V /3/ 60Hz")};
-    const QString allTypes = StripAmpersands(language.text(413));
+    const QString allTypes = StripAmpersands(language.text(TextId::AllTypes));
     QStringList list{QStringLiteral("50Hz (") + allTypes + QLatin1Char(')'),
                      QStringLiteral("60Hz (") + allTypes + QLatin1Char(')'),
-                     StripAmpersands(language.text(414)), QStringLiteral("-")};
+                     StripAmpersands(language.text(TextId::SpeedControlled)), QStringLiteral("-")};
     for (int text = 400; text <= 408; ++text) {
         const QString entry = StripAmpersands(language.text(text));
         if (!entry.isEmpty())
@@ -23,7 +24,7 @@ QStringList SupplyList(ProductFamily family, Language language) {
 }
 
 double SupplyFrequency(ProductFamily family, int index) {
-    if (family == ProductFamily::Screw)
+    if (!traitsOf(family).LetterSupplies)
         return index == 1 ? 60 : 50;
     switch (index) {
     case 1:

@@ -8,11 +8,10 @@
 #include <QLineEdit>
 
 TFormSV::TFormSV(ProgramContext& context, QWidget* parent)
-    : SelectionWindowBase(
-          context,
-          SelectionWindowTraits{ProductFamily::Screw, QStringLiteral("Schraubenverdichter"),
-                                QStringLiteral("100"), QStringLiteral("30"), true, true},
-          parent) {
+    : SelectionWindowBase(context,
+                          SelectionWindowTraits{ProductFamily::Screw, QStringLiteral("100"),
+                                                QStringLiteral("30"), true, true},
+                          parent) {
     FormCreate();
 }
 

@@ -7,10 +7,8 @@
 
 TFormTHV::TFormTHV(ProgramContext& context, QWidget* parent)
     : SelectionWindowBase(context,
-                          SelectionWindowTraits{ProductFamily::SeparatingHood,
-                                                QStringLiteral("Trennhaubenverdichter"),
-                                                QStringLiteral("10"), QStringLiteral("30"), false,
-                                                false},
+                          SelectionWindowTraits{ProductFamily::SeparatingHood, QStringLiteral("10"),
+                                                QStringLiteral("30"), false, false},
                           parent) {
     FormCreate();
 }
@@ -26,8 +24,8 @@ int TFormTHV::compoundCount() const {
 }
 
 void TFormTHV::showCompound(const CompoundView& view) {
-    VPanel->lbVCapt->setText(text(503));
-    VPanel->lbVNumber->setText(text(504));
+    VPanel->lbVCapt->setText(text(TextId::CompoundCompressors));
+    VPanel->lbVNumber->setText(text(TextId::Number));
     VPanel->Show(view);
 }
 

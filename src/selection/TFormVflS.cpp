@@ -10,10 +10,8 @@
 
 TFormVflS::TFormVflS(ProgramContext& context, QWidget* parent)
     : SelectionWindowBase(context,
-                          SelectionWindowTraits{ProductFamily::CondensingUnit,
-                                                QString::fromUtf8("Verflüssigungssatz"),
-                                                QStringLiteral("10"), QStringLiteral("32"), true,
-                                                true},
+                          SelectionWindowTraits{ProductFamily::CondensingUnit, QStringLiteral("10"),
+                                                QStringLiteral("32"), true, true},
                           parent) {
     FormCreate();
 }
@@ -30,9 +28,9 @@ void TFormVflS::addFamilyInputs(QWidget* column, QGridLayout* grid, int& row) {
 }
 
 void TFormVflS::applyFamilyTexts() {
-    rgMedium->setTitle(plain(123));
-    rgMedium->SetItems(
-        {RemoveChars(text(124), QStringLiteral(":")), RemoveChars(text(125), QStringLiteral(":"))});
+    rgMedium->setTitle(plain(TextId::CoolingMedium));
+    rgMedium->SetItems({RemoveChars(text(TextId::Air), QStringLiteral(":")),
+                        RemoveChars(text(TextId::Water), QStringLiteral(":"))});
 }
 
 QList<QWidget*> TFormVflS::familyInputs() const {
@@ -41,11 +39,11 @@ QList<QWidget*> TFormVflS::familyInputs() const {
 
 QString TFormVflS::modelModeText() const {
     // The unit's name, as row 0 of the result table calls it.
-    return RemoveChars(text(12), QStringLiteral(":"));
+    return RemoveChars(text(TextId::MenuCondensingUnit), QStringLiteral(":"));
 }
 
 int TFormVflS::condensingCaptionText() const {
-    return coolingMedium() == 1 ? 126 : 121;
+    return coolingMedium() == 1 ? TextId::WaterInletTemperature : TextId::AmbientTemperature;
 }
 
 int TFormVflS::coolingMedium() const {

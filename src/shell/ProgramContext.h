@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NumberFormat.h"
+#include "shell/DialogRunner.h"
 #include "shell/ProgramPaths.h"
 #include "shell/ProgramSettings.h"
 #include "texts/Language.h"
@@ -15,7 +16,6 @@
 
 class HelpSystem;
 class MessageService;
-class QDialog;
 class QPrinter;
 class TFormDeclare;
 
@@ -50,6 +50,9 @@ struct ProgramContext {
     // keeps the user's choices (printer, paper, PDF file) for the run.
     std::shared_ptr<QPrinter> printer;
     // Shows a modal dialog the windows open (print selection, print, file) and returns its
-    // result. Null: QDialog::exec(). Tests answer the dialogs through it.
-    std::function<int(QDialog&)> runDialog;
+    // result. Null: QDialog::exec(). Tests answer the dialogs through it (see RunDialog).
+    DialogRunner runDialog;
+    // Whether the system has a printer installed. Null: asks the print system. Tests decide
+    // with it which dialog a printout opens.
+    std::function<bool()> printersInstalled;
 };

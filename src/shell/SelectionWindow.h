@@ -1,5 +1,7 @@
 #pragma once
 
+#include "productdata/ProductFamily.h"
+
 #include <QString>
 
 #include <memory>
@@ -9,9 +11,8 @@ class QWidget;
 class TCustomerSettings;
 class TUserParams;
 
-// What a selection window (one per product family: 1 separating hood compressors, 2 screw
-// compressors, 3 condensing units) offers the main window. The window class derives from a
-// QWidget and from this interface; the main window puts widget() into its MDI area and finds
+// What a selection window (one per product family) offers the main window. The window class derives
+// from a QWidget and from this interface; the main window puts widget() into its MDI area and finds
 // the interface again with dynamic_cast.
 //
 // A window raises its family's open-window counter (ProgramContext::openWindows) when it is
@@ -21,8 +22,7 @@ public:
     virtual ~SelectionWindow() = default;
 
     virtual QWidget* widget() = 0;
-    // 1, 2 or 3.
-    virtual int family() const = 0;
+    virtual ProductFamily family() const = 0;
 
     // Title and number given by the main window after creation; RefreshTitle then shows them.
     virtual void SetTitle(const QString& title, int windowNumber) = 0;

@@ -1,20 +1,19 @@
 #include "shell/TFormDeclare.h"
 
-#include "shell/ProductPictures.h"
+#include "pictures/ProductPictures.h"
 
 TFormDeclare::TFormDeclare()
     : m_logo(ProductPictures::logo()), m_thv(ProductPictures::family(1)),
       m_sv(ProductPictures::family(2)), m_vfls(ProductPictures::family(3)) {}
 
-const QPixmap& TFormDeclare::familyPicture(int family) const {
+const QPixmap& TFormDeclare::familyPicture(ProductFamily family) const {
     switch (family) {
-    case 1:
+    case ProductFamily::SeparatingHood:
         return m_thv;
-    case 2:
+    case ProductFamily::Screw:
         return m_sv;
-    case 3:
+    case ProductFamily::CondensingUnit:
         return m_vfls;
-    default:
-        return m_none;
     }
+    return m_none;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "productdata/ProductFamily.h"
+
 #include <QPixmap>
 
 // The picture holder: the logo of the printouts and the default picture of each product family,
@@ -13,7 +15,7 @@ public:
     const QPixmap& imSV() const { return m_sv; }
     const QPixmap& imVflS() const { return m_vfls; }
     // The default picture of family 1, 2 or 3 (a null pixmap for any other number).
-    const QPixmap& familyPicture(int family) const;
+    const QPixmap& familyPicture(ProductFamily family) const;
 
 private:
     QPixmap m_logo;

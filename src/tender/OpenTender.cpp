@@ -1,6 +1,7 @@
 #include "tender/OpenTender.h"
 
 #include "selection/SelectionEngine.h"
+#include "shell/DialogRunner.h"
 #include "shell/ProgramContext.h"
 #include "tender/TFormTender.h"
 #include "tender/TenderModel.h"
@@ -12,10 +13,7 @@ bool OpenTender(const SelectionSnapshot& snapshot, const TenderModel& model,
     TFormTender window(context, parent);
     window.SetModel(model);
     window.SetOpener(snapshot);
-    if (context.runDialog)
-        context.runDialog(window);
-    else
-        window.exec();
+    RunDialog(context.runDialog, window);
     return true;
 }
 

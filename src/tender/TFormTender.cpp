@@ -1,13 +1,10 @@
 #include "tender/TFormTender.h"
 
-#include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "shell/HelpSystem.h"
-#include "shell/PersonalData.h"
 #include "shell/ProgramContext.h"
 #include "tender/TenderGenerator.h"
 #include "tender/TenderMessages.h"
-#include "tender/TenderTemplate.h"
 #include "tender/TenderText.h"
 #include "texts/Texts.h"
 
@@ -139,12 +136,12 @@ void TFormTender::prepareEditor() {
 
 void TFormTender::applyTexts() {
     const Language l = m_language;
-    btnClose->setText(l.text(4));
-    btnHelp->setText(l.text(232));
-    sbSend2->setText(l.text(290));
-    lbCapt111->setText(caption(l, 111));
-    lbCapt112->setText(caption(l, 112));
-    lbProductCapt->setText(caption(l, 9 + static_cast<int>(m_model.Family)));
+    btnClose->setText(l.text(TextId::MenuClose));
+    btnHelp->setText(l.text(TextId::DialogHelp));
+    sbSend2->setText(l.text(TextId::Send));
+    lbCapt111->setText(caption(l, TextId::Refrigerant));
+    lbCapt112->setText(caption(l, TextId::ElectricalSupply));
+    lbProductCapt->setText(caption(l, m_model.traits().ProductText));
     lbProduct->setText(m_model.ModelName);
     lbNet->setText(m_model.Supply);
     lbRefrigerant->setText(m_model.Refrigerant);
@@ -168,21 +165,13 @@ bool TFormTender::Generate() {
     if (!m_model.complete())
         return false;
 
-    TenderSource source;
-    source.Model = m_model;
-    source.Selection = m_opener;
-    const IniFile settings(m_context.paths.settingsFile);
-    source.Sender = PersonalData::read(settings);
-    const TenderTemplate::Lines text =
-        TenderTemplate::load(m_context.paths.programFolder, settings, m_language);
-    if (!text.error.isEmpty() && m_context.messages)
+    QString templateError;
+    const TenderSource source = MakeTenderSource(
+        m_model, m_opener, m_context.paths, m_context.descriptionTexts, m_context.commentTexts,
+        m_language, m_opener ? m_opener->Separator : m_context.decimalSeparator, templateError);
+    if (!templateError.isEmpty() && m_context.messages)
         m_context.messages->error(QStringLiteral("IO-") +
-                                  TenderMessages::templateNotRead(m_language, text.error));
-    source.TemplateLines = text.lines;
-    source.Descriptions = &m_context.descriptionTexts;
-    source.Comments = &m_context.commentTexts;
-    source.Lang = m_language;
-    source.Separator = m_opener ? m_opener->Separator : m_context.decimalSeparator;
+                                  TenderMessages::templateNotRead(m_language, templateError));
     GenerateTender(source, *Editor->document());
     prepareEditor();
     Editor->moveCursor(QTextCursor::Start);
@@ -198,8 +187,8 @@ void TFormTender::showEvent(QShowEvent* event) {
 }
 
 void TFormTender::updateCaption() {
-    setWindowTitle(
-        QStringLiteral("%1 - %2").arg(QFileInfo(m_fileName).fileName(), m_language.text(251)));
+    setWindowTitle(QStringLiteral("%1 - %2").arg(QFileInfo(m_fileName).fileName(),
+                                                 m_language.text(TextId::InvitationForTenders)));
 }
 
 void TFormTender::updateStatus() {
@@ -208,10 +197,6 @@ void TFormTender::updateStatus() {
                                               cursor.positionInBlock() + 1));
     StatusModified->setText(Editor->document()->isModified() ? QStringLiteral("Modified")
                                                              : QString());
-}
-
-int TFormTender::runDialog(QDialog& dialog) {
-    return m_context.runDialog ? m_context.runDialog(dialog) : dialog.exec();
 }
 
 void TFormTender::HelpClick() {

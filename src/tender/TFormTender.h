@@ -106,7 +106,6 @@ private:
     void applyTexts();
     void updateCaption();
     void updateStatus();
-    int runDialog(QDialog& dialog);
 
     // Formatting through the tool bar, and the tool bar mirroring the format at the caret.
     void mergeFormat(const QTextCharFormat& format);

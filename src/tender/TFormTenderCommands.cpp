@@ -2,9 +2,10 @@
 #include "inquiry/MailMessages.h"
 #include "platform/MessageService.h"
 #include "printing/PrintJob.h"
-#include "printing/PrintMessages.h"
 #include "richtext/PlainText.h"
 #include "richtext/RichTextFile.h"
+#include "shell/DialogRunner.h"
+#include "shell/PrintTarget.h"
 #include "shell/ProgramContext.h"
 #include "tender/TFormTender.h"
 #include "tender/TenderMessages.h"
@@ -17,9 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -47,11 +45,13 @@ void TFormTender::FileNew() {
 }
 
 void TFormTender::FileOpen() {
-    QFileDialog dialog(this, StripAmpersands(m_language.text(3)), m_context.paths.projectsFolder);
+    QFileDialog dialog(this, StripAmpersands(m_language.text(TextId::MenuOpen)),
+                       m_context.paths.projectsFolder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(kOpenFilters);
-    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunDialog(m_context.runDialog, dialog) != QDialog::Accepted ||
+        dialog.selectedFiles().isEmpty())
         return;
     OpenFile(dialog.selectedFiles().constFirst());
 }
@@ -77,14 +77,16 @@ bool TFormTender::OpenFile(const QString& fileName) {
 }
 
 void TFormTender::FileSave() {
-    QFileDialog dialog(this, StripAmpersands(m_language.text(6)), m_context.paths.projectsFolder);
+    QFileDialog dialog(this, StripAmpersands(m_language.text(TextId::MenuSaveAs)),
+                       m_context.paths.projectsFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(kSaveFilters);
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
     if (m_fileName != QLatin1String("Untitled"))
         dialog.selectFile(m_fileName);
-    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunDialog(m_context.runDialog, dialog) != QDialog::Accepted ||
+        dialog.selectedFiles().isEmpty())
         return;
     const QString chosen = dialog.selectedFiles().constFirst();
     const qsizetype filter = kSaveFilters.indexOf(dialog.selectedNameFilter());
@@ -118,38 +120,10 @@ bool TFormTender::SaveFile(const QString& chosen, TenderFileType type) {
 void TFormTender::FilePrint() {
     if (!m_context.messages)
         return;
-    if (!m_context.printer)
-        m_context.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    QPrinter& printer = *m_context.printer;
-    const QString title = QFileInfo(m_fileName).fileName();
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        // No printer installed: the printout becomes a PDF file.
-        QString folder = QFileInfo(printer.outputFileName()).absolutePath();
-        if (printer.outputFileName().isEmpty())
-            folder = m_context.paths.projectsFolder;
-        QFileDialog files(this, PrintMessages::pdfFileTitle(m_language), folder,
-                          PrintMessages::pdfFileFilter(m_language));
-        files.setAcceptMode(QFileDialog::AcceptSave);
-        files.setFileMode(QFileDialog::AnyFile);
-        files.setDefaultSuffix(QStringLiteral("pdf"));
-        files.selectFile(
-            QDir(folder).filePath(QFileInfo(title).completeBaseName() + QStringLiteral(".pdf")));
-        if (runDialog(files) != QDialog::Accepted || files.selectedFiles().isEmpty())
-            return;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(files.selectedFiles().constFirst());
-    } else {
-        QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(StripAmpersands(m_language.text(102)));
-        if (runDialog(dialog) != QDialog::Accepted)
-            return;
-    }
-    PrintJob job(m_language);
-    job.setDocumentName(title);
-    if (job.begin(printer))
-        PrintTender(*Editor->document(), job);
-    if (!job.end())
-        m_context.messages->error(job.errorText());
+    // The printout is named after the file without its type, so that a PDF file of "Offer.rtf"
+    // is suggested as "Offer.pdf".
+    PrintToTarget(this, m_context, m_language, QFileInfo(m_fileName).completeBaseName(),
+                  [this](PrintJob& job) { PrintTender(*Editor->document(), job); });
 }
 
 void TFormTender::sbSend2Click() {
@@ -158,7 +132,7 @@ void TFormTender::sbSend2Click() {
     MailMessage message;
     message.address = QStringLiteral("SMTP:") + m_context.maker.salesMail;
     message.name = m_context.maker.name;
-    message.subject = m_language.text(251);
+    message.subject = m_language.text(TextId::InvitationForTenders);
     message.body =
         DocumentPlainText(*Editor->document()).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     m_mail.setLanguage(m_language);
@@ -170,7 +144,7 @@ void TFormTender::mailFinished(const MailResult& result) {
     setWaiting(false);
     if (result.handedOver() || !m_context.messages)
         return;
-    QString text = m_language.text(807);
+    QString text = m_language.text(TextId::ErrorOrUserTermination);
     if (!result.detail.isEmpty())
         text += kMessageLineBreak + result.detail;
     m_context.messages->information(text);

@@ -1,5 +1,7 @@
 // The tender editor's tool bar: file and clipboard commands, character and paragraph format,
 // and the mirror of the format at the caret.
+#include "shell/DialogRunner.h"
+#include "shell/ProgramContext.h"
 #include "tender/TFormTender.h"
 #include "tender/TenderIcons.h"
 #include "tender/TenderMessages.h"
@@ -40,18 +42,19 @@ void TFormTender::buildToolBar() {
     const Language l = m_language;
     const auto tip = [l](Tool tool) { return TenderMessages::tool(l, tool); };
 
-    FileNewCmd = command(ToolBar, TenderIcon::New, l.text(2).remove(QStringLiteral(" ...")));
+    FileNewCmd =
+        command(ToolBar, TenderIcon::New, l.text(TextId::MenuNew).remove(QStringLiteral(" ...")));
     FileNewCmd->setShortcut(QKeySequence::New);
-    FileOpenCmd = command(ToolBar, TenderIcon::Open, l.text(3));
+    FileOpenCmd = command(ToolBar, TenderIcon::Open, l.text(TextId::MenuOpen));
     FileOpenCmd->setShortcut(QKeySequence::Open);
-    FileSaveCmd = command(ToolBar, TenderIcon::Save, l.text(5));
+    FileSaveCmd = command(ToolBar, TenderIcon::Save, l.text(TextId::MenuSave));
     FileSaveCmd->setShortcut(QKeySequence::Save);
-    FilePrintCmd = command(ToolBar, TenderIcon::Print, l.text(7));
+    FilePrintCmd = command(ToolBar, TenderIcon::Print, l.text(TextId::MenuPrint));
     FilePrintCmd->setShortcut(QKeySequence::Print);
     ToolBar->addSeparator();
-    CutButton = command(ToolBar, TenderIcon::Cut, l.text(21));
-    CopyButton = command(ToolBar, TenderIcon::Copy, l.text(22));
-    PasteButton = command(ToolBar, TenderIcon::Paste, l.text(23));
+    CutButton = command(ToolBar, TenderIcon::Cut, l.text(TextId::MenuCut));
+    CopyButton = command(ToolBar, TenderIcon::Copy, l.text(TextId::MenuCopy));
+    PasteButton = command(ToolBar, TenderIcon::Paste, l.text(TextId::MenuPaste));
     ToolBar->addSeparator();
 
     FontName = new QFontComboBox(ToolBar);
@@ -145,7 +148,8 @@ void TFormTender::UnderlineClick(bool on) {
 void TFormTender::ColorClick() {
     QColorDialog dialog(Editor->textColor(), this);
     dialog.setWindowTitle(TenderMessages::tool(m_language, TenderMessages::Tool::Colour));
-    if (runDialog(dialog) != QDialog::Accepted || !dialog.selectedColor().isValid())
+    if (RunDialog(m_context.runDialog, dialog) != QDialog::Accepted ||
+        !dialog.selectedColor().isValid())
         return;
     QTextCharFormat format;
     format.setForeground(dialog.selectedColor());

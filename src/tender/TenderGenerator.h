@@ -11,6 +11,7 @@
 
 class QTextDocument;
 class TextList;
+struct ProgramPaths;
 
 // Everything a tender text is composed of.
 struct TenderSource {
@@ -26,6 +27,15 @@ struct TenderSource {
     Language Lang;
     QChar Separator = QLatin1Char('.');
 };
+
+// The source as the tender editor fills itself: the model and what the opening window showed,
+// the sender's data of the settings file, the template of `language` (a template that cannot
+// be read leaves its reason in `templateError` and no lines), the description and comment texts.
+TenderSource MakeTenderSource(const TenderModel& model,
+                              const std::optional<SelectionSnapshot>& selection,
+                              const ProgramPaths& paths, const TextList& descriptions,
+                              const TextList& comments, Language language, QChar separator,
+                              QString& templateError);
 
 // Replaces the content of `document` with the tender text: the title, the sender's data, the
 // template, the design conditions and result of the selection, and the model's mechanical,

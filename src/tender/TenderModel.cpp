@@ -16,7 +16,7 @@ TenderModel MakeTenderModel(const SelectionSnapshot& snapshot, const SelectionEn
     const int index = snapshot.ModelIndex;
     if (!snapshot.hasSelection() || index < 0 || index >= engine.modelCount())
         return model;
-    if (snapshot.Family == ProductFamily::CondensingUnit) {
+    if (snapshot.Traits.IsUnit) {
         if (const auto* units = dynamic_cast<const CondensingUnitFamily*>(&engine.familyRules()))
             model.Unit = units->unit(index);
     } else {

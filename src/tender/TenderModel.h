@@ -2,6 +2,7 @@
 
 #include "productdata/CompressorRecord.h"
 #include "productdata/CondensingUnitFile.h"
+#include "selection/FamilyTraitsOf.h"
 #include "selection/SelectionTypes.h"
 
 #include <QString>
@@ -21,8 +22,9 @@ struct TenderModel {
     std::optional<CompressorRecord> Compressor; // separating hood and screw compressors
     std::optional<TVC1> Unit;                   // condensing units, with their compressor
 
+    const FamilyTraits& traits() const { return traitsOf(Family); }
     // A condensing unit tender needs its unit.
-    bool complete() const { return Family != ProductFamily::CondensingUnit || Unit.has_value(); }
+    bool complete() const { return !traits().IsUnit || Unit.has_value(); }
 };
 
 // The chosen model of a snapshot with its records from the engine that calculated it; without a

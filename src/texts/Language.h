@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/TextIds.h"
+
 #include <QString>
 
 // 1 gives 0 (German), 3 gives 2000 (French), every other value 1000 (English).

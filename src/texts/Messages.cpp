@@ -5,9 +5,9 @@
 QString BuildMessage(Language language, uint32_t code, const QStringList& parts) {
     QString head;
     if (code < 100)
-        head = language.text(800 + static_cast<int>(code));
+        head = language.text(TextId::Error + static_cast<int>(code));
     else if (code == 1000)
-        head = language.text(999);
+        head = language.text(TextId::ProgramTitle);
 
     QString prefix;
     if (code < 2)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/TextIds.h"
+
 #include <QString>
 
 // Texts are read as if through a 256-byte buffer with a limit of 255, which leaves room for at

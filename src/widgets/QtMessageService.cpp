@@ -10,7 +10,7 @@ MessageService::Answer QtMessageService::show(Kind kind, const QString& text) {
     if (!owner)
         owner = m_parent;
     QMessageBox box(owner);
-    box.setWindowTitle(m_language.text(999));
+    box.setWindowTitle(m_language.text(TextId::ProgramTitle));
     box.setText(text);
     switch (kind) {
     case Kind::Error:

@@ -16,14 +16,14 @@ namespace kvtest {
 // capacity in the user's units; its "result" is computed from them by Calculate.
 class FakeSelectionWindow : public QWidget, public SelectionWindow {
 public:
-    FakeSelectionWindow(int family, ProgramContext& context)
+    FakeSelectionWindow(ProductFamily family, ProgramContext& context)
         : m_family(family), m_context(context) {
-        ++m_context.openWindows[static_cast<size_t>(family)];
+        ++m_context.openWindows[ProductFamilyNumber(family)];
     }
-    ~FakeSelectionWindow() override { --m_context.openWindows[static_cast<size_t>(m_family)]; }
+    ~FakeSelectionWindow() override { --m_context.openWindows[ProductFamilyNumber(m_family)]; }
 
     QWidget* widget() override { return this; }
-    int family() const override { return m_family; }
+    ProductFamily family() const override { return m_family; }
     void SetTitle(const QString& t, int number) override {
         title = t;
         windowNumber = number;
@@ -55,7 +55,7 @@ public:
         TCustomerSettings& p = Project();
         p.SetUnits(m_context.userUnits.get());
         p.Record().Created = DelphiDateTime::now();
-        p.Record().ProductFamily = m_family;
+        p.Record().ProductFamily = ProductFamilyNumber(m_family);
         p.Record().Model = model;
         p.SetEvapTemp(evapTemp);
         p.SetDesignCapacity(capacity);
@@ -98,7 +98,7 @@ public:
     QLabel inputCaption{this};
 
 private:
-    int m_family;
+    ProductFamily m_family;
     ProgramContext& m_context;
     std::unique_ptr<TCustomerSettings> m_project;
 };

@@ -224,7 +224,7 @@ TEST_F(IntroScreenTest, ChoiceReachesTheMainWindowAfterThePrompt) {
     o.messages = &messages;
     o.screen = QRect(0, 0, 1600, 1000);
     o.showIntroScreen = true;
-    o.createSelectionWindow = [](int family, ProgramContext& c) -> SelectionWindow* {
+    o.createSelectionWindow = [](ProductFamily family, ProgramContext& c) -> SelectionWindow* {
         return new kvtest::FakeSelectionWindow(family, c);
     };
     o.runDialog = [&](QDialog& dialog) {
@@ -243,7 +243,7 @@ TEST_F(IntroScreenTest, ChoiceReachesTheMainWindowAfterThePrompt) {
     frame.FormActivate();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("intro"), QStringLiteral("prompt")}));
     ASSERT_EQ(frame.selectionWindows().size(), 1);
-    EXPECT_EQ(frame.selectionWindows()[0]->family(), 2);
+    EXPECT_EQ(frame.selectionWindows()[0]->family(), ProductFamily::Screw);
 }
 
 TEST_F(IntroScreenTest, FirstFrameIsCentredAndLargeWithoutAStoredPlace) {

@@ -47,7 +47,8 @@ protected:
         o.arguments = std::move(arguments);
         o.messages = &messages;
         o.screen = QRect(0, 0, 1280, 1024);
-        o.createSelectionWindow = [](int family, ProgramContext& context) -> SelectionWindow* {
+        o.createSelectionWindow = [](ProductFamily family,
+                                     ProgramContext& context) -> SelectionWindow* {
             return new FakeSelectionWindow(family, context);
         };
         o.runDialog = [this](QDialog& dialog) {

@@ -45,7 +45,8 @@ protected:
         o.arguments = std::move(arguments);
         o.messages = &messages;
         o.screen = QRect(0, 0, 1280, 1024);
-        o.createSelectionWindow = [](int family, ProgramContext& context) -> SelectionWindow* {
+        o.createSelectionWindow = [](ProductFamily family,
+                                     ProgramContext& context) -> SelectionWindow* {
             return new FakeSelectionWindow(family, context);
         };
         o.runDialog = [this](QDialog& dialog) { return answer(dialog); };
@@ -246,7 +247,7 @@ TEST_F(ProjectCommandsTest, OpenTakesTheFirstRecordIntoANewWindowOfItsFamily) {
     frame->OpenProject(file);
     const QList<SelectionWindow*> windows = frame->selectionWindows();
     ASSERT_EQ(windows.size(), 2);
-    EXPECT_EQ(windows[1]->family(), 3);
+    EXPECT_EQ(windows[1]->family(), ProductFamily::CondensingUnit);
     EXPECT_EQ(frame->activeSelectionWindow(), windows[1]);
     EXPECT_EQ(fake(windows[1])->model, QStringLiteral("VS-4"));
     EXPECT_NEAR(fake(windows[1])->evapTemp, -25.0, 1e-12);
@@ -297,7 +298,7 @@ TEST_F(ProjectCommandsTest, ProjectNamedOnTheCommandLineOpensAtTheFirstActivatio
     auto frame = start({file});
     ASSERT_EQ(frame->selectionWindows().size(), 1);
     auto* window = fake(frame->selectionWindows()[0]);
-    EXPECT_EQ(window->family(), 2);
+    EXPECT_EQ(window->family(), ProductFamily::Screw);
     EXPECT_EQ(window->model, QStringLiteral("SV-1"));
     EXPECT_TRUE(window->inputsLocked);
     EXPECT_TRUE(frame->FileSaveItem->isEnabled());

@@ -7,12 +7,16 @@
 #include "TestConfig.h"
 #include "inquiry/MailCommand.h"
 #include "project/CustomerRegister.h"
+#include "project/ProjectFile.h"
+#include "project/TCustomerSettings.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
+#include "units/UnitSets.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +170,38 @@ TEST_F(InquiryCommandTest, InquiryOfAProjectFile) {
     EXPECT_TRUE(body.contains(QStringLiteral("     Model: 3KH5-21\r\n"))) << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("          Evaporating temperature: -10°C\r\n")));
     EXPECT_EQ(run({"--project", file("missing.pfr"), "--body"}), 1);
+}
+
+// Guards against the inquiry of a project dropping what an earlier inquiry stored in it.
+TEST_F(InquiryCommandTest, ProjectKeepsTheStoredSubjectPiecesCommentAndCustomer) {
+    std::ostringstream selectOut, selectErr;
+    CliContext context{folder(), selectOut, selectErr};
+    ASSERT_EQ(runSelectCommand(selection() << "--project-out" << file("p.pfr"), context), 0)
+        << selectErr.str();
+    std::unique_ptr<TUserParams> units;
+    SetSIUnits(units, folder() + QStringLiteral("UNITS31.xxx"));
+    TCustomerSettings project(units.get(), Language::German());
+    ASSERT_TRUE(ReadProjectFile(file("p.pfr"), project));
+    project.Record().Subject = QStringLiteral("Kühlhaus Nord");
+    project.Record().Pieces = 4;
+    project.Record().Comment = QStringLiteral("Lieferung im Mai");
+    project.Record().Customer.name = QStringLiteral("Frost KG");
+    ASSERT_TRUE(WriteProjectFile(file("p.pfr"), project.Record()));
+
+    ASSERT_EQ(run({"--project", file("p.pfr"), "--body"}), 0) << err.str();
+    const QString body = QString::fromStdString(out.str());
+    for (const char* expected : {"     Stück: 4\r\n", "Frost KG", "          Lieferung im Mai\r\n"})
+        EXPECT_TRUE(body.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << body.toStdString();
+    ASSERT_EQ(run({"--project", file("p.pfr"), "--mail-args"}), 0) << err.str();
+    const QString uri =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).array().at(0).toString();
+    EXPECT_TRUE(uri.contains(QUrl::toPercentEncoding(QStringLiteral("Kühlhaus Nord"))))
+        << uri.toStdString();
+
+    // What is given on the command line wins over what was stored.
+    ASSERT_EQ(run({"--project", file("p.pfr"), "--pieces", "2", "--body"}), 0) << err.str();
+    EXPECT_TRUE(QString::fromStdString(out.str()).contains(QStringLiteral("     Stück: 2\r\n")));
 }
 
 } // namespace

@@ -88,6 +88,33 @@ TEST_F(InquiryTextTest, FieldsOfASelectedModelCarryModelConditionsAndSupply) {
     EXPECT_EQ(none.capacity, QStringLiteral("10"));
 }
 
+// Guards against offering the window's general supply entries ("50Hz (alle Typen)", "-") or
+// shifting the screw compressors' choice: the inquiry offers the entries that name one supply.
+TEST_F(InquiryTextTest, InquiryOffersTheSuppliesOfTheFamilyAndChoosesTheModels) {
+    struct Case {
+        ProductFamily family;
+        int supplyIndex; // the window's supply list entry
+        QString firstOffered;
+        int offered;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {ProductFamily::SeparatingHood, 0, "Z: 230/400V 50 Hz", 9, "Y: 400/690V 50 Hz"},
+        {ProductFamily::CondensingUnit, 1, "Z: 230/400V 50 Hz", 9, "Y: 400/690V 50 Hz"},
+        {ProductFamily::Screw, 1, "380-420V /3/ 50Hz", 2, "440-480V /3/ 60Hz"},
+    };
+    for (const Case& c : cases) {
+        SelectionSnapshot s = kvtest::sampleSnapshot(c.family, Language::German());
+        s.Inputs.SupplyIndex = c.supplyIndex;
+        const InquirySource source = InquirySourceOf(s, false);
+        ASSERT_EQ(source.supplies.size(), c.offered) << int(c.family);
+        EXPECT_EQ(source.supplies.first(), c.firstOffered);
+        const InquiryFields f =
+            InitialInquiryFields(source, nullptr, units.get(), Language::German(), s.Separator);
+        EXPECT_EQ(f.supply, c.chosen) << int(c.family);
+    }
+}
+
 TEST_F(InquiryTextTest, CondensingUnitsShowTheBalanceTemperatureAndTheAmbient) {
     const SelectionSnapshot s =
         kvtest::sampleSnapshot(ProductFamily::CondensingUnit, Language::German());

@@ -82,14 +82,14 @@ TEST_F(PrintDataDlgTest, CaptionsInTheLanguageAndTheSendersOwnData) {
     for (const int language : {1, 2, 3}) {
         const Language l(language);
         auto d = open(TPrintDataDlg::CallerSelection, l);
-        EXPECT_EQ(d->windowTitle(), StripAmpersands(l.text(102)));
-        EXPECT_EQ(d->OKBtn->text(), l.text(7));
-        EXPECT_EQ(d->CancelBtn->text(), l.text(231));
-        EXPECT_EQ(d->GroupBox1->title(), l.text(7).remove(QLatin1Char('&')));
+        EXPECT_EQ(d->windowTitle(), StripAmpersands(l.text(TextId::ButtonPrint)));
+        EXPECT_EQ(d->OKBtn->text(), l.text(TextId::MenuPrint));
+        EXPECT_EQ(d->CancelBtn->text(), l.text(TextId::Cancel));
+        EXPECT_EQ(d->GroupBox1->title(), l.text(TextId::MenuPrint).remove(QLatin1Char('&')));
         for (int box = 300; box <= 307; ++box)
             EXPECT_EQ(d->SectionBox(box)->text(), l.text(box));
-        EXPECT_EQ(d->cboxCustomer->text(), l.text(291));
-        EXPECT_EQ(d->btnNewCustomer->text(), l.text(2));
+        EXPECT_EQ(d->cboxCustomer->text(), l.text(TextId::AddCustomerData));
+        EXPECT_EQ(d->btnNewCustomer->text(), l.text(TextId::MenuNew));
         EXPECT_TRUE(d->lbCapt284->text().endsWith(QLatin1Char(':')));
         EXPECT_EQ(d->lbCapt240->buddy(), d->ed240);
     }

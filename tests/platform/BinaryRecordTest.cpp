@@ -1,6 +1,5 @@
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
-#include "platform/Cp1252.h"
 #include "platform/DelphiDateTime.h"
 
 #include "support/QtPrinters.h"
@@ -45,14 +44,6 @@ TEST(BinaryRecord, WriterCutsLongStringsAndDropsWritesOutsideRecord) {
     w.f64(2, 1.0);
     EXPECT_FALSE(w.ok());
     EXPECT_EQ(w.data().size(), 6);
-}
-
-TEST(Cp1252, MapsWindowsCharactersBothWays) {
-    const QByteArray bytes("\x80\xB0\xB3\xE4\x9F\x81", 6);
-    const QString text = Cp1252::decode(bytes);
-    EXPECT_EQ(text, QString::fromUtf8("€°³ä") + QChar(0x0178) + QChar(0x0081));
-    EXPECT_EQ(Cp1252::encode(text), bytes);
-    EXPECT_EQ(Cp1252::encode(QString::fromUtf8("a\u4E2Db")), QByteArray("a?b"));
 }
 
 TEST(DelphiDateTime, DaysSince1899) {

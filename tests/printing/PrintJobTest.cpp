@@ -1,6 +1,7 @@
 #include "printing/PrintJob.h"
 
 #include "PrintTestSupport.h"
+#include "printing/PrinterJob.h"
 #include "printing/TSimplePrint.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
@@ -95,7 +96,7 @@ TEST(PrintJobTest, PrinterInPdfModeWritesItsFileAndReportsFailures) {
     printer.setOutputFileName(path(dir, "printer.pdf"));
     {
         PrintJob job(Language::English());
-        ASSERT_TRUE(job.begin(printer)) << job.errorText().toStdString();
+        ASSERT_TRUE(BeginPrinterJob(job, printer)) << job.errorText().toStdString();
         PrintSections(job, 1, 3);
         ASSERT_TRUE(job.end());
     }
@@ -105,13 +106,13 @@ TEST(PrintJobTest, PrinterInPdfModeWritesItsFileAndReportsFailures) {
 
     printer.setOutputFileName(path(dir, "missing") + QStringLiteral("/printer.pdf"));
     PrintJob failing(Language::French());
-    EXPECT_FALSE(failing.begin(printer));
+    EXPECT_FALSE(BeginPrinterJob(failing, printer));
     EXPECT_TRUE(failing.errorText().startsWith(QStringLiteral("Impossible d’écrire")));
 
     // A printer without a printer name and without an output file has nowhere to print to.
     printer.setOutputFileName(QString());
     PrintJob nowhere(Language::English());
-    EXPECT_FALSE(nowhere.begin(printer));
+    EXPECT_FALSE(BeginPrinterJob(nowhere, printer));
     EXPECT_EQ(nowhere.errorText(),
               QStringLiteral("No printer is installed. Please print to a PDF file."));
 }

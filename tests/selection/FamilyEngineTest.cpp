@@ -140,9 +140,9 @@ TEST_F(FamilyEngine, CondensingUnitInletMarginIsTwentyKelvinInEveryUnitSet) {
     SelectionInputs in = conditions("R134a", "14", "-7"); // -10 °C and -21.7 °C
     in.Suction = "18";
     in.UsefulSuperheat = "9";
-    EXPECT_FALSE(engine->validate(in).FailedSteps.contains(14));
+    EXPECT_FALSE(engine->validate(in).FailedSteps.contains(ValidationStep::CondensingNotAbove));
     in.CondensingTemperature = "-22"; // -30 °C: 20 K below t0
-    EXPECT_TRUE(engine->validate(in).FailedSteps.contains(14));
+    EXPECT_TRUE(engine->validate(in).FailedSteps.contains(ValidationStep::CondensingNotAbove));
 }
 
 } // namespace

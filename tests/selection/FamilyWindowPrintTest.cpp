@@ -66,8 +66,9 @@ TEST_F(ScrewWindowPrint, PrintsDesignConditionsAndResult) {
         text.contains(QString::fromUtf8("Schraubenkompressor: ") + window->SelectedModelName()))
         << text.toStdString();
     EXPECT_TRUE(text.contains("440-480V /3/ 60Hz"));
-    EXPECT_TRUE(text.contains(RemoveChars(LoadText(159, 0), "&:")));
-    EXPECT_TRUE(text.contains(LoadText(500, 0).simplified()));
+    EXPECT_TRUE(text.contains(RemoveChars(LoadText(TextId::CondenserCapacity, 0), "&:")));
+    EXPECT_TRUE(
+        text.contains(LoadText(TextId::NoteSuctionGas20CWithoutSubcooling, 0).simplified()));
 }
 
 TEST_F(UnitWindowPrint, PrintsTheBalanceWarning) {
@@ -95,7 +96,7 @@ TEST_F(UnitWindowPrint, PrintsTheBalanceWarning) {
     ASSERT_FALSE(warning.isEmpty());
     const QString text = printed();
     EXPECT_TRUE(text.contains(QString::fromUtf8("Verflüssigungssatz: Warm"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(LoadText(121, 0).remove('&').remove(':')));
+    EXPECT_TRUE(text.contains(LoadText(TextId::AmbientTemperature, 0).remove('&').remove(':')));
     EXPECT_TRUE(text.contains(warning.simplified())) << text.toStdString();
 }
 

@@ -61,7 +61,7 @@ TEST_F(InquiryButton, ARefrigerantWithoutModelsAsksTheMakerWhenAutoInquiryIsOn) 
         QApplication::processEvents();
         EXPECT_EQ(opened, autoInquiry ? 1 : 0);
         if (autoInquiry) {
-            EXPECT_EQ(comment, LoadText(815, 0));
+            EXPECT_EQ(comment, LoadText(TextId::ContactForProductInformation, 0));
         }
         window.reset();
     }

@@ -23,44 +23,46 @@ protected:
 TEST_F(Validation, MessagesNameTheFailingInputs) {
     struct Case {
         void (*change)(SelectionInputs&);
-        QList<int> steps;
+        QList<ValidationStep> steps;
         QStringList lines;
     };
     const Case cases[] = {
         {[](SelectionInputs& in) {
              in.EvaporatingTemperature = "20", in.CondensingTemperature = "10";
          },
-         {14},
+         {ValidationStep::CondensingNotAbove},
          {QString::fromUtf8("Fehler! Verdampfungstemperatur >= Verflüssigungstemperatur")}},
         {[](SelectionInputs& in) { in.EvaporatingTemperature = ""; },
-         {1},
+         {ValidationStep::EvaporatingMissing},
          {"Fehler! Kein Wert zugewiesen: Verdampfungstemperatur"}},
         {[](SelectionInputs& in) { in.SuctionMode = 0, in.Suction = "-15"; },
-         {15},
+         {ValidationStep::SuctionSuperheatNegative},
          {QString::fromUtf8("Fehler! Sauggasüberhitzung < 0")}},
-        {[](SelectionInputs& in) { in.Suction = "-1"; }, {15}, {}},
+        {[](SelectionInputs& in) { in.Suction = "-1"; },
+         {ValidationStep::SuctionSuperheatNegative},
+         {}},
         {[](SelectionInputs& in) { in.UsefulSuperheat = "12"; },
-         {17},
+         {ValidationStep::SuperheatShareInvalid},
          {QString::fromUtf8("Fehler! Unzulässiger Wert: Anteil Verdampferüberhitzung")}},
         {[](SelectionInputs& in) { in.LiquidMode = 0, in.Liquid = "45"; },
-         {18},
+         {ValidationStep::SubcoolingNegative},
          {QString::fromUtf8("Fehler! Flüssigkeitsunterkühlung < 0")}},
         {[](SelectionInputs& in) { in.LiquidMode = 0, in.Liquid = "-20"; },
-         {19},
+         {ValidationStep::LiquidBelowEvaporating},
          {QString::fromUtf8("Fehler! Flüssigkeitstemperatur < Verdampfungstemperatur")}},
         {[](SelectionInputs& in) { in.Frequency = ""; },
-         {6},
+         {ValidationStep::FrequencyMissing},
          {"Fehler! Kein Wert zugewiesen: Betriebsfrequenz"}},
         {[](SelectionInputs& in) { in.Frequency = "29"; },
-         {20},
+         {ValidationStep::FrequencyBelowRange},
          {"Fehler! Betriebsfrequenz < 30 Hz"}},
         {[](SelectionInputs& in) { in.Frequency = "71"; },
-         {21},
+         {ValidationStep::FrequencyAboveRange},
          {"Fehler! Betriebsfrequenz > 70 Hz"}},
         {[](SelectionInputs& in) { in.Frequency = "29,5"; }, {}, {}},
         {[](SelectionInputs& in) { in.Frequency = "70,5"; }, {}, {}},
         {[](SelectionInputs& in) { in.EvaporatingTemperature = "-120"; },
-         {11},
+         {ValidationStep::EvaporatingTooLow},
          {"Fehler! Verdampfungstemperatur < -76,2" + QString::fromUtf8("°C")}},
     };
     for (const auto& c : cases) {
@@ -89,7 +91,7 @@ TEST_F(Validation, SuperheatShareAndReplacements) {
     in.UsefulSuperheat = "3";
     v = validate(in);
     EXPECT_EQ(v.SuperheatShare, "-");
-    EXPECT_EQ(v.FailedSteps, QList<int>{17});
+    EXPECT_EQ(v.FailedSteps, QList{ValidationStep::SuperheatShareInvalid});
     in.UsefulSuperheat = "0";
     EXPECT_TRUE(validate(in).valid());
     // Suction gas temperature 0 °C at t0 -10 °C is a superheat of 10 K.
@@ -110,7 +112,7 @@ TEST_F(Validation, ExtremeSuperheatShareIsReportedNotCast) {
     in.UsefulSuperheat = "1E300";
     ValidationResult v = validate(in);
     EXPECT_TRUE(v.SuperheatShareInvalid);
-    EXPECT_TRUE(v.FailedSteps.contains(17));
+    EXPECT_TRUE(v.FailedSteps.contains(ValidationStep::SuperheatShareInvalid));
     in.UsefulSuperheat = "1E20";
     v = validate(in);
     EXPECT_TRUE(v.SuperheatShareInvalid);
@@ -121,7 +123,7 @@ TEST_F(Validation, UnknownRefrigerantAllowsUpTo373Kelvin) {
     engine().loadModels("R999", 0, kvtest::germanSupplyList());
     const ValidationResult v = validate(inputs("R999"));
     EXPECT_NEAR(v.MaxTemperature, 99.85, 1e-9);
-    EXPECT_EQ(v.FailedSteps, QList<int>{0});
+    EXPECT_EQ(v.FailedSteps, QList{ValidationStep::NoModels});
     EXPECT_EQ(v.Messages, QStringList{"Bitte wenden Sie sich an KRYONVEL"});
 }
 

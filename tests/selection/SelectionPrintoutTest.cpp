@@ -106,7 +106,7 @@ TEST_P(PrintoutOfEveryFamily, ShowsEveryInputAndResultRowAsTheWindowDoes) {
 
     EXPECT_TRUE(all.contains(s.ProductText + QStringLiteral(": ") + s.Selected.Model));
     EXPECT_TRUE(all.contains(QStringLiteral("KRYONVEL Kältetechnik GmbH")));
-    EXPECT_TRUE(all.contains(Language(c.language).text(999)));
+    EXPECT_TRUE(all.contains(Language(c.language).text(TextId::ProgramTitle)));
     EXPECT_TRUE(all.contains(printout.DesignHeading()));
 
     // Every input on the line of its caption, value and unit as the window shows them.
@@ -144,7 +144,8 @@ TEST_P(PrintoutOfEveryFamily, ShowsEveryInputAndResultRowAsTheWindowDoes) {
                     .contains(expected + QStringLiteral(" ") + s.Shown[1].Unit))
         << expected.toStdString();
     // The notes end the printout.
-    EXPECT_TRUE(all.contains(Language(c.language).text(500).left(30)));
+    EXPECT_TRUE(all.contains(
+        Language(c.language).text(TextId::NoteSuctionGas20CWithoutSubcooling).left(30)));
 
     // Nothing overlaps, nothing reaches past the printable area (25 mm to 200 mm).
     const std::vector<PdfPageWords> pages = kvtest::readPdfWords(file);
@@ -290,7 +291,7 @@ TEST_F(PrintoutFile, FailedValidationPrintsTheInputsAndTheErrorLines) {
 
 TEST_F(PrintoutFile, BalanceWarningOfACondensingUnitIsPrintedOnce) {
     SelectionSnapshot s = sampleSnapshot(ProductFamily::CondensingUnit, Language::German());
-    s.MessageLines = {QStringLiteral("-> ") + s.Lang.text(814)};
+    s.MessageLines = {QStringLiteral("-> ") + s.Lang.text(TextId::TemperaturesAreDewPoints)};
     s.BalanceWarning = QStringLiteral("Verflüssigungstemperatur über der Einsatzgrenze");
     SelectionPrintout printout(s);
     EXPECT_EQ(printout.TrailingLines(),

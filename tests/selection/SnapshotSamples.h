@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../support/ShownNumber.h"
+#include "selection/FamilyTraitsOf.h"
 #include "selection/SelectionEngine.h"
 #include "selection/SelectionSnapshot.h"
 #include "texts/Language.h"
@@ -43,7 +44,8 @@ inline SelectionSnapshot sampleSnapshot(ProductFamily family, Language l, bool i
     const bool screw = family == ProductFamily::Screw;
     SelectionSnapshot s;
     s.Family = family;
-    s.ProductText = plainText(l, 9 + static_cast<int>(family));
+    s.Traits = traitsOf(family);
+    s.ProductText = plainText(l, s.Traits.ProductText);
     s.Lang = l;
     s.Separator = l.index() == 2 ? QLatin1Char('.') : QLatin1Char(',');
     const auto num = [&s](QString text) { return text.replace(QLatin1Char('.'), s.Separator); };
@@ -82,14 +84,14 @@ inline SelectionSnapshot sampleSnapshot(ProductFamily family, Language l, bool i
         s.Rows = {ResultRow::Model,      ResultRow::Capacity,  ResultRow::EvaporatorCapacity,
                   ResultRow::PowerInput, ResultRow::Frequency, ResultRow::Current,
                   ResultRow::MassFlow,   ResultRow::COP,       ResultRow::CondensingTemperature};
-        s.RowLabels = {StripAmpersands(l.text(12)),
-                       label(201, u.capacity),
-                       label(156, u.capacity),
-                       label(200, u.power),
+        s.RowLabels = {StripAmpersands(l.text(TextId::MenuCondensingUnit)),
+                       label(TextId::QuantityRefrigeratingCapacity, u.capacity),
+                       label(TextId::EvaporatorCapacity, u.capacity),
+                       label(TextId::QuantityPowerInput, u.power),
                        plainText(l, 113) + " [" + u.frequency + "]",
-                       label(157, "A"),
-                       label(202, u.massFlow),
-                       label(158, "-"),
+                       label(TextId::CurrentInput, "A"),
+                       label(TextId::QuantityMassFlow, u.massFlow),
+                       label(TextId::Cop, "-"),
                        plainText(l, 117) + " [" + u.temperature + "]"};
         s.Selected = sampleColumn(
             2,
@@ -104,16 +106,17 @@ inline SelectionSnapshot sampleSnapshot(ProductFamily family, Language l, bool i
                   ResultRow::PowerInput, ResultRow::CondenserCapacity,
                   ResultRow::Frequency,  ResultRow::Current,
                   ResultRow::MassFlow,   ResultRow::COP};
-        s.RowLabels = {StripAmpersands(l.text(151)),
-                       label(201, u.capacity),
-                       StripAmpersands(l.text(201)) + "* [" + u.capacity + "]",
-                       label(156, u.capacity),
-                       label(200, u.power),
-                       label(159, u.capacity),
+        s.RowLabels = {StripAmpersands(l.text(TextId::CompressorType)),
+                       label(TextId::QuantityRefrigeratingCapacity, u.capacity),
+                       StripAmpersands(l.text(TextId::QuantityRefrigeratingCapacity)) + "* [" +
+                           u.capacity + "]",
+                       label(TextId::EvaporatorCapacity, u.capacity),
+                       label(TextId::QuantityPowerInput, u.power),
+                       label(TextId::CondenserCapacity, u.capacity),
                        plainText(l, 113) + " [" + u.frequency + "]",
-                       label(157, "A"),
-                       label(202, u.massFlow),
-                       label(158, "-")};
+                       label(TextId::CurrentInput, "A"),
+                       label(TextId::QuantityMassFlow, u.massFlow),
+                       label(TextId::Cop, "-")};
         const QString model = screw ? QStringLiteral("KVS 6-450") : QStringLiteral("KV 4-25.2Y");
         s.Selected =
             sampleColumn(3,
@@ -131,7 +134,8 @@ inline SelectionSnapshot sampleSnapshot(ProductFamily family, Language l, bool i
     s.ModelIndex = s.Selected.Column - 1;
     s.ShowDeviation = true;
     s.DeviationCaption = plainText(l, 120);
-    s.MessageLines = {l.text(500), QString(), QStringLiteral("-> ") + l.text(814)};
+    s.MessageLines = {l.text(TextId::NoteSuctionGas20CWithoutSubcooling), QString(),
+                      QStringLiteral("-> ") + l.text(TextId::TemperaturesAreDewPoints)};
     s.NotesShown = true;
     return s;
 }

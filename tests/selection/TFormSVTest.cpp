@@ -27,8 +27,9 @@ TEST_F(ScrewWindow, OpensInEveryLanguageAndUnitSet) {
         EXPECT_EQ(context.openWindows[1], 0);
         window->SetTitle("x", 3);
         window->RefreshTitle();
-        EXPECT_TRUE(window->windowTitle().startsWith(RemoveChars(language.text(11), "&:") +
-                                                     " 3: " + window->SelectedModelName()));
+        EXPECT_TRUE(window->windowTitle().startsWith(
+            RemoveChars(language.text(TextId::MenuScrewCompressor), "&:") +
+            " 3: " + window->SelectedModelName()));
         // Two supplies of their own, the same in every language.
         EXPECT_EQ(window->cbNet->count(), 2);
         EXPECT_EQ(window->cbNet->itemText(0), "380-420V /3/ 50Hz");
@@ -51,7 +52,8 @@ TEST_F(ScrewWindow, OpensInEveryLanguageAndUnitSet) {
         EXPECT_EQ(window->grid->RowCount(), 10);
         for (int column = 1; column <= window->grid->LastColumn(); ++column)
             EXPECT_NE(cell(column, 1), "-") << column;
-        EXPECT_EQ(messageLines().value(0), language.text(500));
+        EXPECT_EQ(messageLines().value(0),
+                  language.text(TextId::NoteSuctionGas20CWithoutSubcooling));
         window.reset();
         EXPECT_EQ(context.openWindows[2], 0);
     }
@@ -112,7 +114,7 @@ TEST_F(ScrewWindow, ReadFailureShowsInTheStatusBar) {
     ASSERT_NE(window->StatusBar1, nullptr);
     EXPECT_TRUE(window->StatusBar1->currentMessage().startsWith("IO-"));
     EXPECT_TRUE(window->StatusBar1->currentMessage().contains("SC22.kvn"));
-    EXPECT_EQ(messageLines(), QStringList{LoadText(813, 0)});
+    EXPECT_EQ(messageLines(), QStringList{LoadText(TextId::PleaseContactKryonvel, 0)});
     // Without any file there is nothing to report.
     choose(window->cbRefrigerant, window->cbRefrigerant->findText("R134a"));
     EXPECT_TRUE(window->StatusBar1->currentMessage().isEmpty());

@@ -41,7 +41,7 @@ TEST_F(HoodWindow, OpensOnTheThirdRefrigerantAndCalculatesEveryModel) {
     open();
     EXPECT_EQ(window->cbRefrigerant->currentText(), "R22");
     // R22 has no data file here: the message of an empty model list.
-    EXPECT_EQ(messageLines(), QStringList{LoadText(813, 0)});
+    EXPECT_EQ(messageLines(), QStringList{LoadText(TextId::PleaseContactKryonvel, 0)});
     EXPECT_FALSE(window->sbCalculate->isEnabled());
     choose(window->cbRefrigerant, 1);
     EXPECT_EQ(window->cbCompressor->count(), 3);
@@ -259,10 +259,10 @@ TEST_F(HoodWindow, SpeedControlledSelectionCopiesTheFrequency) {
 TEST_F(HoodWindow, Notes) {
     writeModels("R404A", {flatModel("M", 10, 8000, "YRS")});
     open();
-    const QString base = LoadText(500, 0);
-    const QString n814 = "-> " + LoadText(814, 0);
-    const QString n817 = "-> " + LoadText(817, 0);
-    const QString n818 = "-> " + LoadText(818, 0);
+    const QString base = LoadText(TextId::NoteSuctionGas20CWithoutSubcooling, 0);
+    const QString n814 = "-> " + LoadText(TextId::TemperaturesAreDewPoints, 0);
+    const QString n817 = "-> " + LoadText(TextId::CompoundNeedsAdditionalCooling, 0);
+    const QString n818 = "-> " + LoadText(TextId::CondenserForMaximumFrequency, 0);
     const struct {
         int refrigerant;
         int supply;
@@ -330,7 +330,8 @@ TEST_F(HoodWindow, CompoundSetPanel) {
     context.switches.compound = false;
     window->RefreshCompoundPanel();
     EXPECT_TRUE(panel->isHidden());
-    EXPECT_FALSE(messageLines().contains("-> " + LoadText(817, 0)));
+    EXPECT_FALSE(
+        messageLines().contains("-> " + LoadText(TextId::CompoundNeedsAdditionalCooling, 0)));
 }
 
 TEST_F(HoodWindow, UnitChangeOfAnOpenWindow) {
@@ -420,14 +421,17 @@ TEST_F(HoodWindow, LanguageChangeOfAnOpenWindow) {
     choose(window->cbNet, 5);
     context.language = Language::English();
     window->ApplyTexts();
-    EXPECT_EQ(window->lbt0Capt->text(), LoadText(1114, 0));
-    EXPECT_EQ(window->grid->GetCell(0, 1), StripAmpersands(LoadText(1201, 0)) + " [kW]");
+    EXPECT_EQ(window->lbt0Capt->text(), LoadText(TextId::EvaporatingTemperature, 1000));
+    EXPECT_EQ(window->grid->GetCell(0, 1),
+              StripAmpersands(LoadText(TextId::QuantityRefrigeratingCapacity, 1000)) + " [kW]");
     EXPECT_EQ(window->cbNet->currentIndex(), 5);
-    EXPECT_EQ(window->cbNet->itemText(0), "50Hz (" + StripAmpersands(LoadText(1413, 0)) + ")");
-    EXPECT_EQ(messageLines().value(0), LoadText(1500, 0));
+    EXPECT_EQ(window->cbNet->itemText(0),
+              "50Hz (" + StripAmpersands(LoadText(TextId::AllTypes, 1000)) + ")");
+    EXPECT_EQ(messageLines().value(0), LoadText(TextId::NoteSuctionGas20CWithoutSubcooling, 1000));
     window->SetTitle("x", 2);
     window->RefreshTitle();
-    EXPECT_TRUE(window->windowTitle().startsWith(RemoveChars(LoadText(1010, 0), "&:") + " 2"));
+    EXPECT_TRUE(window->windowTitle().startsWith(
+        RemoveChars(LoadText(TextId::MenuSeparatingHoodCompressor, 1000), "&:") + " 2"));
 }
 
 // Guards against values cut silently in a narrow window ("27" for 27.45): the table keeps its

@@ -60,11 +60,13 @@ TEST_F(UnitWindow, OpensInEveryLanguageAndUnitSet) {
         EXPECT_EQ(context.openWindows[3], 1);
         window->SetTitle("x", 2);
         window->RefreshTitle();
-        EXPECT_TRUE(window->windowTitle().startsWith(RemoveChars(language.text(12), "&:") +
-                                                     " 2: " + window->SelectedModelName()));
-        EXPECT_EQ(window->lbtCCapt->text(), language.text(121));
+        EXPECT_TRUE(window->windowTitle().startsWith(
+            RemoveChars(language.text(TextId::MenuCondensingUnit), "&:") +
+            " 2: " + window->SelectedModelName()));
+        EXPECT_EQ(window->lbtCCapt->text(), language.text(TextId::AmbientTemperature));
         EXPECT_EQ(window->edtC->text(), imperial ? "89,6" : "32");
-        EXPECT_EQ(window->rgSelect->Item(1), RemoveChars(language.text(12), ":"));
+        EXPECT_EQ(window->rgSelect->Item(1),
+                  RemoveChars(language.text(TextId::MenuCondensingUnit), ":"));
         EXPECT_EQ(window->rgMedium->ItemIndex(), 0);
         for (QWidget* liquid : std::initializer_list<QWidget*>{window->rgtEx1Select, window->edtEx1,
                                                                window->setEx1, window->lbtEx1Unit})
@@ -78,7 +80,8 @@ TEST_F(UnitWindow, OpensInEveryLanguageAndUnitSet) {
         EXPECT_GT(window->cbNet->count(), 4);
         // Nine rows, the last the condensing temperature the balance found.
         EXPECT_EQ(window->grid->RowCount(), 9);
-        EXPECT_EQ(window->grid->GetCell(0, 0), StripAmpersands(language.text(12)));
+        EXPECT_EQ(window->grid->GetCell(0, 0),
+                  StripAmpersands(language.text(TextId::MenuCondensingUnit)));
         ASSERT_GT(window->grid->LastColumn(), 1);
         const double ambient = imperial ? 89.6 : 32;
         for (int column = 1; column <= window->grid->LastColumn(); ++column) {
@@ -94,12 +97,12 @@ TEST_F(UnitWindow, WaterCooledUnitsAndTheirCaption) {
     open();
     const QString air = cell(1, 0);
     window->rgMedium->click(1);
-    EXPECT_EQ(window->lbtCCapt->text(), LoadText(126, 0));
+    EXPECT_EQ(window->lbtCCapt->text(), LoadText(TextId::WaterInletTemperature, 0));
     ASSERT_GT(window->grid->LastColumn(), 0);
     EXPECT_NE(cell(1, 0), air);
     EXPECT_EQ(window->Engine().coolingMedium(), 1);
     window->rgMedium->click(0);
-    EXPECT_EQ(window->lbtCCapt->text(), LoadText(121, 0));
+    EXPECT_EQ(window->lbtCCapt->text(), LoadText(TextId::AmbientTemperature, 0));
     EXPECT_EQ(cell(1, 0), air);
 }
 
@@ -124,7 +127,7 @@ TEST_F(UnitWindow, TwoCompressorsGiveTwiceTheCapacityAndAWarningAboveTheirLimit)
     EXPECT_NEAR(number(2, 1), 2 * number(1, 1), 2e-3 * number(2, 1));
     // The balance ends above the compressor's 40 °C + 1 K: the notes carry the warning.
     ASSERT_GT(number(1, 8), 41);
-    const QString warning = LoadText(801, 0) + "! ";
+    const QString warning = LoadText(TextId::Warning, 0) + "! ";
     EXPECT_TRUE(messageLines().join('\n').contains(warning))
         << messageLines().join("\n").toStdString();
     EXPECT_EQ(window->Snapshot().BalanceWarning.left(warning.size()), warning);
@@ -163,9 +166,10 @@ TEST_F(UnitWindow, LanguageAndUnitChangeOfAnOpenWindow) {
     const double tc = number(1, 8);
     context.language = Language::English();
     window->ApplyTexts();
-    EXPECT_EQ(window->lbtCCapt->text(), LoadText(1126, 0));
-    EXPECT_EQ(window->rgMedium->Item(1), RemoveChars(LoadText(1125, 0), ":"));
-    EXPECT_EQ(window->rgSelect->Item(1), RemoveChars(LoadText(1012, 0), ":"));
+    EXPECT_EQ(window->lbtCCapt->text(), LoadText(TextId::WaterInletTemperature, 1000));
+    EXPECT_EQ(window->rgMedium->Item(1), RemoveChars(LoadText(TextId::Water, 1000), ":"));
+    EXPECT_EQ(window->rgSelect->Item(1),
+              RemoveChars(LoadText(TextId::MenuCondensingUnit, 1000), ":"));
 
     std::unique_ptr<TUserParams> si;
     SetSIUnits(si, context.paths.unitsFile);

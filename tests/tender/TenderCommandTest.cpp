@@ -99,7 +99,7 @@ TEST(TenderCommand, WrongUseAndMissingFiles) {
                           Case{kSelection + QStringList{"--txt", txt, "--date", "1.5.2024"}, 2},
                           Case{kSelection + QStringList{"--txt", txt, "--model", "NO SUCH"}, 2},
                           Case{{"--project", dir.file("missing.pfr").c_str(), "--txt", txt}, 1},
-                          Case{{"--project", "p.pfr", "--family", "tc", "--txt", txt}, 2}}) {
+                          Case{{"--project", "p.pfr", "--language", "xx", "--txt", txt}, 2}}) {
         const CliRun r = run(runTenderCommand, c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
         EXPECT_FALSE(r.err.empty());

@@ -2,9 +2,9 @@
 // order of its parts, the lines of each, the tab stops and the heading styles.
 #include "TenderFixture.h"
 #include "platform/NumberFormat.h"
+#include "productdata/RecordSections.h"
 #include "selection/SelectionPrintout.h"
 #include "selection/SnapshotSamples.h"
-#include "tender/TenderRecordLines.h"
 #include "texts/Texts.h"
 
 #include <QTextBlock>
@@ -17,7 +17,7 @@ using kvtest::DemoSelection;
 using kvtest::tenderLines;
 
 QString heading(Language l, int number) {
-    return TenderRecordLines::heading(l, number);
+    return RecordHeading(l, number);
 }
 
 QString dataLine(const QString& label, const QString& value) {
@@ -45,18 +45,19 @@ TEST_P(DemoTender, ComposesTitleSelectionAndRecordInOrder) {
                             QStringLiteral("Template line three")};
     const QStringList lines = tenderLines(source);
 
-    EXPECT_EQ(lines.value(0), l.text(251));
+    EXPECT_EQ(lines.value(0), l.text(TextId::InvitationForTenders));
     const qsizetype firstTemplate = lines.indexOf(QStringLiteral("Template line one"));
     ASSERT_GT(firstTemplate, 0);
     EXPECT_EQ(lines.value(firstTemplate + 2), QStringLiteral("Template line three"));
 
     const qsizetype type =
-        lines.indexOf(dataLine(heading(l, 9 + static_cast<int>(c.family)), s.Selected.Model));
+        lines.indexOf(dataLine(heading(l, traitsOf(c.family).ProductText), s.Selected.Model));
     ASSERT_GT(type, firstTemplate);
-    EXPECT_EQ(lines.value(type - 1), heading(l, 285));
-    const qsizetype refrigerant = lines.indexOf(dataLine(heading(l, 111), c.refrigerant), type);
+    EXPECT_EQ(lines.value(type - 1), heading(l, TextId::Type));
+    const qsizetype refrigerant =
+        lines.indexOf(dataLine(heading(l, TextId::Refrigerant), c.refrigerant), type);
     ASSERT_EQ(refrigerant, type + 3);
-    EXPECT_EQ(lines.value(refrigerant - 1), heading(l, 316));
+    EXPECT_EQ(lines.value(refrigerant - 1), heading(l, TextId::OperatingPoint));
 
     // The design conditions as the window shows them, then every result row of the model.
     QList<int> shown = {ShownInput::Evaporating, ShownInput::Suction, ShownInput::UsefulSuperheat,
@@ -93,7 +94,8 @@ TEST_P(DemoTender, ComposesTitleSelectionAndRecordInOrder) {
         dataLine(massLabel, NumberFormat::FormatGeneral(mass.Value, 4, 1, demo.separator) + " " +
                                 mass.UnitText)))
         << massLabel.toStdString();
-    EXPECT_TRUE(lines.contains(dataLine(heading(l, 112), source.Model.Supply)));
+    EXPECT_TRUE(
+        lines.contains(dataLine(heading(l, TextId::ElectricalSupply), source.Model.Supply)));
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoCatalogue, DemoTender,
@@ -119,8 +121,8 @@ TEST(TenderFormat, HeadingsStyledAndDataLinesOnTheLanguagesTabStops) {
         const QTextBlock title = document.begin();
         EXPECT_TRUE(title.charFormat().font().bold());
         EXPECT_TRUE(title.charFormat().font().underline());
-        const QTextBlock point = document.findBlockByLineNumber(
-            static_cast<int>(DocumentPlainText(document).split('\n').indexOf(heading(l, 316))));
+        const QTextBlock point = document.findBlockByLineNumber(static_cast<int>(
+            DocumentPlainText(document).split('\n').indexOf(heading(l, TextId::OperatingPoint))));
         EXPECT_TRUE(point.charFormat().font().bold());
         EXPECT_TRUE(point.charFormat().font().italic());
         const QTextBlock data = point.next();
@@ -216,7 +218,7 @@ TEST(TenderRecords, LubricantSectionOnlyWithAnOilType) {
     r.OilDetail1.Present = true;
     r.OilDetail1.Text = QStringLiteral("ISO VG 68");
     source.Model.Compressor = r;
-    EXPECT_FALSE(tenderLines(source).contains(heading(l, 319)));
+    EXPECT_FALSE(tenderLines(source).contains(heading(l, TextId::Lubricant)));
 
     r.OilTypeItem.Present = true;
     r.OilTypeItem.Name = QStringLiteral("Oil");
@@ -224,14 +226,15 @@ TEST(TenderRecords, LubricantSectionOnlyWithAnOilType) {
     r.OilDetail3.Present = true;
     r.OilDetail3.Text = QStringLiteral("2.5 l");
     r.OilRemark.Present = true;
+    // The tender's remark falls back to the item's name, unlike the data sheet's.
     r.OilRemark.Name = QStringLiteral("Charged at the factory");
     source.Model.Compressor = r;
     const QStringList lines = tenderLines(source);
-    const qsizetype h = lines.indexOf(heading(l, 319));
+    const qsizetype h = lines.indexOf(heading(l, TextId::Lubricant));
     ASSERT_GT(h, 0);
     EXPECT_EQ(lines.mid(h, 4),
-              (QStringList{heading(l, 319), "\tOil\tPOE", "\t\tPOE  (ISO VG 68 2.5 l)",
-                           "\t\tCharged at the factory"}));
+              (QStringList{heading(l, TextId::Lubricant), "\tOil\tPOE",
+                           "\t\tPOE  (ISO VG 68 2.5 l)", "\t\tCharged at the factory"}));
 }
 
 TEST(TenderRecords, CondenserOfAirAndWaterCooledUnits) {
@@ -250,20 +253,20 @@ TEST(TenderRecords, CondenserOfAirAndWaterCooledUnits) {
 
     source.Model.Unit = unit;
     QStringList lines = tenderLines(source);
-    qsizetype h = lines.indexOf(heading(l, 287));
+    qsizetype h = lines.indexOf(heading(l, TextId::Condenser));
     ASSERT_GT(h, 0);
     EXPECT_EQ(lines.mid(h, 7),
-              (QStringList{heading(l, 287), "\tType:\tLK 40", "\tAir flow\t4200 m³/h",
+              (QStringList{heading(l, TextId::Condenser), "\tType:\tLK 40", "\tAir flow\t4200 m³/h",
                            "\tFan:", "\t  Fans\t2", "\t  Diameter\t450 mm", "\t  Speed\t"}));
     EXPECT_EQ(lines.value(h + 7), QString());
-    EXPECT_EQ(lines.value(h + 8), heading(l, 288));
+    EXPECT_EQ(lines.value(h + 8), heading(l, TextId::Receiver));
 
     unit.Unit.CoolingMedium = 1;
     source.Model.Unit = unit;
     lines = tenderLines(source);
-    h = lines.indexOf(heading(l, 287));
-    EXPECT_EQ(lines.mid(h, 4),
-              (QStringList{heading(l, 287), "\tType:\tWK 12", "\tWater flow\t1.23 m³/h", ""}));
+    h = lines.indexOf(heading(l, TextId::Condenser));
+    EXPECT_EQ(lines.mid(h, 4), (QStringList{heading(l, TextId::Condenser), "\tType:\tWK 12",
+                                            "\tWater flow\t1.23 m³/h", ""}));
 }
 
 TEST(TenderRecords, NoSelectionNoRecordLeavesOnlyTitleSenderAndTemplate) {
@@ -273,7 +276,7 @@ TEST(TenderRecords, NoSelectionNoRecordLeavesOnlyTitleSenderAndTemplate) {
     source.TemplateLines = {QStringLiteral("Texte")};
     const QStringList lines = tenderLines(source);
     EXPECT_EQ(lines.last(), QStringLiteral("Texte"));
-    EXPECT_FALSE(lines.contains(heading(source.Lang, 316)));
+    EXPECT_FALSE(lines.contains(heading(source.Lang, TextId::OperatingPoint)));
 }
 
 // A text list that failed to load holds "Error" in entry 0, which items without a text number

@@ -19,12 +19,12 @@ TEST(Language, AValueCarriesItsIndexAndOffset) {
     const Language french = Language::French();
     EXPECT_EQ(french.index(), 3);
     EXPECT_EQ(french.textOffset(), 2000);
-    EXPECT_EQ(french.text(999), QStringLiteral("Programme de choix KRYONVEL"));
+    EXPECT_EQ(french.text(TextId::ProgramTitle), QStringLiteral("Programme de choix KRYONVEL"));
     EXPECT_EQ(Language().index(), 1); // German unless told otherwise
     // An out-of-range language keeps its number but shows the English texts.
     const Language unknown(4);
     EXPECT_EQ(unknown.index(), 4);
-    EXPECT_EQ(unknown.text(999), QStringLiteral("KRYONVEL Selection Programme"));
+    EXPECT_EQ(unknown.text(TextId::ProgramTitle), QStringLiteral("KRYONVEL Selection Programme"));
     EXPECT_EQ(unknown.textOffset(), 1000);
 }
 

@@ -1,5 +1,5 @@
 // Writes the program's icon, <folder>/<n>x<n>/apps/kryonvel.png, for every size given.
-#include "shell/ProductPictures.h"
+#include "pictures/ProductPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

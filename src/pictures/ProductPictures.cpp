@@ -1,4 +1,4 @@
-#include "shell/ProductPictures.h"
+#include "pictures/ProductPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

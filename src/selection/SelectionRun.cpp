@@ -1,0 +1,141 @@
+#include "selection/SelectionRun.h"
+
+#include "platform/NumberFormat.h"
+#include "project/ProjectFile.h"
+#include "project/TCustomerSettings.h"
+#include "refprops/FluidLibrary.h"
+#include "selection/ProjectMapping.h"
+#include "selection/SupplyList.h"
+#include "units/UnitSets.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The command line and projects write numbers with "." whatever the locale.
+constexpr QChar kRunSeparator = QLatin1Char('.');
+
+} // namespace
+
+std::unique_ptr<TUserParams> RequestUnits(const QString& folder, bool imperial, QString& error) {
+    const QString unitsFile = folder + QStringLiteral("UNITS31.xxx");
+    std::unique_ptr<TUserParams> units;
+    if (!QFileInfo::exists(unitsFile)) {
+        error = QStringLiteral("units definition file not found: ") + unitsFile;
+        return units;
+    }
+    if (imperial)
+        SetImperialUnits(units, unitsFile);
+    else
+        SetSIUnits(units, unitsFile);
+    return units;
+}
+
+SelectionRun::SelectionRun(SelectionRequest request) : m_request(std::move(request)) {}
+SelectionRun::~SelectionRun() = default;
+
+int SelectionRun::run() {
+    const SelectionRequest& r = m_request;
+    QString error;
+    m_units = RequestUnits(r.Folder, r.Imperial, error);
+    if (!m_units) {
+        m_errors << error;
+        return 1;
+    }
+    m_fluids = std::make_unique<kv::refprops::FluidLibrary>(
+        (r.Folder + QStringLiteral("Reflibs")).toStdString());
+    m_engine = std::make_unique<SelectionEngine>(
+        r.Family, SelectionContext{*m_units, *m_fluids, r.Folder + QStringLiteral("kvn"), r.Lang,
+                                   kRunSeparator});
+    SelectionEngine& engine = *m_engine;
+    m_inputs = r.Inputs;
+    SelectionInputs& in = m_inputs;
+
+    const QStringList supplies = SupplyList(r.Family, r.Lang);
+    if (in.SupplyIndex < 0 || in.SupplyIndex >= supplies.size() ||
+        supplies[in.SupplyIndex] == QLatin1String("-")) {
+        m_errors << QStringLiteral("--supply must be one of:");
+        for (int i = 0; i < supplies.size(); ++i)
+            if (supplies[i] != QLatin1String("-"))
+                m_errors << QStringLiteral("  %1  %2").arg(i).arg(supplies[i]);
+        return 2;
+    }
+    if (!r.FrequencyGiven)
+        in.Frequency =
+            SupplyFrequencyText(r.Family, in.SupplyIndex, QString(), *m_units, kRunSeparator);
+    in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
+    double frequencyHz = 50;
+    NumberFormat::parse(in.Frequency, frequencyHz, false, kRunSeparator);
+
+    const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, r.Medium,
+                                                 r.Economiser, frequencyHz);
+    if (loaded.ReadFailed)
+        m_warnings << loaded.failureLine(r.Lang);
+    m_noModels = engine.modelCount() == 0;
+    in.ModelIndex = m_noModels ? -1 : 0;
+    // A model that is not there is refused, whether or not the file has others.
+    if (!r.Model.isEmpty()) {
+        in.ModelIndex = engine.findModel(r.Model);
+        if (in.ModelIndex < 0) {
+            m_errors << QStringLiteral("no model %1 for %2 and this supply")
+                            .arg(r.Model, in.Refrigerant);
+            return 2;
+        }
+    }
+    if (!engine.calculate(in) && !(r.AllowNoModels && m_noModels)) {
+        m_errors << engine.messageLines();
+        return 2;
+    }
+    m_view = engine.showSelection(in);
+    m_compound = engine.compound(in, m_view);
+    m_notes = engine.notes(in, m_view, m_compound.Visible);
+    // The window shows the notes once a calculation has run.
+    m_snapshot = MakeSnapshot(engine, in, m_view, m_compound, m_notes, true);
+    return 0;
+}
+
+SelectionProject::SelectionProject() = default;
+SelectionProject::~SelectionProject() = default;
+SelectionProject::SelectionProject(SelectionProject&&) noexcept = default;
+SelectionProject& SelectionProject::operator=(SelectionProject&&) noexcept = default;
+
+int ReadSelectionProject(const QString& file, const SelectionRequest& base,
+                         SelectionProject& result, QString& error) {
+    result.Units = RequestUnits(base.Folder, base.Imperial, error);
+    if (!result.Units)
+        return 1;
+    result.Project = std::make_unique<TCustomerSettings>(result.Units.get(), base.Lang);
+    QString readError;
+    if (!ReadProjectFile(file, *result.Project, &readError)) {
+        error = readError.isEmpty() ? QStringLiteral("cannot read ") + file : readError;
+        return 1;
+    }
+    const int family = result.Project->Record().ProductFamily;
+    if (family < 1 || family > 3) {
+        error = file + QStringLiteral(": no product family of this program");
+        return 1;
+    }
+    const ProjectSelection s = RestoreSelection(*result.Project, SelectionInputs(), kRunSeparator);
+    SelectionRequest& r = result.Request;
+    r = base;
+    r.Family = s.Family;
+    r.Inputs = s.Inputs;
+    r.FrequencyGiven = true;
+    r.Model.clear();
+    // The supply entry of the project's text, in whichever language it was saved.
+    r.Inputs.SupplyIndex = 0;
+    for (const Language l :
+         {base.Lang, Language::German(), Language::English(), Language::French()}) {
+        const qsizetype index = SupplyList(s.Family, l).indexOf(s.Supply);
+        if (index >= 0) {
+            r.Inputs.SupplyIndex = static_cast<int>(index);
+            break;
+        }
+    }
+    // Condensing units have no liquid input: the window keeps its default there.
+    if (s.Family == ProductFamily::CondensingUnit) {
+        r.Inputs.LiquidMode = SelectionInputs().LiquidMode;
+        r.Inputs.Liquid = SelectionInputs().Liquid;
+    }
+    return 0;
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "selection/SelectionEngine.h"
+#include "selection/SelectionInputs.h"
+#include "selection/SelectionSnapshot.h"
+#include "texts/Language.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TCustomerSettings;
+class TUserParams;
+
+namespace kv::refprops {
+class FluidLibrary;
+}
+
+// What a selection is run with, as a window would be set: the program folder, language and unit
+// set, the family, the inputs as typed, the model to choose (empty: by the selection mode) and
+// the family's switches.
+struct SelectionRequest {
+    QString Folder; // the program folder, with "/"
+    Language Lang;
+    bool Imperial = false;
+    ProductFamily Family = ProductFamily::SeparatingHood;
+    SelectionInputs Inputs;
+    // The frequency input as typed; without it the supply's frequency is taken, as choosing the
+    // supply entry writes it.
+    bool FrequencyGiven = false;
+    QString Model;
+    int Medium = 0; // condensing units: 0 air, 1 water
+    bool Economiser = false;
+    // A refrigerant without any model still gives a result (the inquiry asks for the product).
+    bool AllowNoModels = false;
+};
+
+// One selection as a window makes it: checks the supply, sets the frequency, loads the data
+// file, chooses the model, calculates, shows the result, forms the compound set and the notes
+// and takes the snapshot. The command line's subcommands all run it.
+class SelectionRun {
+public:
+    explicit SelectionRun(SelectionRequest request);
+    ~SelectionRun();
+    SelectionRun(const SelectionRun&) = delete;
+    SelectionRun& operator=(const SelectionRun&) = delete;
+
+    // Runs the selection. Returns the exit status: 0 a result, 1 the units definition file is
+    // missing, 2 inputs the selection refuses (no such supply entry, no such model, the
+    // validation's messages). Errors() says why; Warnings() what went wrong but did not stop it.
+    int run();
+
+    const SelectionRequest& request() const { return m_request; }
+    const QStringList& errors() const { return m_errors; }
+    const QStringList& warnings() const { return m_warnings; }
+
+    // Valid after a successful run.
+    SelectionEngine& engine() const { return *m_engine; }
+    TUserParams& units() const { return *m_units; }
+    const kv::refprops::FluidLibrary& fluids() const { return *m_fluids; }
+    const SelectionInputs& inputs() const { return m_inputs; }
+    const SelectionView& view() const { return m_view; }
+    const CompoundView& compound() const { return m_compound; }
+    const QStringList& notes() const { return m_notes; }
+    const SelectionSnapshot& snapshot() const { return m_snapshot; }
+    bool noModels() const { return m_noModels; }
+
+private:
+    SelectionRequest m_request;
+    QStringList m_errors;
+    QStringList m_warnings;
+    std::unique_ptr<TUserParams> m_units;
+    std::unique_ptr<kv::refprops::FluidLibrary> m_fluids;
+    std::unique_ptr<SelectionEngine> m_engine;
+    SelectionInputs m_inputs;
+    SelectionView m_view;
+    CompoundView m_compound;
+    QStringList m_notes;
+    SelectionSnapshot m_snapshot;
+    bool m_noModels = false;
+};
+
+// The unit set of a request, read from the program folder's units definition file; empty (with
+// the reason in `error`) when that file is missing.
+std::unique_ptr<TUserParams> RequestUnits(const QString& folder, bool imperial, QString& error);
+
+// A project file read for a selection, with the unit set it was read in.
+struct SelectionProject {
+    SelectionProject();
+    ~SelectionProject();
+    SelectionProject(SelectionProject&&) noexcept;
+    SelectionProject& operator=(SelectionProject&&) noexcept;
+
+    std::unique_ptr<TUserParams> Units;
+    std::unique_ptr<TCustomerSettings> Project;
+    // The selection the project stands for as a window opens it: its family, refrigerant,
+    // supply (the entry of its text in whichever language it was saved, else the first) and
+    // design conditions, selected by capacity at the stored frequency.
+    SelectionRequest Request;
+};
+
+// Reads `file` in the folder, language and unit set of `base` (the rest of the request comes
+// from the project). Returns 0 read, 1 the file, or the units definition, cannot be read or the
+// file holds no product family of this program (reason in `error`).
+int ReadSelectionProject(const QString& file, const SelectionRequest& base,
+                         SelectionProject& result, QString& error);

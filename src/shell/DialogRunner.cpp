@@ -1,0 +1,7 @@
+#include "shell/DialogRunner.h"
+
+#include <QDialog>
+
+int RunDialog(const DialogRunner& runner, QDialog& dialog) {
+    return runner ? runner(dialog) : dialog.exec();
+}

@@ -1,0 +1,129 @@
+// Every subcommand that runs a selection treats the same wrong inputs the same way: a model that
+// does not exist, a bad --language beside --project, a date or customer number that is no such.
+#include "cli/DatasheetCommand.h"
+#include "cli/InquiryCommand.h"
+#include "cli/SelectCommand.h"
+#include "cli/TableCommand.h"
+#include "cli/TenderCommand.h"
+
+#include "TestConfig.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using Command = int (*)(const QStringList&, CliContext&);
+
+struct Outcome {
+    int code;
+    std::string err;
+};
+
+class UnifiedCases : public ::testing::Test {
+protected:
+    UnifiedCases() {
+        for (const char* entry : {"kvn", "Reflibs", "UNITS31.xxx", "Kryonvel.ini"})
+            std::filesystem::create_symlink(std::filesystem::path(KV_PROGRAM_DIR) / entry,
+                                            dir.file(entry));
+    }
+    Outcome run(Command command, const QStringList& args) {
+        std::ostringstream out, err;
+        CliContext context{QString::fromStdString(dir.str()) + QLatin1Char('/'), out, err};
+        const int code = command(args, context);
+        return {code, err.str()};
+    }
+    QString file(const char* name) const { return QString::fromStdString(dir.file(name).string()); }
+
+    kvtest::TempDir dir;
+};
+
+const QStringList kInputs = {
+    "--family",    "tc", "--refrigerant",      "R404A", "--t0",         "-10", "--tc", "40",
+    "--superheat", "10", "--useful-superheat", "7",     "--subcooling", "0"};
+
+struct CommandCase {
+    const char* name;
+    Command command;
+    QStringList output; // what the command needs to write something
+};
+
+QList<CommandCase> commands(const QString& outFile) {
+    return {{"select", runSelectCommand, {}},
+            {"table", runTableCommand, {}},
+            {"datasheet", runDatasheetCommand, {"--pdf", outFile}},
+            {"tender", runTenderCommand, {"--txt", outFile}},
+            {"inquiry", runInquiryCommand, {"--body"}}};
+}
+
+TEST_F(UnifiedCases, AModelThatDoesNotExistIsRefusedByEveryCommand) {
+    // Also for a refrigerant without any model: naming one is still a wrong input.
+    for (const char* refrigerant : {"R404A", "R717"}) {
+        QStringList inputs = kInputs;
+        inputs[3] = QString::fromLatin1(refrigerant);
+        for (const CommandCase& c : commands(file("out"))) {
+            const Outcome o = run(c.command, inputs + QStringList{"--model", "NOPE"} + c.output);
+            EXPECT_EQ(o.code, 2) << c.name << " " << refrigerant;
+            EXPECT_NE(o.err.find("no model NOPE for " + std::string(refrigerant)),
+                      std::string::npos)
+                << c.name << " " << o.err;
+        }
+    }
+    EXPECT_FALSE(QFile::exists(file("out")));
+}
+
+TEST_F(UnifiedCases, ABadLanguageBesideAProjectIsRefusedByEveryCommand) {
+    ASSERT_EQ(run(runSelectCommand,
+                  kInputs + QStringList{"--capacity", "10", "--project-out", file("p.pfr")})
+                  .code,
+              0);
+    for (const CommandCase& c : commands(file("out"))) {
+        if (c.command == runTableCommand || c.command == runDatasheetCommand)
+            continue; // they name a model; the project's selection is by capacity
+        const Outcome o =
+            run(c.command, QStringList{"--project", file("p.pfr"), "--language", "xx"} + c.output);
+        EXPECT_EQ(o.code, 2) << c.name;
+        EXPECT_EQ(o.err.rfind("--language must be de, en or fr\n", 0), 0u) << c.name << o.err;
+    }
+}
+
+TEST_F(UnifiedCases, DateAndCustomerAreReadAlikeByEveryCommandThatTakesThem) {
+    const QStringList selection = kInputs + QStringList{"--capacity", "10"};
+    const QList<std::pair<Command, QStringList>> users = {
+        {runSelectCommand, {"--pdf", file("s.pdf")}},
+        {runInquiryCommand, {"--body"}},
+        {runTenderCommand, {"--txt", file("t.txt")}},
+    };
+    for (const auto& [command, output] : users) {
+        for (const char* date : {"2024-13-01", "1.5.2024", "2024-5-1", ""}) {
+            const Outcome o = run(command, selection + output + QStringList{"--date", date});
+            EXPECT_EQ(o.code, 2) << date;
+            EXPECT_EQ(o.err.rfind("--date needs a date written YYYY-MM-DD\n", 0), 0u)
+                << date << o.err;
+        }
+    }
+    for (const auto& [command, output] : users) {
+        if (command == runTenderCommand)
+            continue; // a tender names no customer
+        for (const char* customer : {"0", "-1", "x", "1.5"}) {
+            const Outcome o =
+                run(command, selection + output + QStringList{"--customer", customer});
+            EXPECT_EQ(o.code, 2) << customer;
+            EXPECT_EQ(o.err.rfind("--customer needs the number of a register entry", 0), 0u)
+                << customer << o.err;
+        }
+        // No register in the folder: entry 1 is not there, said the same way.
+        const Outcome o = run(command, selection + output + QStringList{"--customer", "1"});
+        EXPECT_EQ(o.code, 2);
+        EXPECT_NE(o.err.find("--customer 1: the customer register has 0 entries"),
+                  std::string::npos)
+            << o.err;
+    }
+}
+
+} // namespace
