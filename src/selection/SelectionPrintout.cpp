@@ -185,7 +185,7 @@ QString SelectionPrintout::deviation(const SnapshotColumn& column) const {
     const QChar separator = m_snapshot.Separator;
     if (row < 0 || !NumberFormat::parse(column.text(row), capacity, false, separator) ||
         !NumberFormat::parse(m_snapshot.Inputs.RequiredCapacity, required, false, separator))
-        return QStringLiteral("-");
+        return {};
     QString unit = shownUnit(ShownInput::Selection);
     if (unit.isEmpty())
         unit = unitOfLabel(m_snapshot.RowLabels.value(row));
@@ -221,8 +221,10 @@ SelectionPrintout::Table SelectionPrintout::ResultTable() const {
     if (m_snapshot.Inputs.SelectionMode == 0 && first.valid()) {
         Row line;
         line.captions = {plain(TextId::CapacityDeviation), kColon};
-        line.values = {QString(), QString(), deviation(first),
-                       second ? deviation(*second) : QString()};
+        // A value that is no number leaves the line without values from there on.
+        const QString shown = deviation(first);
+        line.values = {QString(), QString(), shown,
+                       second && !shown.isEmpty() ? deviation(*second) : QString()};
         table.rows.push_back(line);
     }
     if (m_snapshot.CompoundShown && !m_snapshot.CompoundModel.isEmpty()) {

@@ -299,6 +299,9 @@ TEST_F(PrintoutFile, FailedValidationPrintsTheInputsTheRowsAndTheErrorLines) {
         EXPECT_EQ(lineWith(lines, label).simplified(),
                   label + (row == 0 ? QStringLiteral(" : KV 4-19.2Y") : QStringLiteral(" :")));
     }
+    // No capacity, no deviation: its line holds no value.
+    EXPECT_EQ(lineWith(lines, QStringLiteral("Capacity deviation")).simplified(),
+              QStringLiteral("Capacity deviation :"));
     EXPECT_TRUE(all.contains(QStringLiteral("Evaporating temperature >= -70 °C")));
     EXPECT_TRUE(all.contains(QStringLiteral("Condensing temperature <= 70 °C")));
 }
