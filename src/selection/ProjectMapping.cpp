@@ -82,7 +82,7 @@ void StoreSelection(TCustomerSettings& project, const ProjectSelection& s, Langu
 ProjectSelection RestoreSelection(const TCustomerSettings& project, const SelectionInputs& current,
                                   QChar separator) {
     const auto general = [separator](double value, int precision) {
-        return NumberFormat::FormatGeneral(value, precision, 1, separator);
+        return NumberFormat::formatGeneral(value, precision, separator);
     };
     ProjectSelection s;
     const ProjectRecord& r = project.Record();

@@ -76,7 +76,7 @@ QString SelectionEngine::caption(int text) const {
 QString SelectionEngine::formatSignificant(double value, int digits) const {
     if (!(value > 0) || !std::isfinite(value))
         return QStringLiteral("-");
-    return NumberFormat::FormatGeneral(value, digits, 1, m_context.Separator);
+    return NumberFormat::formatGeneral(value, digits, m_context.Separator);
 }
 
 QString SelectionEngine::formatFixed(double value, int decimals) const {
@@ -85,21 +85,14 @@ QString SelectionEngine::formatFixed(double value, int decimals) const {
     return NumberFormat::formatFixed(value, decimals, m_context.Separator);
 }
 
-int SelectionEngine::capacityDigits(int parameter) const {
-    // Capacities in kW read well with 4 significant digits; in a small unit such as Btu/h they
-    // need 6, or the table shows exponents ("4.907E+4").
-    return m_context.Units.ParamUnit(parameter) == 1 ? 4 : 6;
-}
-
 QString SelectionEngine::cellText(ResultRow row, double value) const {
     switch (row) {
     case ResultRow::Capacity:
     case ResultRow::Capacity20:
     case ResultRow::EvaporatorCapacity:
     case ResultRow::CondenserCapacity:
-        return formatSignificant(value, capacityDigits(TUserParams::CapacityIndex));
     case ResultRow::PowerInput:
-        return formatSignificant(value, capacityDigits(TUserParams::PowerInputIndex));
+        return formatSignificant(value, 4);
     case ResultRow::Frequency:
         return formatFixed(value, 0);
     case ResultRow::Current:

@@ -147,7 +147,6 @@ public:
 private:
     void writeCells(int column, const RowValues& values);
     QString caption(int text) const;
-    int capacityDigits(int parameter) const;
     // A text of a result cell for a number in the user's units.
     QString cellText(ResultRow row, double value) const;
 

@@ -186,7 +186,7 @@ QString SelectionPrintout::deviation(const SnapshotColumn& column) const {
     QString unit = shownUnit(ShownInput::Selection);
     if (unit.isEmpty())
         unit = unitOfLabel(m_snapshot.RowLabels.value(row));
-    return joinUnit(NumberFormat::FormatGeneral(capacity - required, 4, 1, separator), unit);
+    return joinUnit(NumberFormat::formatGeneral(capacity - required, 4, separator), unit);
 }
 
 SelectionPrintout::Table SelectionPrintout::ResultTable() const {

@@ -181,14 +181,14 @@ void SelectionWindowBase::convertEdit(QLineEdit* edit, TUserParams& newUnits, TU
     writeEdit(edit,
               parameter == TUserParams::FrequencyIndex
                   ? NumberFormat::formatFixed(value, 0, m_context.decimalSeparator)
-                  : NumberFormat::FormatGeneral(value, precision, 1, m_context.decimalSeparator));
+                  : NumberFormat::formatGeneral(value, precision, m_context.decimalSeparator));
 }
 
 void SelectionWindowBase::ApplyUnits(TUserParams& newUnits, TUserParams& oldUnits) {
     const int temperature = TUserParams::TemperatureIndex;
     const int difference = TUserParams::TempDifferenceIndex;
     const int capacity = TUserParams::CapacityIndex;
-    convertEdit(edRefCap, newUnits, oldUnits, capacity, newUnits.ParamUnit(capacity) == 1 ? 4 : 6);
+    convertEdit(edRefCap, newUnits, oldUnits, capacity, 4);
     convertEdit(edFrequency, newUnits, oldUnits, TUserParams::FrequencyIndex, 0);
     convertEdit(edt0, newUnits, oldUnits, temperature, 4);
     convertEdit(edtC, newUnits, oldUnits, temperature, 4);

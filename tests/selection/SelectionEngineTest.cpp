@@ -268,8 +268,9 @@ TEST_F(Selection, NotesAndCompoundSet) {
     EXPECT_FALSE(engine().compound(in, v2).Visible);
 }
 
-// Guards against exponents in the table when the capacity unit is a small one.
-TEST_F(Selection, ImperialCapacitiesShowSixDigits) {
+// Guards against exponents and false precision in the table when the capacity unit is a small
+// one ("2,73E+4" or "27300" where four significant digits are meant).
+TEST_F(Selection, ImperialCapacitiesShowFourDigitsWithoutExponent) {
     SetImperialUnits(units, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx"));
     writeModels("R134a", {flatModel("A", 10, 8000)});
     SelectionInputs in = inputs();
@@ -279,7 +280,7 @@ TEST_F(Selection, ImperialCapacitiesShowSixDigits) {
     in.UsefulSuperheat = "12,6";
     in.RequiredCapacity = "27000";
     run(in);
-    EXPECT_EQ(engine().table().text(1, 1), "27297,1");
+    EXPECT_EQ(engine().table().text(1, 1), "27300");
     EXPECT_EQ(engine().table().label(1), QString::fromUtf8("Kälteleistung [Btu/h]"));
     EXPECT_EQ(engine().table().text(1, 4), "2,667"); // power input stays in kW
 }

@@ -34,7 +34,7 @@ TEST_F(ScrewWindow, OpensInEveryLanguageAndUnitSet) {
         EXPECT_EQ(window->cbNet->count(), 2);
         EXPECT_EQ(window->cbNet->itemText(0), "380-420V /3/ 50Hz");
         EXPECT_EQ(window->cbNet->itemText(1), "440-480V /3/ 60Hz");
-        EXPECT_EQ(window->edRefCap->text(), imperial ? "341214" : "100");
+        EXPECT_EQ(window->edRefCap->text(), imperial ? "341200" : "100");
         EXPECT_EQ(window->edFrequency->text(), "50");
         EXPECT_FALSE(window->edFrequency->isEnabled());
         EXPECT_FALSE(window->edFrequency->isHidden());
