@@ -1,5 +1,6 @@
 #include "cli/PictureCommand.h"
 
+#include "cli/OutputFiles.h"
 #include "pictures/PictureFiles.h"
 #include "platform/AtomicWrite.h"
 #include "platform/NumberFormat.h"
@@ -49,6 +50,10 @@ int runPictureCommand(const QStringList& args, CliContext& ctx) {
     }
     if (input.isEmpty() || output.isEmpty()) {
         ctx.err << usage();
+        return 2;
+    }
+    if (QString error; !CheckOutputFiles({{"--png", output}}, {ctx.programFolder}, error)) {
+        ctx.err << error.toStdString() << "\n";
         return 2;
     }
 
