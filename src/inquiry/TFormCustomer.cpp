@@ -243,6 +243,15 @@ void TFormCustomer::sBSaveClick() {
     // entry goes into the register as it is on disk, and the list shows all of it.
     int index = -1;
     writeRegister([&](CustomerRegister& customers) { index = customers.store(m_current); });
+    // Entries keep the text the list showed for them; appended ones (this window's and those
+    // saved elsewhere meanwhile) bring their names. When entries went away elsewhere, the list
+    // shows the register as it is.
+    const QStringList stored = m_register.names();
+    QStringList names = NameList();
+    if (names.size() > stored.size())
+        names = stored;
+    for (qsizetype i = names.size(); i < stored.size(); ++i)
+        names.append(stored[i]);
 
     edCustomer->hide();
     cbCustomer->show();
@@ -251,7 +260,7 @@ void TFormCustomer::sBSaveClick() {
     {
         const QSignalBlocker blocker(cbCustomer);
         cbCustomer->clear();
-        cbCustomer->addItems(m_register.names());
+        cbCustomer->addItems(names);
         cbCustomer->setCurrentIndex(index);
     }
     cbCustomerChange();
