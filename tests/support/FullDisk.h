@@ -26,7 +26,7 @@ public:
 
     // From here on no further byte fits (with the size limit: files stay at most `limit` bytes
     // long, enough for none of the test's outputs). Files written before stay as they are.
-    void fill(long long limit = 64);
+    void fill(long long limit = 16);
 
 private:
     TempDir m_dir;
