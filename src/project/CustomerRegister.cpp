@@ -3,6 +3,7 @@
 #include "platform/AtomicWrite.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "platform/RecordFileReader.h"
 
@@ -59,10 +60,12 @@ QByteArray CustomerRegister::serialize(const QList<CustomerRecord>& entries) {
 bool CustomerRegister::load(QString* error) {
     m_entries.clear();
     m_refused = false;
+    m_unreadable = false;
     if (m_fileName.isEmpty() || !FileSystem::exists(m_fileName))
         return true;
     QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    m_unreadable = !file.open(QIODevice::ReadOnly);
+    if (m_unreadable)
         return refuse(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_fileName),
                                                           file.errorString()));
     return load(file, error);
@@ -71,6 +74,7 @@ bool CustomerRegister::load(QString* error) {
 bool CustomerRegister::load(QIODevice& device, QString* error) {
     m_entries.clear();
     m_refused = false;
+    m_unreadable = false;
     const QString shown = QDir::toNativeSeparators(m_fileName);
     // Record by record, so that a failure in the middle keeps what came before it.
     RecordFileReader reader(CustomerRecord::Size, MaxEntries);
@@ -97,6 +101,7 @@ bool CustomerRegister::load(QIODevice& device, QString* error) {
     case RecordFileReader::Status::ReadFailed:
         break;
     }
+    m_unreadable = true;
     return refuse(error, QStringLiteral("%1: %2").arg(shown, reader.errorString()));
 }
 
@@ -172,4 +177,18 @@ bool CustomerRegister::save(QString* error) const {
 
     const AtomicWriteResult written = writeFileAtomically(m_fileName, serialize(m_entries));
     return written.ok() || refuse(error, written.message(m_fileName));
+}
+
+bool CustomerRegister::update(const std::function<void(CustomerRegister&)>& change,
+                              QString* error) {
+    if (m_fileName.isEmpty())
+        return refuse(error, QStringLiteral("No file name given for the customer register."));
+    const FileLock lock(m_fileName);
+    // A register whose last record is cut keeps the records before it, as when the window
+    // opened it; one that cannot be read at all is not replaced by the little known here.
+    QString loadError;
+    if (!load(&loadError) && m_unreadable)
+        return refuse(error, loadError);
+    change(*this);
+    return save(error);
 }
