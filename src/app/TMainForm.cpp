@@ -98,6 +98,8 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     m_saveForm = stored.saveForm;
     m_context.switches = stored.switches;
     m_context.maker = stored.maker;
+    m_recentProjects = RecentProjects::read(settings);
+    showRecentProjects();
 
     if (!FileSystem::exists(paths.unitsFile)) {
         messages.error(missingFileMessage(m_context.language, paths.unitsFile) + kMessageLineBreak +
