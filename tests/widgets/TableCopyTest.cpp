@@ -1,6 +1,6 @@
 // Tables on the clipboard: the result grid's copy keys and the two forms a table is copied in.
-#include "widgets/TImageGrid.h"
 #include "widgets/TableCopy.h"
+#include "widgets/TImageGrid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -49,10 +49,9 @@ TEST(TableCopy, CopyKeysOnTheGridCopyEveryModelWithTheRowCaptions) {
     EXPECT_TRUE(grid.hasFocus());
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
 
-    const TableRows expected = {
-        {"", "KH-1", "KH-2", "KH-3", "KH-4", "KH-5"},
-        {"Kälteleistung [kW]", "10,5", "20,5", "30,5", "40,5", "50,5"},
-        {"Leistungsaufnahme [kW]", "1,25", "2,25", "3,25", "4,25", "5,25"}};
+    const TableRows expected = {{"", "KH-1", "KH-2", "KH-3", "KH-4", "KH-5"},
+                                {"Kälteleistung [kW]", "10,5", "20,5", "30,5", "40,5", "50,5"},
+                                {"Leistungsaufnahme [kW]", "1,25", "2,25", "3,25", "4,25", "5,25"}};
     EXPECT_EQ(clipboardRows(), expected);
     const QString html = QGuiApplication::clipboard()->mimeData()->html();
     EXPECT_TRUE(html.contains(QStringLiteral("<th>KH-5</th>"))) << html.toStdString();
