@@ -136,10 +136,11 @@ TEST(SelectionRun, ProjectGivesBackTheRequestItWasSavedFrom) {
 
     EXPECT_EQ(ReadSelectionProject(QStringLiteral("/nonexistent.pfr"), base, read, error), 1);
     EXPECT_FALSE(error.isEmpty());
+    // No product family of this program: refused as a wrong input.
     dir.write("bad.pfr", std::string(4352, '\0'));
     EXPECT_EQ(ReadSelectionProject(QString::fromStdString(dir.file("bad.pfr").string()), base, read,
                                    error),
-              1);
+              2);
 }
 
 } // namespace
