@@ -258,10 +258,11 @@ TEST_F(InquiryTextTest, StoringWritesTheInquiryFieldsAtTheirOffsets) {
         EXPECT_EQ(stringAt(bytes, 2583), s.Selected.Model);
         EXPECT_DOUBLE_EQ(doubleAt(bytes, 2740), c.storedLiquid) << c.liquid;
         EXPECT_DOUBLE_EQ(doubleAt(bytes, 2760), c.storedAmbient) << c.liquid;
-        if (std::isnan(c.storedCond))
+        if (std::isnan(c.storedCond)) {
             EXPECT_TRUE(std::isnan(doubleAt(bytes, 2720))) << c.liquid;
-        else
+        } else {
             EXPECT_DOUBLE_EQ(doubleAt(bytes, 2720), c.storedCond) << c.liquid;
+        }
     }
 }
 

@@ -113,7 +113,7 @@ TEST(SelectionRun, ProjectGivesBackTheRequestItWasSavedFrom) {
                    request.Lang, QLatin1Char('.'));
     const QString file = QString::fromStdString(dir.file("p.pfr").string());
     QString error;
-    ASSERT_TRUE(WriteProjectFile(file, project.Record(), &error)) << error.toStdString();
+    ASSERT_TRUE(WriteProjectFile(file, project, &error)) << error.toStdString();
 
     // Read in another language: the supply is found by its text all the same.
     SelectionRequest base = demoRequest();
