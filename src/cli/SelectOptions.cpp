@@ -111,8 +111,8 @@ int ParseSelectOptions(const QStringList& args, const QString& programFolder, Se
     if (has("--economiser") || !fromProject)
         r.Economiser = has("--economiser");
     // Another list than the project's: its model is no longer expected there.
-    for (const char* list : {"--family", "--refrigerant", "--supply", "--medium", "--economiser",
-                             "--model"})
+    for (const char* list :
+         {"--family", "--refrigerant", "--supply", "--medium", "--economiser", "--model"})
         if (has(list))
             r.ProjectModel.clear();
 

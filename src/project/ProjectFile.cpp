@@ -91,9 +91,10 @@ bool ReadProjectFile(QIODevice& device, const QString& fileName, TCustomerSettin
     const auto bytes = readUpTo(device, ProjectRecord::Size);
     if (!bytes) {
         const QString reason = device.errorString();
-        return failRead(error, failure, unreadable, QStringLiteral("%1: %2").arg(
-                               shown, reason.isEmpty() ? QStringLiteral("the file could not be read")
-                                                       : reason));
+        return failRead(
+            error, failure, unreadable,
+            QStringLiteral("%1: %2").arg(
+                shown, reason.isEmpty() ? QStringLiteral("the file could not be read") : reason));
     }
     ProjectRecord record;
     if (!ProjectRecord::fromBytes(*bytes, record))
@@ -101,8 +102,8 @@ bool ReadProjectFile(QIODevice& device, const QString& fileName, TCustomerSettin
                         QStringLiteral("%1: the file is shorter than one project record "
                                        "(%2 of %3 bytes).")
                             .arg(shown)
-                               .arg(bytes->size())
-                               .arg(ProjectRecord::Size));
+                            .arg(bytes->size())
+                            .arg(ProjectRecord::Size));
     settings.Record() = std::move(record);
     settings.Trailer() = readTrailer(device);
     return true;

@@ -26,8 +26,8 @@ enum class ProjectReadFailure { None, Unreadable, TooShort };
 // the settings' trailer (every value absent when there is none); whatever else follows is
 // ignored. A missing, unreadable or too short file returns false with a description in
 // `error` (and the kind of failure in `failure`), and the settings are left as they were.
-bool ReadProjectFile(const QString& fileName, TCustomerSettings& settings,
-                     QString* error = nullptr, ProjectReadFailure* failure = nullptr);
+bool ReadProjectFile(const QString& fileName, TCustomerSettings& settings, QString* error = nullptr,
+                     ProjectReadFailure* failure = nullptr);
 
 // The same from a device; `fileName` only names the file in `error`. Reads no more than the
 // record and a trailer's header and capped payload.

@@ -136,7 +136,8 @@ int ReadSelectionProject(const QString& file, const SelectionRequest& base,
     r.Model = r.Inputs.SelectionMode == 1 ? s.Model : QString();
     r.ProjectModel = s.Model;
     // A project names the entries of the window's lists; one they do not have is refused.
-    const QStringList refrigerants = RefrigerantList(IniFile(ProgramPaths::inFolder(base.Folder).settingsFile));
+    const QStringList refrigerants =
+        RefrigerantList(IniFile(ProgramPaths::inFolder(base.Folder).settingsFile));
     if (!s.Inputs.Refrigerant.isEmpty() &&
         !refrigerants.contains(s.Inputs.Refrigerant, Qt::CaseInsensitive)) {
         error = file + QStringLiteral(": ") +

@@ -1,8 +1,8 @@
 // Guards against projects that reopened another selection: the cooling medium, the economiser
 // and the capacity asked for were lost, so a water-cooled unit came back air-cooled, a screw
 // with economiser without it, and the required capacity drifted with every save.
-#include "cli/SelectCommand.h"
 #include "TestConfig.h"
+#include "cli/SelectCommand.h"
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
 #include "support/TempDir.h"
@@ -48,29 +48,30 @@ struct Case {
 };
 
 const QStringList kHood = {"--family", "tc", "--refrigerant", "R404A", "--supply", "0"};
-const QStringList kScrew = {"--family", "sc", "--refrigerant", "R404A", "--supply",
-                            "0",        "--economiser"};
-const QStringList kUnit = {"--family", "cu",    "--refrigerant", "R404A",
-                           "--supply", "0",     "--medium",      "water"};
-const QStringList kCompressorSI = {"--t0", "-10", "--tc", "40", "--suction-temp", "0",
-                                   "--useful-superheat", "7", "--subcooling", "0"};
-const QStringList kCompressorImperial = {"--t0", "14", "--tc", "104", "--suction-temp", "32",
-                                         "--useful-superheat", "12.6", "--subcooling", "0"};
+const QStringList kScrew = {"--family", "sc", "--refrigerant", "R404A",
+                            "--supply", "0",  "--economiser"};
+const QStringList kUnit = {"--family", "cu", "--refrigerant", "R404A",
+                           "--supply", "0",  "--medium",      "water"};
+const QStringList kCompressorSI = {
+    "--t0", "-10",          "--tc", "40", "--suction-temp", "0", "--useful-superheat",
+    "7",    "--subcooling", "0"};
+const QStringList kCompressorImperial = {
+    "--t0", "14",           "--tc", "104", "--suction-temp", "32", "--useful-superheat",
+    "12.6", "--subcooling", "0"};
 
 const Case kCases[] = {
     {"hood compressor, 25 kW", kHood + kCompressorSI + QStringList{"--capacity", "25"},
-     kHood + kCompressorImperial + QStringList{"--capacity", "85303.5"} + QStringList{"--units",
-                                                                                      "imperial"},
+     kHood + kCompressorImperial + QStringList{"--capacity", "85303.5"} +
+         QStringList{"--units", "imperial"},
      "4KH10-48", std::nullopt, std::nullopt, 25},
     {"screw compressor with economiser", kScrew + kCompressorSI + QStringList{"--capacity", "60"},
      kScrew + kCompressorImperial + QStringList{"--capacity", "204728", "--units", "imperial"},
      "KSA 84 E", std::nullopt, true, 60},
     {"water-cooled unit at 27 °C",
-     kUnit + QStringList{"--t0", "-10", "--tc", "27", "--suction-temp", "20",
-                         "--useful-superheat", "7", "--capacity", "10"},
-     kUnit + QStringList{"--t0", "14", "--tc", "80.6", "--suction-temp", "68",
-                         "--useful-superheat", "12.6", "--capacity", "34121.4", "--units",
-                         "imperial"},
+     kUnit + QStringList{"--t0", "-10", "--tc", "27", "--suction-temp", "20", "--useful-superheat",
+                         "7", "--capacity", "10"},
+     kUnit + QStringList{"--t0", "14", "--tc", "80.6", "--suction-temp", "68", "--useful-superheat",
+                         "12.6", "--capacity", "34121.4", "--units", "imperial"},
      "2KH5-18/W", 1, std::nullopt, 10},
 };
 
@@ -82,8 +83,8 @@ TEST(ProjectRoundTrip, ReopenedProjectSelectsTheSameInBothUnitSets) {
         for (const bool imperial : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (imperial ? ", imperial" : ", SI"));
             const QString first = QString::fromStdString(dir.file("first").string());
-            const Answer direct = select((imperial ? c.imperial : c.si) +
-                                      QStringList{"--project-out", first});
+            const Answer direct =
+                select((imperial ? c.imperial : c.si) + QStringList{"--project-out", first});
             ASSERT_EQ(direct.status, 0) << direct.err;
             if (!imperial) {
                 EXPECT_EQ(direct.json["selected"].toString(), QString::fromUtf8(c.model));
@@ -105,7 +106,8 @@ TEST(ProjectRoundTrip, ReopenedProjectSelectsTheSameInBothUnitSets) {
                 const QString to = QString::fromStdString(dir.file(next).string());
                 const QStringList units =
                     imperial ? QStringList{"--units", "imperial"} : QStringList{};
-                const Answer again = select(QStringList{"--project", from, "--project-out", to} + units);
+                const Answer again =
+                    select(QStringList{"--project", from, "--project-out", to} + units);
                 ASSERT_EQ(again.status, 0) << again.err;
                 EXPECT_EQ(again.json["selected"], direct.json["selected"]);
                 EXPECT_EQ(again.json["deviation"], direct.json["deviation"]);

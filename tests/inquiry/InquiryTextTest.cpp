@@ -227,9 +227,10 @@ TEST_F(InquiryTextTest, StoringWritesTheInquiryFieldsAtTheirOffsets) {
     // A field that is no number keeps the stored value; condensing units store the last field
     // as ambient temperature and leave the condensing temperature alone (a unit without a
     // balance temperature has none).
-    const Case cases[] = {{ProductFamily::SeparatingHood, "38", 38, 0, 41},
-                          {ProductFamily::SeparatingHood, "kalt", 40, 0, 41},
-                          {ProductFamily::CondensingUnit, "33", 32, 33, TCustomerSettings::NoValue}};
+    const Case cases[] = {
+        {ProductFamily::SeparatingHood, "38", 38, 0, 41},
+        {ProductFamily::SeparatingHood, "kalt", 40, 0, 41},
+        {ProductFamily::CondensingUnit, "33", 32, 33, TCustomerSettings::NoValue}};
     for (const Case& c : cases) {
         const SelectionSnapshot s = kvtest::sampleSnapshot(c.family, Language::English());
         const auto project = projectOf(s);
