@@ -162,8 +162,6 @@ TEST_F(UnifiedCases, AnOutputOverAProgramFileOrAnotherOutputIsRefused) {
     const QList<Case> cases = {
         {"select --pdf data", runSelectCommand, model + QStringList{"--pdf", data},
          "--pdf " + data.toUtf8() + ": this is a file of the program"},
-        {"select --project-out units", runSelectCommand,
-         model + QStringList{"--project-out", units}, "this is a file of the program"},
         {"datasheet --pdf data", runDatasheetCommand,
          kInputs + QStringList{"--model", "4KH7-22", "--pdf", data},
          "this is a file of the program"},
@@ -175,7 +173,7 @@ TEST_F(UnifiedCases, AnOutputOverAProgramFileOrAnotherOutputIsRefused) {
         {"tender one file spelt twice", runTenderCommand,
          model + QStringList{"--txt", out, "--pdf", outAgain}, "--txt and --pdf name the same"},
         {"select --pdf and --project-out", runSelectCommand,
-         model + QStringList{"--pdf", out, "--project-out", outAgain},
+         model + QStringList{"--pdf", out + ".pfr", "--project-out", outAgain},
          "--pdf and --project-out name the same file"},
     };
     for (const Case& c : cases) {
@@ -183,7 +181,11 @@ TEST_F(UnifiedCases, AnOutputOverAProgramFileOrAnotherOutputIsRefused) {
         EXPECT_EQ(o.code, 2) << c.name << ": " << o.err;
         EXPECT_NE(o.err.find(c.said), std::string::npos) << c.name << ": " << o.err;
         EXPECT_FALSE(QFile::exists(out)) << c.name;
+        EXPECT_FALSE(QFile::exists(out + ".pfr")) << c.name;
     }
+    // A project is named as Save as names it, so it never lands on the units file.
+    EXPECT_EQ(run(runSelectCommand, model + QStringList{"--project-out", units}).code, 0);
+    EXPECT_TRUE(QFile::exists(units + ".pfr"));
     EXPECT_TRUE(kvtest::readAll(dir.file("kvn/TC404A.kvn")) == dataBefore);
     EXPECT_TRUE(kvtest::readAll(dir.file("UNITS31.xxx")) == unitsBefore);
     EXPECT_EQ(std::filesystem::status(dir.file("kvn/TC404A.kvn")).type(),
