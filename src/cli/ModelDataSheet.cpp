@@ -29,8 +29,8 @@ bool checkRange(const QString& option, const QString& value, QString& error) {
     return false;
 }
 
-// Where the model's own range at the starting step of 5 K gives more cells than the table
-// shows, the ranges not given on the command line take the smallest multiple of 5 K that fits.
+// Where the model's own ranges at the starting step of 5 K give more cells than the table shows,
+// both take the smallest multiple of 5 K that fits.
 // Returns the note for standard error, empty when the starting step fits.
 QString fitDefaultSteps(PerformancePage& page, const TableOptions& table, TUserParams& units) {
     PerformanceInputs& p = page.inputs();
@@ -42,19 +42,17 @@ QString fitDefaultSteps(PerformancePage& page, const TableOptions& table, TUserP
             PerformanceRange::read(p.TcStart, p.TcEnd, p.TcStep, kCommandSeparator);
         return static_cast<long long>(t0.Count) * tc.Count;
     };
-    const bool t0Free = table.t0Range.isEmpty(), tcFree = table.tcRange.isEmpty();
-    if ((!t0Free && !tcFree) || cells() <= MaxCells)
+    // A range of the user's own is kept as given, with its message when it is too long.
+    if (!table.t0Range.isEmpty() || !table.tcRange.isEmpty() || cells() <= MaxCells)
         return {};
     const PerformanceUnits convert(units);
     for (int multiple = 2; multiple <= 40; ++multiple) {
         const QString step = page.format(convert.differenceFromKelvin(5.0 * multiple), 4);
-        if (t0Free)
-            p.T0Step = step;
-        if (tcFree)
-            p.TcStep = step;
+        p.T0Step = step;
+        p.TcStep = step;
         if (cells() <= MaxCells)
-            return QStringLiteral("more than %1 cells at steps of 5 K: the table takes steps of "
-                                  "%2 K")
+            return QStringLiteral("the model's range gives more than %1 cells at steps of 5 K: "
+                                  "the table takes steps of %2 K")
                 .arg(MaxCells)
                 .arg(multiple * 5);
     }
