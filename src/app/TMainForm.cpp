@@ -90,6 +90,10 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     const IniFile settings(paths.settingsFile);
     if (!FileSystem::exists(paths.settingsFile))
         messages.error(missingFileMessage(m_context.language, paths.settingsFile));
+    else if (!settings.readError().isEmpty())
+        messages.error(
+            QStringLiteral("IO-") +
+            BuildMessage(m_context.language, 0, {QStringLiteral(" "), settings.readError()}));
 
     setProgramLanguage(Language(ProgramSettings::startLanguage(arguments, settings)));
     const StartupSettings stored = ProgramSettings::read(settings);

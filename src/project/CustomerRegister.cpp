@@ -3,6 +3,7 @@
 #include "platform/AtomicWrite.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "platform/BoundedRead.h"
 #include "platform/FileSystem.h"
 #include "platform/RecordFileReader.h"
 
@@ -58,19 +59,21 @@ QByteArray CustomerRegister::serialize(const QList<CustomerRecord>& entries) {
 
 bool CustomerRegister::load(QString* error) {
     m_entries.clear();
-    m_refused = false;
+    m_refusal.clear();
     if (m_fileName.isEmpty() || !FileSystem::exists(m_fileName))
         return true;
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_fileName),
-                                                          file.errorString()));
+    // A register that cannot be read (a FIFO, a device, no permission) is never replaced by
+    // the little that is known.
+    QFile file;
+    if (!BoundedRead::open(file, m_fileName, &m_refusal))
+        return refuse(
+            error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_fileName), m_refusal));
     return load(file, error);
 }
 
 bool CustomerRegister::load(QIODevice& device, QString* error) {
     m_entries.clear();
-    m_refused = false;
+    m_refusal.clear();
     const QString shown = QDir::toNativeSeparators(m_fileName);
     // Record by record, so that a failure in the middle keeps what came before it.
     RecordFileReader reader(CustomerRecord::Size, MaxEntries);
@@ -89,7 +92,7 @@ bool CustomerRegister::load(QIODevice& device, QString* error) {
                                  .arg(CustomerRecord::Size));
     case RecordFileReader::Status::TooLarge:
         m_entries.clear();
-        m_refused = true;
+        m_refusal = QStringLiteral("the file holds more than %1 customers").arg(MaxEntries);
         return refuse(error, QStringLiteral("%1: the file holds more than %2 customers; it was "
                                             "not read and will not be replaced.")
                                  .arg(shown)
@@ -157,11 +160,8 @@ bool CustomerRegister::save(QString* error) const {
             error,
             AtomicWriteResult{AtomicWriteResult::Status::ReadOnly, QString()}.message(m_fileName));
     // Nor may a file that was too large to be read be replaced by the little that is known.
-    if (m_refused)
-        return refuse(error, QStringLiteral("%1: the file holds more than %2 customers; it is "
-                                            "left as it is.")
-                                 .arg(shown)
-                                 .arg(MaxEntries));
+    if (!m_refusal.isEmpty())
+        return refuse(error, QStringLiteral("%1: %2; it is left as it is.").arg(shown, m_refusal));
 
     if (m_entries.isEmpty()) {
         QFile file(m_fileName);

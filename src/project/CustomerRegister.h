@@ -27,8 +27,9 @@ public:
     // Reads the register file; no file is an empty register. A file that cannot be read to the
     // end keeps the whole records before the failure (a partly written last record is dropped)
     // and returns false with a description in `error`.
-    // A file of more than MaxEntries records is refused: the register stays empty, load returns
-    // false, and save() leaves the file alone.
+    // A file of more than MaxEntries records, or one that cannot be opened (not a regular
+    // file, no permission), is refused: the register stays empty, load returns false, and
+    // save() leaves the file alone.
     bool load(QString* error = nullptr);
     // The same from a device; fileName() names the file in `error`.
     bool load(QIODevice& device, QString* error = nullptr);
@@ -61,5 +62,6 @@ public:
 private:
     QString m_fileName;
     QList<CustomerRecord> m_entries;
-    bool m_refused = false; // the file was too large to be read
+    // Why the file was not read (too large, not a regular file); such a file is never replaced.
+    QString m_refusal;
 };

@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 
 #include "platform/AtomicWrite.h"
+#include "platform/BoundedRead.h"
 #include "platform/RecordFileReader.h"
 #include "project/ProjectRecord.h"
 #include "project/TCustomerSettings.h"
@@ -45,8 +46,9 @@ bool ReadProjectFile(QIODevice& device, const QString& fileName, TCustomerSettin
 
 bool ReadProjectFile(const QString& fileName, TCustomerSettings& settings, QString* error) {
     const QString shown = QDir::toNativeSeparators(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("%1: %2").arg(shown, file.errorString()));
+    QFile file;
+    QString reason;
+    if (!BoundedRead::open(file, fileName, &reason))
+        return fail(error, QStringLiteral("%1: %2").arg(shown, reason));
     return ReadProjectFile(file, fileName, settings, error);
 }
