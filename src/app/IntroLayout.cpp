@@ -2,6 +2,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace IntroLayout {
@@ -107,6 +109,22 @@ Items LoadItems(Language language) {
     }
     items[14].hotkey = QLatin1Char('?');
     return items;
+}
+
+void FitPanelHeading(Items& items, const std::function<int(int item)>& width) {
+    Item& heading = items[5];
+    if (heading.text.isEmpty())
+        return;
+    const int left = Panel.left() + PanelPadding;
+    const int right = Panel.left() + Panel.width() - PanelPadding;
+    while (heading.fontSize > 6 && width(5) > right - left)
+        --heading.fontSize;
+    const int x = std::min(heading.position.x(), right - width(5));
+    heading.position.setX(std::max(x, left));
+}
+
+QRect LanguageBullet(int item) {
+    return QRect(442, 171 + item * 30, 8, 8);
 }
 
 QList<QPoint> WindowPolygon(int width, int height) {

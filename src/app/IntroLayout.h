@@ -51,8 +51,19 @@ struct Area {
 // Index 1 to 11 is the action type; index 0 is unused.
 using Areas = std::array<Area, TypeCount + 1>;
 
+// The panel of languages and contacts on the right of the start picture, and the room its
+// texts keep from its border.
+constexpr QRect Panel(427, 105, 170, 260);
+constexpr int PanelPadding = 6;
+
 // The items of the screen in `language`, texts from the text table.
 Items LoadItems(Language language);
+// Keeps the panel's heading inside the panel: a text too long for its place moves left and,
+// if it is still too wide, is painted smaller. `width(i)` is item i's painted width at its
+// current font size.
+void FitPanelHeading(Items& items, const std::function<int(int item)>& width);
+// Where the bullet of a language item is drawn (items 0 to 2); the chosen one is filled.
+QRect LanguageBullet(int item);
 // Splits a text at its first "&": the painted text, the hotkey and its position.
 Item ParseItemText(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "app/IntroPictures.h"
 
+#include "app/IntroLayout.h"
 #include "pictures/ProductPictures.h"
 
 #include <QLinearGradient>
@@ -89,17 +90,16 @@ QPixmap startPicture(QSize size) {
     // The panel of languages and contacts on the right.
     p.setPen(QPen(QColor(0, 115, 198, 90), 1.0));
     p.setBrush(Panel);
-    p.drawRoundedRect(QRectF(426.5, 104.5, 170, 260), 10, 10);
+    // Half a pixel in: the one-pixel border lies on whole pixels.
+    p.drawRoundedRect(QRectF(IntroLayout::Panel).translated(-0.5, -0.5), 10, 10);
     p.setPen(QPen(QColor(0, 115, 198, 70), 1.0));
     p.drawLine(QPointF(440, 150), QPointF(584, 150));
     p.drawLine(QPointF(440, 260), QPointF(584, 260));
-    // Flag-like colour marks beside the language items.
-    const QColor marks[3] = {QColor(40, 40, 40), QColor(30, 60, 150), QColor(40, 80, 200)};
-    for (int i = 0; i < 3; ++i) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(marks[i]);
-        p.drawEllipse(QRectF(442, 171 + i * 30, 8, 8));
-    }
+    // Rings beside the language items; the screen fills the one of its language.
+    p.setPen(QPen(QColor(0, 115, 198, 160), 1.0));
+    p.setBrush(Qt::white);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QRectF(IntroLayout::LanguageBullet(i)));
 
     // The help mark: a round button with a "?" at the bottom right (the hot area is 27 x 32).
     const QRectF help(556, 373, 24, 24);

@@ -94,6 +94,7 @@ void TIntro::SetTexts() {
     if (m_context.help)
         m_context.help->SelectHelpFile(m_context.paths.programFolder, m_context.language);
     m_items = IntroLayout::LoadItems(m_context.language);
+    IntroLayout::FitPanelHeading(m_items, [this](int i) { return textExtent(m_items[i]).width(); });
     PaintItems(true);
 
     QFont title(QStringLiteral("Arial"));
@@ -111,6 +112,14 @@ void TIntro::PaintItems(bool colour) {
     m_back = m_background;
     if (colour) {
         QPainter p(&m_back);
+        p.setRenderHint(QPainter::Antialiasing);
+        // The bullet of the language the screen speaks is filled.
+        const int language = m_context.language.index() - 1;
+        if (language >= 0 && language < 3) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Background);
+            p.drawEllipse(IntroLayout::LanguageBullet(language));
+        }
         p.setRenderHint(QPainter::TextAntialiasing);
         for (int i = 0; i < IntroLayout::ItemCount; ++i) {
             const IntroLayout::Item& item = m_items[i];

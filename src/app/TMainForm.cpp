@@ -275,16 +275,17 @@ StoredGeometry TMainForm::currentGeometry() const {
 }
 
 void TMainForm::growForChild(const QWidget* child) {
-    // Only the first window of a run, and only when the user has no place of his own.
-    if (m_geometryStored || m_grownForChild || !child)
+    // Only the first window of a run; a place of the user's only when it is much too small.
+    if (m_grownForChild || !child)
         return;
     m_grownForChild = true;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     const QRect screen = screenGeometry();
-    const QSize wanted =
-        GrowToFit(size(), m_mdiArea->viewport()->size(),
-                  child->sizeHint().expandedTo(child->minimumSizeHint()), screen.size());
+    const QSize childHint = child->sizeHint().expandedTo(child->minimumSizeHint());
+    const QSize area = m_mdiArea->viewport()->size();
+    const QSize wanted = m_geometryStored ? GrowStoredToFit(size(), area, childHint, screen.size())
+                                          : GrowToFit(size(), area, childHint, screen.size());
     if (wanted == size())
         return;
     resize(wanted);

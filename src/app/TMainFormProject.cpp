@@ -139,7 +139,8 @@ void TMainForm::OpenProject(const QString& fileName) {
     window->SetProject(std::move(settings));
     window->RestoreProject();
     window->Calculate();
-    window->widget()->setWindowTitle(window->BaseTitle() + QStringLiteral(" / ") + shortName);
+    window->SetTitleProject(shortName);
+    window->RefreshTitle();
     if (QLabel* caption = window->InputCaptionLabel()) {
         caption->setText(shortName);
         QPalette palette = caption->palette();

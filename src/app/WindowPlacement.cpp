@@ -17,7 +17,8 @@ WindowPlacement PlaceMainWindow(QSize screen, const StoredGeometry& stored) {
         placement.maximised = true;
         return placement;
     }
-    int width = std::max(stored.width, 600);
+    // A window stored wider than this screen (from further left) is kept on it.
+    int width = std::min(std::max(stored.width, 600), w);
     int height = std::max(std::min(stored.height, h), 480);
     int left = std::max(std::min(stored.left, w - width), 0);
     int top = std::max(std::min(stored.top, h - height), 0);
@@ -38,4 +39,12 @@ WindowPlacement PlaceFirstWindow(QSize screen, QSize wanted) {
 QSize GrowToFit(QSize window, QSize area, QSize childHint, QSize screen) {
     const QSize missing = (childHint - area).expandedTo(QSize(0, 0));
     return (window + missing).boundedTo(screen).expandedTo(window);
+}
+
+QSize GrowStoredToFit(QSize window, QSize area, QSize childHint, QSize screen) {
+    const bool muchTooNarrow = area.width() * 4 < childHint.width() * 3;
+    const bool muchTooLow = area.height() * 4 < childHint.height() * 3;
+    if (!muchTooNarrow && !muchTooLow)
+        return window;
+    return GrowToFit(window, area, childHint, screen);
 }

@@ -108,7 +108,11 @@ void SelectionWindowBase::RefreshTitle() {
     if (m_baseTitle.isEmpty())
         m_baseTitle = QString::fromUtf8(traits.BuiltInName);
     m_baseTitle += QLatin1Char(' ') + QString::number(m_windowNumber);
+    // Base title, the project opened into the window, the chosen model: every refresh shows
+    // all three, whatever made it.
     QString title = m_baseTitle;
+    if (!m_titleProject.isEmpty())
+        title += QStringLiteral(" / ") + m_titleProject;
     if (!m_view.SelectedModelName.isEmpty())
         title += QStringLiteral(": ") + m_view.SelectedModelName;
     setWindowTitle(title);
@@ -157,6 +161,8 @@ void SelectionWindowBase::ApplyTexts() {
     applyFamilyTexts();
 
     buildSupplyList();
+    // French captions are the longest: the table uses a smaller font for them.
+    grid->SetGridFontSize(m_context.language == Language::French() ? 9 : 10);
     m_engine.setLanguage(m_context.language);
     showTable();
     RefreshCompoundPanel();
@@ -218,6 +224,7 @@ void SelectionWindowBase::ApplyUnits(TUserParams& newUnits, TUserParams& oldUnit
         showSelectionLabels();
     }
     RefreshCompoundPanel();
+    RefreshTitle();
     // Unit labels change the width the inputs need.
     fitInputColumn();
 }
@@ -312,7 +319,7 @@ void SelectionWindowBase::ToggleInputLock() {
         cbCompressor->setEnabled(rgSelect->ItemIndex() == 1);
         lbInputCapt->setText(StripAmpersands(text(TextId::Input)));
         lbInputCapt->setStyleSheet(QString());
-        setWindowTitle(m_baseTitle);
+        RefreshTitle();
         lbInputCapt->setPalette(QPalette());
     }
     updateFrequencyControls();

@@ -17,7 +17,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QGridLayout;
 class QPushButton;
+class QResizeEvent;
 class QScrollArea;
+class QShowEvent;
 class QSplitter;
 class QStatusBar;
 class QToolButton;
@@ -72,6 +74,7 @@ public:
     QString ProjectFileName() const override { return m_projectFileName; }
     void SetProjectFileName(const QString& fileName) override { m_projectFileName = fileName; }
     QString BaseTitle() const override { return m_baseTitle; }
+    void SetTitleProject(const QString& fileName) override { m_titleProject = fileName; }
     QLabel* InputCaptionLabel() override { return lbInputCapt; }
 
     int WindowNumber() const { return m_windowNumber; }
@@ -177,6 +180,9 @@ public slots:
     void sbTenderClick();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
     // The creation of the window: controls, texts, units, the first load and calculation.
     void FormCreate();
 
@@ -231,6 +237,9 @@ private:
     void connectControls();
     void addSpin(SpinButton* spin, QLineEdit* edit);
     void fitInputColumn();
+    // Shares the width among the columns (ColumnShare.h); `always` also overrides a share the
+    // user dragged.
+    void shareWidth(bool always);
 
     // Reactions to input (SelectionWindowBaseInputs.cpp).
     // Validates the inputs, shows the messages and enables Calculate; true when they are valid.
@@ -260,6 +269,7 @@ private:
     int m_windowNumber = 0;
     QString m_title;
     QString m_baseTitle;
+    QString m_titleProject;
     QStringList m_supplyList;
     QStringList m_messageLines;
     SelectionView m_view;
@@ -276,4 +286,6 @@ private:
     QGridLayout* m_selectionLabels = nullptr;
     QWidget* m_inputColumn = nullptr;
     QScrollArea* m_inputScroll = nullptr;
+    QScrollArea* m_resultScroll = nullptr;
+    bool m_userShare = false;
 };

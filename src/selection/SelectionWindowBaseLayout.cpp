@@ -1,6 +1,7 @@
 // The controls of a selection window and where they sit: commands on the left, inputs in
 // the middle, the result on the right, separated by movable splitters.
 #include "platform/NumberFormat.h"
+#include "selection/ColumnShare.h"
 #include "selection/RadioGroup.h"
 #include "selection/SelectionWindowBase.h"
 #include "selection/SpinButton.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -33,6 +35,61 @@ QFont boldFont(QFont font) {
     return font;
 }
 
+// The result table in a strip of its own: as high as the table, its horizontal scroll bar
+// right beneath the last row, and narrow enough for a small window, where it scrolls.
+class TableScroll : public QScrollArea {
+public:
+    explicit TableScroll(TImageGrid* table, QWidget* parent) : QScrollArea(parent), m_table(table) {
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setWidget(table);
+        // The table tells of a new size by asking its parent, the viewport, for a new layout.
+        viewport()->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override {
+        const QSize table = m_table->sizeHint();
+        return {table.width(), heightFor(table.width() > viewport()->width())};
+    }
+    QSize minimumSizeHint() const override {
+        const int firstRoom = m_table->ColWidth(0) + m_table->ColWidth(1);
+        return {std::min(firstRoom, m_table->sizeHint().width()),
+                heightFor(m_table->sizeHint().width() > width())};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == viewport() && event->type() == QEvent::LayoutRequest)
+            fit();
+        return QScrollArea::eventFilter(watched, event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        // Whether the scroll bar shows depends on the width: the height follows it.
+        if (event->oldSize().width() != event->size().width())
+            updateGeometry();
+    }
+    void showEvent(QShowEvent* event) override {
+        fit();
+        QScrollArea::showEvent(event);
+    }
+
+private:
+    int heightFor(bool scrolls) const {
+        return m_table->sizeHint().height() +
+               (scrolls ? horizontalScrollBar()->sizeHint().height() : 0);
+    }
+    void fit() {
+        if (m_table->size() != m_table->sizeHint())
+            m_table->resize(m_table->sizeHint());
+        updateGeometry();
+    }
+
+    TImageGrid* m_table;
+};
+
 } // namespace
 
 void SelectionWindowBase::createControls() {
@@ -44,6 +101,7 @@ void SelectionWindowBase::createControls() {
     splitter->setStretchFactor(1, 0);
     splitter->setStretchFactor(2, 1);
     splitter->setChildrenCollapsible(false);
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { m_userShare = true; });
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
@@ -230,7 +288,7 @@ QWidget* SelectionWindowBase::createInputColumn() {
     scroll->setWidget(column);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_inputColumn = column;
     m_inputScroll = scroll;
     return scroll;
@@ -239,17 +297,48 @@ QWidget* SelectionWindowBase::createInputColumn() {
 void SelectionWindowBase::fitInputColumn() {
     // The captions of the language decide how wide the inputs are; they are never clipped.
     m_inputColumn->adjustSize();
+    // Never wider than the inputs need: spare room belongs to the result table. A scroll bar's
+    // width is added only while the column is too short for its inputs.
+    const QSize need = m_inputColumn->sizeHint();
+    const bool scrolls = m_inputScroll->isVisible() && need.height() > m_inputScroll->height();
     const int width =
-        m_inputColumn->sizeHint().width() + m_inputScroll->verticalScrollBar()->sizeHint().width();
-    // Exactly as wide as the inputs need: spare room belongs to the result table.
-    m_inputScroll->setMinimumWidth(width);
+        need.width() + (scrolls ? m_inputScroll->verticalScrollBar()->sizeHint().width() : 0);
+    m_inputScroll->setMinimumWidth(std::min(width, InputScrollMinimum));
     m_inputScroll->setMaximumWidth(width);
-    QList<int> sizes = splitter->sizes();
-    if (splitter->isVisible() && sizes.size() == 3 && sizes[1] < width) {
-        sizes[2] = std::max(0, sizes[2] - (width - sizes[1]));
-        sizes[1] = width;
-        splitter->setSizes(sizes);
-    }
+    shareWidth(false);
+}
+
+void SelectionWindowBase::shareWidth(bool always) {
+    // A share the user dragged stays until the window is resized.
+    if (always)
+        m_userShare = false;
+    const QList<int> sizes = splitter->sizes();
+    if (m_userShare || sizes.size() != 3)
+        return;
+    const int total = sizes[0] + sizes[1] + sizes[2];
+    if (total <= 0)
+        return;
+    const int firstRoom = grid->ColWidth(0) + grid->ColWidth(1);
+    const int resultMargins = 16 + m_resultScroll->verticalScrollBar()->sizeHint().width();
+    const ColumnShare share =
+        ShareColumns(total, splitter->widget(0)->sizeHint().width(), m_inputScroll->maximumWidth(),
+                     firstRoom + resultMargins);
+    const QList<int> wanted{share.commands, share.inputs, share.result};
+    if (wanted != sizes)
+        splitter->setSizes(wanted);
+}
+
+void SelectionWindowBase::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_userShare = false;
+    fitInputColumn();
+    shareWidth(true);
+}
+
+void SelectionWindowBase::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitInputColumn();
+    shareWidth(true);
 }
 
 QWidget* SelectionWindowBase::createResultColumn() {
@@ -284,7 +373,7 @@ QWidget* SelectionWindowBase::createResultColumn() {
     grid->SetMarkColor(TImageGrid::colorFromBgr(0x008000));
     grid->SetHeaderRowColor(TImageGrid::colorFromBgr(0xDEBAB1));
     grid->SetLabelColumnColor(TImageGrid::colorFromBgr(0xDEBAB1));
-    layout->addWidget(grid, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(new TableScroll(grid, area));
 
     auto* labels = new QGridLayout;
     m_selectionLabels = labels;
@@ -299,6 +388,8 @@ QWidget* SelectionWindowBase::createResultColumn() {
     lbDevVal = new QLabel(area);
     lbNetCapt2 = new QLabel(area);
     lbNet = new QLabel(area);
+    // A long supply text wraps rather than widening the result beyond a small window.
+    lbNet->setWordWrap(true);
     lbLimitCheck = new QLabel(area);
     lbtoCheck = new QLabel(area);
     lbtcCheck = new QLabel(area);
@@ -325,6 +416,7 @@ QWidget* SelectionWindowBase::createResultColumn() {
     scroll->setWidget(area);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    m_resultScroll = scroll;
 
     moMessage = new QPlainTextEdit;
     moMessage->setReadOnly(true);

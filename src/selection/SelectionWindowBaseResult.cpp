@@ -91,8 +91,11 @@ void SelectionWindowBase::showTable() {
     for (int c = 1; c <= t.lastColumn(); ++c)
         for (int r = 0; r < t.rowCount(); ++r)
             grid->SetCell(c, r, t.text(c, r));
-    if (!m_busy)
+    if (!m_busy) {
         grid->Repaint();
+        // New texts may need a wider first model column.
+        shareWidth(false);
+    }
 }
 
 void SelectionWindowBase::showValidation(const ValidationResult& v) {

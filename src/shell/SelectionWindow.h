@@ -52,6 +52,9 @@ public:
     virtual QString ProjectFileName() const = 0;
     virtual void SetProjectFileName(const QString& fileName) = 0;
     virtual QString BaseTitle() const = 0;
+    // The project file (name without folder) the title shows after the base title; empty for
+    // none. RefreshTitle shows it.
+    virtual void SetTitleProject(const QString& fileName) = 0;
     // The caption above the inputs, which shows the project file's name after opening.
     virtual QLabel* InputCaptionLabel() = 0;
 };

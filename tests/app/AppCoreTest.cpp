@@ -51,12 +51,37 @@ TEST(PlaceMainWindow, FollowsTheScreenRules) {
         // Negative places come back to the edge.
         {{1280, 1024}, {-40, -30, 800, 600}, false, {0, 0, 800, 600}},
         {{1920, 1080}, {200, 100, 1000, 700}, false, {200, 100, 1000, 700}},
+        // Guards against a stored window wider than the screen: it is kept on it.
+        {{1280, 1024}, {-300, 0, 1500, 700}, false, {0, 0, 1280, 700}},
     };
     for (const Case& c : cases) {
         const WindowPlacement p = PlaceMainWindow(c.screen, c.stored);
         EXPECT_EQ(p.maximised, c.maximised) << c.screen.width() << " " << c.stored.left;
         EXPECT_EQ(p.restored, c.restored) << c.screen.width() << " " << c.stored.left;
     }
+}
+
+// Guards against a place stored on a small screen cramping the first selection window on a
+// larger one: much too small grows (at most to the screen), a little too small stays.
+TEST(GrowStoredToFit, GrowsOnlyAWindowMuchTooSmallForItsChild) {
+    struct Case {
+        QSize window, area, child, screen, expected;
+    };
+    const Case cases[] = {
+        // Stored at 800 x 600, the child needs 1150 x 760 on a 1920 x 1080 screen.
+        {{800, 600}, {780, 500}, {1150, 760}, {1920, 1080}, {1170, 860}},
+        // Only the height falls short by more than a quarter.
+        {{1200, 500}, {1180, 400}, {1150, 760}, {1920, 1080}, {1200, 860}},
+        // Never beyond the screen.
+        {{800, 600}, {780, 500}, {1150, 760}, {1024, 768}, {1024, 768}},
+        // A little too small is the user's choice.
+        {{1100, 800}, {1080, 700}, {1150, 760}, {1920, 1080}, {1100, 800}},
+        // Large enough already.
+        {{1600, 1000}, {1580, 900}, {1150, 760}, {1920, 1080}, {1600, 1000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GrowStoredToFit(c.window, c.area, c.child, c.screen), c.expected)
+            << c.window.width() << "x" << c.window.height() << " on " << c.screen.width();
 }
 
 TEST(ProgramSettings, LanguageComesFromTheArgumentOrTheSettings) {

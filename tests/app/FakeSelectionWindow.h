@@ -28,7 +28,10 @@ public:
         title = t;
         windowNumber = number;
     }
-    void RefreshTitle() override { setWindowTitle(title); }
+    void RefreshTitle() override {
+        setWindowTitle(titleProject.isEmpty() ? title
+                                              : title + QStringLiteral(" / ") + titleProject);
+    }
     void ApplyTexts() override { ++textsApplied; }
     void ApplyUnits(TUserParams& newUnits, TUserParams& oldUnits) override {
         ++unitsApplied;
@@ -71,6 +74,7 @@ public:
     QString ProjectFileName() const override { return projectFileName; }
     void SetProjectFileName(const QString& fileName) override { projectFileName = fileName; }
     QString BaseTitle() const override { return title; }
+    void SetTitleProject(const QString& fileName) override { titleProject = fileName; }
     QLabel* InputCaptionLabel() override { return &inputCaption; }
 
     QString title;
@@ -90,6 +94,7 @@ public:
     int calculated = 0;
     bool inputsLocked = false;
     QString projectFileName;
+    QString titleProject;
     QLabel inputCaption{this};
 
 private:

@@ -46,7 +46,7 @@ TEST(FamilyTraits, EachFamilyAnswersAsItsWindowWorks) {
             const QStringList supplies = SupplyList(c.family, l).mid(t.FirstSupplyEntry);
             ASSERT_FALSE(supplies.isEmpty());
             if (t.LetterSupplies)
-                EXPECT_EQ(supplies.first(), StripAmpersands(l.text(400)));
+                EXPECT_EQ(supplies.first(), StripAmpersands(l.text(TextId::SupplyZ)));
             else
                 EXPECT_EQ(supplies, SupplyList(c.family, l));
         }
@@ -59,9 +59,9 @@ TEST(FamilyTraits, StoredNumbersNameTheFamiliesAndNothingElse) {
         ASSERT_NE(traitsOfNumber(ProductFamilyNumber(family)), nullptr);
         EXPECT_EQ(traitsOfNumber(ProductFamilyNumber(family))->Family, family);
     }
-    for (const int number : {0, 4, -1, 0x7fffffff}) {
-        EXPECT_FALSE(ProductFamilyFromNumber(number).has_value()) << number;
-        EXPECT_EQ(traitsOfNumber(number), nullptr) << number;
+    for (const int stored : {0, 4, -1, 0x7fffffff}) {
+        EXPECT_FALSE(ProductFamilyFromNumber(stored).has_value()) << stored;
+        EXPECT_EQ(traitsOfNumber(stored), nullptr) << stored;
     }
 }
 

@@ -453,3 +453,33 @@ TEST_F(HoodWindow, NarrowWindowScrollsTheTableInsteadOfCuttingIt) {
     QApplication::processEvents();
     EXPECT_LE(window->splitter->sizes().at(1), inputs->sizeHint().width() + 40);
 }
+
+// Guards against a title that forgot the project after a language change or "Aktivieren" and
+// the model after a unit change.
+TEST_F(HoodWindow, TitleKeepsProjectAndModelThroughTextsUnitsAndUnlocking) {
+    open();
+    choose(window->cbRefrigerant, 1);
+    designConditions();
+    byCapacity("10");
+    ASSERT_EQ(window->SelectedModelName(), "B");
+    window->SetTitleProject("Kühlhaus.pfr");
+    window->RefreshTitle();
+    const QString german = window->BaseTitle() + " / Kühlhaus.pfr: B";
+    EXPECT_EQ(window->windowTitle(), german);
+
+    context.language = Language::English();
+    window->ApplyTexts();
+    EXPECT_NE(window->BaseTitle() + " / Kühlhaus.pfr: B", german);
+    EXPECT_EQ(window->windowTitle(), window->BaseTitle() + " / Kühlhaus.pfr: B");
+
+    std::unique_ptr<TUserParams> old;
+    SetSIUnits(old, context.paths.unitsFile);
+    SetImperialUnits(context.userUnits, context.paths.unitsFile);
+    window->ApplyUnits(*context.userUnits, *old);
+    EXPECT_EQ(window->windowTitle(), window->BaseTitle() + " / Kühlhaus.pfr: B");
+
+    // Locked as after opening, then "Aktivieren".
+    window->ToggleInputLock();
+    window->ToggleInputLock();
+    EXPECT_EQ(window->windowTitle(), window->BaseTitle() + " / Kühlhaus.pfr: B");
+}
