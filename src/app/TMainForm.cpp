@@ -103,7 +103,8 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     m_context.switches = stored.switches;
     m_context.maker = stored.maker;
 
-    if (!FileSystem::exists(paths.unitsFile)) {
+    // A units file without every quantity is as good as none.
+    if (!FileSystem::exists(paths.unitsFile) || !UnitsFileIsComplete(paths.unitsFile)) {
         messages.error(missingFileMessage(m_context.language, paths.unitsFile) + kMessageLineBreak +
                        BuildMessage(m_context.language, 5, {QStringLiteral("! ")}));
         m_startAction = -1;
