@@ -97,8 +97,13 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
         return code;
     }
     SelectionRun run(o.request);
-    if (const int code = RunSelection(run, ctx.err); code != 0)
+    if (const int code = RunSelection(run, ctx.err); code != 0) {
+        // Refused inputs are printed as the window prints them; the status stays the refusal.
+        if (code == 2 && run.refusedWithSnapshot() && print.wanted() &&
+            WriteSelectionPdf(run.snapshot(), print, o.request.Folder, error) != 0)
+            ctx.err << error.toStdString() << "\n";
         return code;
+    }
     const SelectionEngine& engine = run.engine();
     const SelectionView& view = run.view();
     const CompoundView& compound = run.compound();

@@ -93,6 +93,11 @@ int SelectionRun::run() {
     }
     if (!engine.calculate(in) && !(r.AllowNoModels && m_noModels)) {
         m_errors << engine.messageLines();
+        // The window still prints such a selection: its inputs, the emptied table and the
+        // validation messages.
+        m_view = engine.tableView();
+        m_snapshot = MakeSnapshot(engine, in, m_view, m_compound, engine.messageLines(), false);
+        m_refusedSnapshot = true;
         return 2;
     }
     m_view = engine.showSelection(in);

@@ -64,6 +64,9 @@ public:
     const CompoundView& compound() const { return m_compound; }
     const QStringList& notes() const { return m_notes; }
     const SelectionSnapshot& snapshot() const { return m_snapshot; }
+    // A run the validation refused (status 2) still has the snapshot of what the window shows
+    // then, which it prints.
+    bool refusedWithSnapshot() const { return m_refusedSnapshot; }
     bool noModels() const { return m_noModels; }
 
 private:
@@ -79,6 +82,7 @@ private:
     QStringList m_notes;
     SelectionSnapshot m_snapshot;
     bool m_noModels = false;
+    bool m_refusedSnapshot = false;
 };
 
 // The unit set of a request, read from the program folder's units definition file; empty (with

@@ -252,6 +252,7 @@ private:
     void showTable();
     void showValidation(const ValidationResult& result);
     void showSelectionLabels();
+    void showColumns();
     void showNotes();
     void setMessageLines(const QStringList& lines);
     void showReadFailure(const LoadOutcome& outcome);

@@ -184,8 +184,8 @@ void SelectionWindowBase::InputChange() {
         return;
     }
     // The emptied table selects nothing: no selection, deviation or compound set stays shown
-    // from inputs that no longer hold.
-    m_view = SelectionView();
+    // from inputs that no longer hold; the table keeps its shown and marked columns.
+    m_view = m_engine.tableView();
     showSelectionLabels();
     RefreshCompoundPanel();
     RefreshTitle();
