@@ -2,6 +2,7 @@
 
 #include "cli/CommandText.h"
 #include "cli/ModelDataSheet.h"
+#include "cli/OutputFiles.h"
 #include "cli/PrintOptions.h"
 #include "datasheet/DataSheetDocument.h"
 #include "datasheet/DataSheetPrintout.h"
@@ -87,6 +88,10 @@ int runDatasheetCommand(const QStringList& given, CliContext& ctx) {
     if (code != 0) {
         ctx.err << error.toStdString() << "\n";
         return code;
+    }
+    if (!CheckOutputFiles({{"--pdf", print.pdfFile}}, {ctx.programFolder, sheet.folder}, error)) {
+        ctx.err << error.toStdString() << "\n";
+        return 2;
     }
 
     const ProgramPaths paths = ProgramPaths::inFolder(sheet.folder);

@@ -82,9 +82,8 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
     const bool unit = traitsOf(FamilyOfOption(named.value(QStringLiteral("--family")))).IsUnit;
     const auto temperature = [&](double celsius) {
         const int t = u.ParamUnit(TUserParams::TemperatureIndex);
-        return NumberFormat::FormatGeneral(
-            u.Convert(UnitKind::Temperature, KindUnit::Celsius, t, celsius), 6, 1,
-            kCommandSeparator);
+        return NumberFormat::formatGeneral(
+            u.Convert(UnitKind::Temperature, KindUnit::Celsius, t, celsius), 6, kCommandSeparator);
     };
     const auto missing = [&](std::initializer_list<const char*> options) {
         for (const char* o : options)

@@ -60,7 +60,7 @@ int runModelsCommand(const QStringList& args, CliContext& ctx) {
         const auto& d = m.Record.Displacement50Item;
         ctx.out << std::left << std::setw(24) << m.Record.ModelName.toStdString() << std::setw(8)
                 << QString(m.Match.SupplyLetter).toStdString()
-                << NumberFormat::FormatGeneral(d.Value, 6, 0).toStdString() << " "
+                << NumberFormat::formatGeneral(d.Value, 6).toStdString() << " "
                 << d.UnitText.toStdString() << "\n";
     }
     return 0;

@@ -1,10 +1,13 @@
 #include "cli/PictureCommand.h"
 
+#include "cli/OutputFiles.h"
 #include "pictures/PictureFiles.h"
 #include "pictures/ProductPicture.h"
+#include "platform/AtomicWrite.h"
 #include "platform/NumberFormat.h"
 
-#include <QSaveFile>
+#include <QBuffer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +53,10 @@ int runPictureCommand(const QStringList& args, CliContext& ctx) {
         ctx.err << usage();
         return 2;
     }
+    if (QString error; !CheckOutputFiles({{"--png", output}}, {ctx.programFolder}, error)) {
+        ctx.err << error.toStdString() << "\n";
+        return 2;
+    }
 
     const PictureFiles::Loaded loaded = PictureFiles::loadFile(input);
     if (loaded.picture.isNull()) {
@@ -81,13 +88,19 @@ int runPictureCommand(const QStringList& args, CliContext& ctx) {
         return 1;
     }
     const QImage image = loaded.picture.render(QSize(width, static_cast<int>(height)));
-    QSaveFile file(output);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") ||
-        !file.commit()) {
-        ctx.err << "cannot write " << output.toStdString() << ": "
-                << (image.isNull() ? std::string("no memory for the image")
-                                   : file.errorString().toStdString())
-                << "\n";
+    if (image.isNull()) {
+        ctx.err << "cannot write " << output.toStdString() << ": no memory for the image\n";
+        return 1;
+    }
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!image.save(&png, "PNG")) {
+        ctx.err << "cannot write " << output.toStdString() << ": the image cannot be encoded\n";
+        return 1;
+    }
+    const AtomicWriteResult written = writeFileAtomically(output, png.data());
+    if (!written.ok()) {
+        ctx.err << "cannot write " << written.message(output).toStdString() << "\n";
         return 1;
     }
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AtomicWrite.h"
 #include "platform/BoundedRead.h"
 #include "platform/RecordFileReader.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QIODevice>
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -44,15 +44,10 @@ bool read(const QString& path, QList<Record>& records, qsizetype maxRecords) {
 
 // Writes the records, replacing the file atomically.
 template <typename Record> bool write(const QString& path, const QList<Record>& records) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const auto& record : records) {
-        const QByteArray bytes = record.toBytes();
-        if (file.write(bytes) != bytes.size())
-            return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    for (const auto& record : records)
+        bytes.append(record.toBytes());
+    return writeFileAtomically(path, bytes).ok();
 }
 
 // Sorts the loaded records by a number, keeping the file order of equal ones. A key that is no

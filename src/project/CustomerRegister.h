@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 
 // The customer register: the customers the user keeps, in the order of the register file. The
@@ -27,9 +29,8 @@ public:
     // Reads the register file; no file is an empty register. A file that cannot be read to the
     // end keeps the whole records before the failure (a partly written last record is dropped)
     // and returns false with a description in `error`.
-    // A file of more than MaxEntries records, or one that cannot be opened (not a regular
-    // file, no permission), is refused: the register stays empty, load returns false, and
-    // save() leaves the file alone.
+    // A file of more than MaxEntries records is refused: the register stays empty, load returns
+    // false, and save() leaves the file alone.
     bool load(QString* error = nullptr);
     // The same from a device; fileName() names the file in `error`.
     bool load(QIODevice& device, QString* error = nullptr);
@@ -59,9 +60,17 @@ public:
     // failure the file is as it was and `error` says why.
     bool save(QString* error = nullptr) const;
 
+    // One change to the register as it is on disk, so that a change another window or program
+    // instance saved in the meantime is kept: under the register's file lock
+    // (platform/FileLock.h) the file is read again, `change` is applied to what it holds, and
+    // the result is saved. Afterwards entries() are what the file holds. False, with `error`
+    // set, when the file could not be read or written; the file is then unchanged (and
+    // entries() hold the change all the same, as a failed save() leaves them).
+    bool update(const std::function<void(CustomerRegister&)>& change, QString* error = nullptr);
+
 private:
     QString m_fileName;
     QList<CustomerRecord> m_entries;
-    // Why the file was not read (too large, not a regular file); such a file is never replaced.
-    QString m_refusal;
+    bool m_refused = false;    // the file was too large to be read
+    bool m_unreadable = false; // the file could not be opened or read to the end
 };

@@ -166,7 +166,7 @@ QString TCustomerSettings::ItemText(int item, QChar separator) const {
     case 13:
         return QString::number(r.Pieces);
     case 16:
-        return withUnit(NumberFormat::FormatGeneral(DesignCapacity(), 4, 1, separator),
+        return withUnit(NumberFormat::formatGeneral(DesignCapacity(), 4, separator),
                         Quantity::Capacity);
     case 17:
         return fixed2(OperatingFrequency());

@@ -35,6 +35,22 @@ void StoreSelection(TCustomerSettings& project, const ProjectSelection& s, Langu
     };
     const SelectionInputs& in = s.Inputs;
     ProjectRecord& r = project.Record();
+    // A field that still shows what opening the project wrote into it stands for the project's
+    // unrounded value, which is kept: saving without an edit leaves the project as it was.
+    SelectionInputs empty;
+    for (QString* field :
+         {&empty.RequiredCapacity, &empty.EvaporatingTemperature, &empty.CondensingTemperature,
+          &empty.Frequency, &empty.Suction, &empty.Liquid, &empty.UsefulSuperheat})
+        field->clear();
+    const SelectionInputs held = RestoreSelection(project, empty, separator).Inputs;
+    const auto kept = [](const QString& field, const QString& heldText) {
+        return !heldText.isEmpty() && field.trimmed() == heldText;
+    };
+    const double oldEvap = r.EvapTemp;
+    const double oldCond = r.CondTemp;
+    const double oldSuction = r.SuctionGasTemp;
+    const double oldLiquid = r.LiquidTemp;
+
     r.Created = DelphiDateTime::now();
     r.Product = ProductCaption(s.Family, language);
     r.ProductFamily = ProductFamilyNumber(s.Family);
@@ -46,43 +62,69 @@ void StoreSelection(TCustomerSettings& project, const ProjectSelection& s, Langu
     r.LiquidInputMode = in.LiquidMode;
 
     double value = 0;
-    if (readNumber(s.Capacity, value) || readNumber(in.RequiredCapacity, value))
+    if (readNumber(s.Capacity, value) || (!kept(in.RequiredCapacity, held.RequiredCapacity) &&
+                                          readNumber(in.RequiredCapacity, value)))
         project.SetDesignCapacity(value);
-    double t0 = -10;
-    readNumber(in.EvaporatingTemperature, t0);
-    project.SetEvapTemp(t0);
-    double tc = 35;
-    readNumber(in.CondensingTemperature, tc);
     const FamilyTraits& traits = traitsOf(s.Family);
-    if (traits.IsUnit)
-        project.SetAmbientTemp(tc);
-    else
-        project.SetCondTemp(tc);
-    if (readNumber(s.Frequency, value) || readNumber(in.Frequency, value))
+    const bool t0Kept = kept(in.EvaporatingTemperature, held.EvaporatingTemperature);
+    double t0 = -10;
+    if (t0Kept) {
+        t0 = project.EvapTemp();
+    } else {
+        readNumber(in.EvaporatingTemperature, t0);
+        project.SetEvapTemp(t0);
+    }
+    const bool tcKept = kept(in.CondensingTemperature, held.CondensingTemperature);
+    double tc = 35;
+    if (tcKept) {
+        tc = traits.IsUnit ? project.AmbientTemp() : project.CondTemp();
+    } else {
+        readNumber(in.CondensingTemperature, tc);
+        if (traits.IsUnit)
+            project.SetAmbientTemp(tc);
+        else
+            project.SetCondTemp(tc);
+    }
+    if (readNumber(s.Frequency, value) ||
+        (!kept(in.Frequency, held.Frequency) && readNumber(in.Frequency, value)))
         project.SetOperatingFrequency(value);
 
-    double suction = 20;
-    if (readNumber(in.Suction, value))
-        suction = in.SuctionMode == 1 ? value + t0 : value;
-    project.SetSuctionGasTemp(suction);
+    // A kept superheat or subcooling follows an edited temperature it is measured from.
+    if (in.SuctionMode == held.SuctionMode && kept(in.Suction, held.Suction)) {
+        if (in.SuctionMode == 1 && !t0Kept)
+            r.SuctionGasTemp = r.EvapTemp + (oldSuction - oldEvap);
+    } else {
+        double suction = 20;
+        if (readNumber(in.Suction, value))
+            suction = in.SuctionMode == 1 ? value + t0 : value;
+        project.SetSuctionGasTemp(suction);
+    }
 
     // Condensing units have no liquid input: the liquid leaves at the inlet temperature.
-    double liquid = project.CondTemp();
-    if (!traits.HasLiquidInput)
-        liquid = tc;
-    else if (readNumber(in.Liquid, value))
-        liquid = in.LiquidMode == 1 ? tc - value : value;
-    project.SetLiquidTemp(liquid);
+    if (!traits.HasLiquidInput) {
+        if (tcKept)
+            r.LiquidTemp = r.AmbientTemp;
+        else
+            project.SetLiquidTemp(tc);
+    } else if (in.LiquidMode == held.LiquidMode && kept(in.Liquid, held.Liquid)) {
+        if (in.LiquidMode == 1 && !tcKept)
+            r.LiquidTemp = r.CondTemp - (oldCond - oldLiquid);
+    } else {
+        double liquid = tc;
+        if (readNumber(in.Liquid, value))
+            liquid = in.LiquidMode == 1 ? tc - value : value;
+        project.SetLiquidTemp(liquid);
+    }
 
     // A useful superheat that is no number keeps the project's previous value.
-    if (readNumber(in.UsefulSuperheat, value))
+    if (!kept(in.UsefulSuperheat, held.UsefulSuperheat) && readNumber(in.UsefulSuperheat, value))
         project.SetEvapSuperheat(value);
 }
 
 ProjectSelection RestoreSelection(const TCustomerSettings& project, const SelectionInputs& current,
                                   QChar separator) {
     const auto general = [separator](double value, int precision) {
-        return NumberFormat::FormatGeneral(value, precision, 1, separator);
+        return NumberFormat::formatGeneral(value, precision, separator);
     };
     ProjectSelection s;
     const ProjectRecord& r = project.Record();

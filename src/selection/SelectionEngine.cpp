@@ -76,7 +76,7 @@ QString SelectionEngine::caption(int text) const {
 QString SelectionEngine::formatSignificant(double value, int digits) const {
     if (!(value > 0) || !std::isfinite(value))
         return QStringLiteral("-");
-    return NumberFormat::FormatGeneral(value, digits, 1, m_context.Separator);
+    return NumberFormat::formatGeneral(value, digits, m_context.Separator);
 }
 
 QString SelectionEngine::formatFixed(double value, int decimals) const {

@@ -190,7 +190,7 @@ QString SelectionPrintout::deviation(const SnapshotColumn& column) const {
     if (unit.isEmpty())
         unit = unitOfLabel(m_snapshot.RowLabels.value(row));
     // The unit follows the number without a blank, as the selection printout has it.
-    return NumberFormat::FormatGeneral(capacity - required, 4, 1, separator) + unit;
+    return NumberFormat::formatGeneral(capacity - required, 4, separator) + unit;
 }
 
 SelectionPrintout::Table SelectionPrintout::ResultTable() const {

@@ -66,7 +66,7 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
     if (p > 0 && m_table.number(p, capacityRow, q) &&
         NumberFormat::parse(in.RequiredCapacity, required, false, sep)) {
         view.DeviationValue = q - required;
-        view.Deviation = NumberFormat::FormatGeneral(view.DeviationValue, 4, 1, sep) +
+        view.Deviation = NumberFormat::formatGeneral(view.DeviationValue, 4, sep) +
                          QStringLiteral(" ") +
                          ParamUnitName(&m_context.Units, TUserParams::CapacityIndex);
     } else {
@@ -118,7 +118,7 @@ CompoundView SelectionEngine::compound(const SelectionInputs& in, const Selectio
         if (tooMany || !m_table.number(view.FirstColumn, row(kind), value))
             c.Values << QString();
         else
-            c.Values << NumberFormat::FormatGeneral(c.Count * value, 4, 1, m_context.Separator);
+            c.Values << NumberFormat::formatGeneral(c.Count * value, 4, m_context.Separator);
     }
     return c;
 }

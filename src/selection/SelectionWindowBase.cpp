@@ -187,7 +187,7 @@ void SelectionWindowBase::convertEdit(QLineEdit* edit, TUserParams& newUnits, TU
     writeEdit(edit,
               parameter == TUserParams::FrequencyIndex
                   ? NumberFormat::formatFixed(value, 0, m_context.decimalSeparator)
-                  : NumberFormat::FormatGeneral(value, precision, 1, m_context.decimalSeparator));
+                  : NumberFormat::formatGeneral(value, precision, m_context.decimalSeparator));
 }
 
 void SelectionWindowBase::ApplyUnits(TUserParams& newUnits, TUserParams& oldUnits) {

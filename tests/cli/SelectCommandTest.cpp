@@ -1,5 +1,6 @@
 #include "cli/SelectCommand.h"
 #include "SelectionFixture.h"
+#include "cli/CommandText.h"
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
 #include "support/QtPrinters.h"
@@ -118,4 +119,18 @@ TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
     EXPECT_EQ(run(kInputs + QStringList{"--capacity", "10", "--project-out",
                                         QString::fromStdString(dir.str()) + "/no/such/x.pfr"}),
               1);
+}
+
+// Guards against a field with a line break (a model name holding CR/LF) splitting a CSV row.
+TEST(CsvField, QuotesSeparatorsQuotesAndLineBreaks) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("4KH7-22"), QStringLiteral("4KH7-22")},
+        {QStringLiteral("a,b"), QStringLiteral("\"a,b\"")},
+        {QStringLiteral("KH \"x\""), QStringLiteral("\"KH \"\"x\"\"\"")},
+        {QStringLiteral("KH\r\n4"), QStringLiteral("\"KH\r\n4\"")},
+        {QStringLiteral("KH\n4"), QStringLiteral("\"KH\n4\"")},
+        {QStringLiteral("KH\r4"), QStringLiteral("\"KH\r4\"")},
+    };
+    for (const auto& [field, csv] : cases)
+        EXPECT_EQ(csvField(field), csv) << field.toStdString();
 }

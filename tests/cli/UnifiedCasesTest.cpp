@@ -164,3 +164,74 @@ TEST_F(UnifiedCases, AUnitsFileWithoutEveryQuantityIsRefusedByEveryCommand) {
         EXPECT_NE(o.err.find("units definition file"), std::string::npos) << c.name << " " << o.err;
     }
 }
+
+// Guards against outputs that overwrite the program's own data files or each other
+// (`--pdf kvn/TC134a.kvn`, `tender --rtf X --txt X --pdf X`), which were written with exit 0.
+TEST_F(UnifiedCases, AnOutputOverAProgramFileOrAnotherOutputIsRefused) {
+    // Real copies of the files aimed at, so that a failure cannot damage the build's own.
+    std::filesystem::remove(dir.file("kvn"));
+    std::filesystem::remove(dir.file("UNITS31.xxx"));
+    std::filesystem::create_directory(dir.file("kvn"));
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(KV_PROGRAM_DIR) / "kvn")) {
+        const auto name = entry.path().filename();
+        if (name == "TC404A.kvn")
+            std::filesystem::copy_file(entry.path(), dir.file("kvn") / name);
+        else
+            std::filesystem::create_symlink(entry.path(), dir.file("kvn") / name);
+    }
+    std::filesystem::copy_file(std::filesystem::path(KV_PROGRAM_DIR) / "UNITS31.xxx",
+                               dir.file("UNITS31.xxx"));
+    const QString data = file("kvn/TC404A.kvn");
+    const QString units = file("UNITS31.xxx");
+    const std::string dataBefore = kvtest::readAll(dir.file("kvn/TC404A.kvn"));
+    const std::string unitsBefore = kvtest::readAll(dir.file("UNITS31.xxx"));
+    const QString out = file("out");
+    const QString outAgain = file("kvn/../out");
+
+    const QStringList model = kInputs + QStringList{"--capacity", "10"};
+    struct Case {
+        const char* name;
+        Command command;
+        QStringList args;
+        const char* said;
+    };
+    const QList<Case> cases = {
+        {"select --pdf data", runSelectCommand, model + QStringList{"--pdf", data},
+         "--pdf " + data.toUtf8() + ": this is a file of the program"},
+        {"select --project-out units", runSelectCommand,
+         model + QStringList{"--project-out", units}, "this is a file of the program"},
+        {"datasheet --pdf data", runDatasheetCommand,
+         kInputs + QStringList{"--model", "4KH7-22", "--pdf", data},
+         "this is a file of the program"},
+        {"inquiry --pdf units", runInquiryCommand, model + QStringList{"--pdf", units},
+         "this is a file of the program"},
+        {"tender three times one file", runTenderCommand,
+         model + QStringList{"--rtf", out, "--txt", out, "--pdf", out},
+         "--rtf and --txt name the same file"},
+        {"tender one file spelt twice", runTenderCommand,
+         model + QStringList{"--txt", out, "--pdf", outAgain}, "--txt and --pdf name the same"},
+        {"select --pdf and --project-out", runSelectCommand,
+         model + QStringList{"--pdf", out, "--project-out", outAgain},
+         "--pdf and --project-out name the same file"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.command, c.args);
+        EXPECT_EQ(o.code, 2) << c.name << ": " << o.err;
+        EXPECT_NE(o.err.find(c.said), std::string::npos) << c.name << ": " << o.err;
+        EXPECT_FALSE(QFile::exists(out)) << c.name;
+    }
+    EXPECT_TRUE(kvtest::readAll(dir.file("kvn/TC404A.kvn")) == dataBefore);
+    EXPECT_TRUE(kvtest::readAll(dir.file("UNITS31.xxx")) == unitsBefore);
+    EXPECT_EQ(std::filesystem::status(dir.file("kvn/TC404A.kvn")).type(),
+              std::filesystem::file_type::regular);
+
+    // Devices may take several outputs; a new file inside the program folder is no program file.
+    EXPECT_EQ(run(runTenderCommand,
+                  model + QStringList{"--txt", "/dev/null", "--rtf", "/dev/null", "--pdf", out})
+                  .code,
+              0);
+    EXPECT_TRUE(QFile::exists(out));
+    // Guards against refusing to replace a printout written into the program folder before.
+    EXPECT_EQ(run(runSelectCommand, model + QStringList{"--pdf", out}).code, 0);
+}

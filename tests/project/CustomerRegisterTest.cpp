@@ -2,6 +2,7 @@
 #include "project/CustomerRegister.h"
 
 #include "platform/BinaryWriter.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "project/CustomerLines.h"
 #include "project/ProjectFileName.h"
@@ -14,6 +15,11 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -279,4 +285,52 @@ TEST(ProjectFileNameTest, PfrIsAppendedUnlessTheLowerCasedNameContainsIt) {
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(WithProjectExtension(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}
+
+// Guards against a lost update: two windows (or program instances) with the register open, A
+// saves "Alpha", B saves "Beta", and Alpha was gone.
+TEST_F(CustomerRegisterTest, TwoRegistersOnOneFileKeepEachOthersChanges) {
+    CustomerRegister a(path());
+    CustomerRegister b(path());
+    ASSERT_TRUE(a.load());
+    ASSERT_TRUE(b.load());
+    ASSERT_TRUE(a.update([](CustomerRegister& r) { r.store(customer(QStringLiteral("Alpha"))); }));
+    ASSERT_TRUE(b.update([](CustomerRegister& r) { r.store(customer(QStringLiteral("Beta"))); }));
+    EXPECT_EQ(b.names(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+
+    // A, still showing only Alpha, erases it: Beta stays.
+    ASSERT_TRUE(
+        a.update([](CustomerRegister& r) { r.erase(r.find(customer(QStringLiteral("Alpha")))); }));
+    CustomerRegister onDisk(path());
+    ASSERT_TRUE(onDisk.load());
+    EXPECT_EQ(onDisk.names(), QStringList{QStringLiteral("Beta")});
+    EXPECT_EQ(a.names(), QStringList{QStringLiteral("Beta")});
+}
+
+TEST_F(CustomerRegisterTest, AChangeWaitsForTheLockAndAnUnreadableFileIsNotReplaced) {
+    CustomerRegister a(path());
+    std::atomic<bool> done = false;
+    std::thread writer;
+    {
+        const FileLock held(path());
+        ASSERT_TRUE(held.isLocked());
+        writer = std::thread([&] {
+            a.update([](CustomerRegister& r) { r.store(customer(QStringLiteral("Alpha"))); });
+            done = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(done);
+        EXPECT_TRUE(fileBytes().isEmpty());
+    }
+    writer.join();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(CustomerRegister::parse(fileBytes()).size(), 1);
+
+    // A register in a folder's place cannot be read: it is left alone.
+    std::filesystem::create_directory(dir.file("Taken.cfr"));
+    CustomerRegister unreadable(QString::fromStdString(dir.file("Taken.cfr").string()));
+    QString error;
+    EXPECT_FALSE(unreadable.update(
+        [](CustomerRegister& r) { r.store(customer(QStringLiteral("x"))); }, &error));
+    EXPECT_FALSE(error.isEmpty());
 }
