@@ -1,6 +1,8 @@
 #include "project/ProjectFile.h"
 
 #include "platform/AtomicWrite.h"
+#include "platform/BoundedRead.h"
+#include "platform/RecordFileReader.h"
 #include "project/ProjectRecord.h"
 #include "project/TCustomerSettings.h"
 
@@ -112,9 +114,10 @@ bool ReadProjectFile(QIODevice& device, const QString& fileName, TCustomerSettin
 bool ReadProjectFile(const QString& fileName, TCustomerSettings& settings, QString* error,
                      ProjectReadFailure* failure) {
     const QString shown = QDir::toNativeSeparators(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString reason;
+    if (!BoundedRead::open(file, fileName, &reason))
         return failRead(error, failure, ProjectReadFailure::Unreadable,
-                        QStringLiteral("%1: %2").arg(shown, file.errorString()));
+                        QStringLiteral("%1: %2").arg(shown, reason));
     return ReadProjectFile(file, fileName, settings, error, failure);
 }

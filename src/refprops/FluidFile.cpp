@@ -1,8 +1,12 @@
 #include "refprops/FluidFile.h"
 
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "refprops/JsonFields.h"
 
@@ -207,13 +211,32 @@ std::unique_ptr<Fluid> parseFluidFile(std::string_view content) {
 }
 
 std::string readFluidFileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Only a regular file is read: a FIFO would block at the open (hence O_NONBLOCK, checked on
+    // the opened descriptor) and a device such as /dev/zero never ends.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw std::runtime_error(path + ": cannot be opened");
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        throw std::runtime_error(path + ": not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxFluidFileSize)
+        throw std::runtime_error(path + ": too large");
     std::string content;
     char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        content.append(buf, static_cast<std::size_t>(in.gcount()));
+    while (true) {
+        const ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw std::runtime_error(path + ": cannot be read");
+        }
+        if (got == 0)
+            break;
+        content.append(buf, static_cast<std::size_t>(got));
         if (content.size() > kMaxFluidFileSize)
             throw std::runtime_error(path + ": too large");
     }

@@ -31,6 +31,11 @@ std::unique_ptr<TUserParams> RequestUnits(const QString& folder, bool imperial, 
         SetImperialUnits(units, unitsFile);
     else
         SetSIUnits(units, unitsFile);
+    if (!HasEveryUnit(*units)) {
+        error = QStringLiteral("units definition file damaged (a quantity or unit is missing): ") +
+                unitsFile;
+        units.reset();
+    }
     return units;
 }
 
@@ -72,8 +77,12 @@ int SelectionRun::run() {
 
     const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, r.Medium,
                                                  r.Economiser, frequencyHz);
-    if (loaded.ReadFailed)
-        m_warnings << loaded.failureLine(r.Lang);
+    // A damaged data file ends every command the same way: the models read before the damage
+    // would select from part of the catalogue.
+    if (loaded.ReadFailed) {
+        m_errors << loaded.failureLine(r.Lang);
+        return 1;
+    }
     m_noModels = engine.modelCount() == 0;
     in.ModelIndex = m_noModels ? -1 : 0;
     // A model that is not there is refused, whether or not the file has others.

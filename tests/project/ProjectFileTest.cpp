@@ -69,7 +69,11 @@ TEST(ProjectFileTest, MissingShortOrUnreadableFilesFail) {
     dir.write("Short.pfr", record.left(4351).toStdString());
     dir.write("Empty.pfr", "");
     std::filesystem::create_directory(dir.file("Folder.pfr"));
-    for (const char* name : {"Missing.pfr", "Short.pfr", "Empty.pfr", "Folder.pfr"}) {
+    // A FIFO would block the open and /dev/zero read as a project of zeros.
+    dir.makeFifo("Fifo.pfr");
+    dir.endlessDevice("Zero.pfr");
+    for (const char* name :
+         {"Missing.pfr", "Short.pfr", "Empty.pfr", "Folder.pfr", "Fifo.pfr", "Zero.pfr"}) {
         TCustomerSettings settings(nullptr, Language::German());
         settings.Record().Model = QStringLiteral("before");
         QString error;

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "refprops/FluidFile.h"
 #include "refprops/FluidLibrary.h"
 #include "refprops/RefData.h"
+#include "support/TempDir.h"
 
 namespace kv::refprops::test {
 namespace {
@@ -74,3 +76,19 @@ TEST(Robustness, StatesAtTheCriticalPoint) {
 
 } // namespace
 } // namespace kv::refprops::test
+
+// Guards against a fluid file that is a FIFO blocking the start and one linked to /dev/zero
+// being read up to the size cap.
+TEST(Robustness, FluidFilesAreReadOnlyWhenRegular) {
+    kvtest::TempDir dir;
+    for (const auto& path : {dir.makeFifo("R1.json"), dir.endlessDevice("R2.json")}) {
+        try {
+            kv::refprops::readFluidFileText(path.string());
+            ADD_FAILURE() << path << " was read";
+        } catch (const std::runtime_error& ex) {
+            EXPECT_NE(std::string(ex.what()).find("not a regular file"), std::string::npos)
+                << ex.what();
+        }
+    }
+    EXPECT_EQ(kv::refprops::readFluidFileText(dir.write("R3.json", "{}").string()), "{}");
+}
