@@ -62,7 +62,7 @@ TEST(Blends, GlideAtConstantPressure) {
 TEST(Blends, NamesRangesAndErrors) {
     const FluidLibrary& lib = programLibrary();
     // the four older blends keep their pseudo-pure equations; .mix names the mixture model
-    EXPECT_TRUE(lib.get("R404A").pseudoPure);
+    EXPECT_TRUE(lib.get("R404A").isPseudoPure());
     EXPECT_TRUE(lib.get("r404a.MIX").isMixture());
     EXPECT_EQ(lib.get("R507.mix").name, "R507A.mix");
     for (const char* name : kBlends) {
