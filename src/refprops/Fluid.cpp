@@ -285,7 +285,7 @@ template <class S> double Fluid::saturationTemperature(const S& s, double p, boo
 }
 
 template <class S> double Fluid::hSatLiquid(const S& s, double T) const {
-    checkSaturationTemperature(s, T);
+    // (T checked by the caller)
     if (!fitHL_.empty() && T <= fitHL_.xmax()) {
         bool trusted = false;
         const double h = fitHL_.evalTrusted(T, trusted);
@@ -437,22 +437,22 @@ double Fluid::criticalTemperature() const {
     return std::visit([](const auto& s) { return s.upperTemperature(); }, saturation);
 }
 
-double Fluid::pDew(double T) const {
+// A call at a saturation temperature: T checked against the kind's range, then f for the kind.
+template <class F> double Fluid::atSaturation(double T, F&& f) const {
     return std::visit(
         [&](const auto& s) {
             checkSaturationTemperature(s, T);
-            return s.dewPressure(T);
+            return f(s);
         },
         saturation);
 }
 
+double Fluid::pDew(double T) const {
+    return atSaturation(T, [&](const auto& s) { return s.dewPressure(T); });
+}
+
 double Fluid::pBubble(double T) const {
-    return std::visit(
-        [&](const auto& s) {
-            checkSaturationTemperature(s, T);
-            return s.bubblePressure(T);
-        },
-        saturation);
+    return atSaturation(T, [&](const auto& s) { return s.bubblePressure(T); });
 }
 
 double Fluid::tDew(double p) const {
@@ -469,34 +469,20 @@ double Fluid::tBubble(double p) const {
 }
 
 double Fluid::hSatLiquid(double T) const {
-    return std::visit([&](const auto& s) { return hSatLiquid(s, T); }, saturation);
+    return atSaturation(T, [&](const auto& s) { return hSatLiquid(s, T); });
 }
 
 double Fluid::hSatVapour(double T) const {
-    return std::visit(
-        [&](const auto& s) {
-            checkSaturationTemperature(s, T);
-            return satVapour(s, T).hMolar / eos.M + hOffset_;
-        },
-        saturation);
+    return atSaturation(T,
+                        [&](const auto& s) { return satVapour(s, T).hMolar / eos.M + hOffset_; });
 }
 
 double Fluid::vSatLiquid(double T) const {
-    return std::visit(
-        [&](const auto& s) {
-            checkSaturationTemperature(s, T);
-            return 1.0 / (satLiquid(s, T).rho * eos.M);
-        },
-        saturation);
+    return atSaturation(T, [&](const auto& s) { return 1.0 / (satLiquid(s, T).rho * eos.M); });
 }
 
 double Fluid::vSatVapour(double T) const {
-    return std::visit(
-        [&](const auto& s) {
-            checkSaturationTemperature(s, T);
-            return 1.0 / (satVapour(s, T).rho * eos.M);
-        },
-        saturation);
+    return atSaturation(T, [&](const auto& s) { return 1.0 / (satVapour(s, T).rho * eos.M); });
 }
 
 double Fluid::vTP(double T, double p) const {
