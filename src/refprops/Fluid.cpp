@@ -285,7 +285,7 @@ template <class S> double Fluid::saturationTemperature(const S& s, double p, boo
 }
 
 template <class S> double Fluid::hSatLiquid(const S& s, double T) const {
-    // (T checked by the caller)
+    checkSaturationTemperature(s, T);
     if (!fitHL_.empty() && T <= fitHL_.xmax()) {
         bool trusted = false;
         const double h = fitHL_.evalTrusted(T, trusted);
@@ -437,22 +437,22 @@ double Fluid::criticalTemperature() const {
     return std::visit([](const auto& s) { return s.upperTemperature(); }, saturation);
 }
 
-// A call at a saturation temperature: T checked against the kind's range, then f for the kind.
-template <class F> double Fluid::atSaturation(double T, F&& f) const {
+double Fluid::pDew(double T) const {
     return std::visit(
         [&](const auto& s) {
             checkSaturationTemperature(s, T);
-            return f(s);
+            return s.dewPressure(T);
         },
         saturation);
 }
 
-double Fluid::pDew(double T) const {
-    return atSaturation(T, [&](const auto& s) { return s.dewPressure(T); });
-}
-
 double Fluid::pBubble(double T) const {
-    return atSaturation(T, [&](const auto& s) { return s.bubblePressure(T); });
+    return std::visit(
+        [&](const auto& s) {
+            checkSaturationTemperature(s, T);
+            return s.bubblePressure(T);
+        },
+        saturation);
 }
 
 double Fluid::tDew(double p) const {
@@ -469,20 +469,34 @@ double Fluid::tBubble(double p) const {
 }
 
 double Fluid::hSatLiquid(double T) const {
-    return atSaturation(T, [&](const auto& s) { return hSatLiquid(s, T); });
+    return std::visit([&](const auto& s) { return hSatLiquid(s, T); }, saturation);
 }
 
 double Fluid::hSatVapour(double T) const {
-    return atSaturation(T,
-                        [&](const auto& s) { return satVapour(s, T).hMolar / eos.M + hOffset_; });
+    return std::visit(
+        [&](const auto& s) {
+            checkSaturationTemperature(s, T);
+            return satVapour(s, T).hMolar / eos.M + hOffset_;
+        },
+        saturation);
 }
 
 double Fluid::vSatLiquid(double T) const {
-    return atSaturation(T, [&](const auto& s) { return 1.0 / (satLiquid(s, T).rho * eos.M); });
+    return std::visit(
+        [&](const auto& s) {
+            checkSaturationTemperature(s, T);
+            return 1.0 / (satLiquid(s, T).rho * eos.M);
+        },
+        saturation);
 }
 
 double Fluid::vSatVapour(double T) const {
-    return atSaturation(T, [&](const auto& s) { return 1.0 / (satVapour(s, T).rho * eos.M); });
+    return std::visit(
+        [&](const auto& s) {
+            checkSaturationTemperature(s, T);
+            return 1.0 / (satVapour(s, T).rho * eos.M);
+        },
+        saturation);
 }
 
 double Fluid::vTP(double T, double p) const {

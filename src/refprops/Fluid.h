@@ -73,7 +73,6 @@ private:
     template <class S> void checkSaturationTemperature(const S& s, double T) const {
         checkTemperature(T, Tmin_, s.upperTemperature());
     }
-    template <class F> double atSaturation(double T, F&& f) const;
     // Density at (T, p) on an increasing branch of p(rho) inside [lo, hi]; false if none.
     bool solveDensity(double T, double p, double guess, double lo, double hi,
                       DensityResult& out) const;
