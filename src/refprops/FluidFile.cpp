@@ -187,19 +187,20 @@ std::unique_ptr<Fluid> parseFluidFile(std::string_view content) {
         fail("file", "needs exactly one of \"superancillary\" and \"pseudoPure\"");
     if (pure) {
         const Json& sa = j["superancillary"];
-        fluid->TcTrue = positive(sa, "Tcrit", "superancillary");
-        fluid->saP = readExpansions(sa, "p");
-        fluid->saRhoL = readExpansions(sa, "rhoL");
-        fluid->saRhoV = readExpansions(sa, "rhoV");
+        PureSaturation& s = fluid->saturation.emplace<PureSaturation>();
+        s.Tc = positive(sa, "Tcrit", "superancillary");
+        s.p = readExpansions(sa, "p");
+        s.rhoL = readExpansions(sa, "rhoL");
+        s.rhoV = readExpansions(sa, "rhoV");
     } else {
         const Json& pp = j["pseudoPure"];
-        fluid->pseudoPure = true;
-        fluid->ancPL = readAncillary(pp, "pL");
-        fluid->ancPV = readAncillary(pp, "pV");
-        fluid->ancRhoL = readAncillary(pp, "rhoL");
-        fluid->ancRhoV = readAncillary(pp, "rhoV");
-        if (fluid->ancPL.form != SaturationAncillary::Form::Exponential ||
-            fluid->ancPV.form != SaturationAncillary::Form::Exponential)
+        PseudoPureSaturation& s = fluid->saturation.emplace<PseudoPureSaturation>();
+        s.pL = readAncillary(pp, "pL");
+        s.pV = readAncillary(pp, "pV");
+        s.rhoL = readAncillary(pp, "rhoL");
+        s.rhoV = readAncillary(pp, "rhoV");
+        if (s.pL.form != SaturationAncillary::Form::Exponential ||
+            s.pV.form != SaturationAncillary::Form::Exponential)
             fail("pseudoPure", "pressure equations must have the exponential form");
     }
     try {

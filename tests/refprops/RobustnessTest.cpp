@@ -65,9 +65,11 @@ TEST(Robustness, StatesAtTheCriticalPoint) {
     static FluidLibrary lib(reflibsDir());
     for (const char* name : {"R134a", "R717", "R744"}) {
         const Fluid& f = lib.get(name);
-        const double Tc = f.criticalTemperature(), pc = f.saP(Tc);
+        ASSERT_NE(f.pure(), nullptr) << name;
+        const double Tc = f.criticalTemperature(), pc = f.pure()->p(Tc);
         const double v = f.vTP(Tc * (1 + 1e-9), pc);
-        EXPECT_NEAR(v * f.eos.M * f.saRhoL(Tc), 1.0, 5e-2) << name; // about the critical density
+        EXPECT_NEAR(v * f.eos.M * f.pure()->rhoL(Tc), 1.0, 5e-2)
+            << name; // about the critical density
         EXPECT_TRUE(std::isfinite(f.hTP(Tc * (1 + 1e-9), pc)));
         EXPECT_NEAR(f.hTV(Tc * (1 + 1e-9), v), f.hTP(Tc * (1 + 1e-9), pc),
                     1e-6 * std::abs(f.hTP(Tc, pc)));
