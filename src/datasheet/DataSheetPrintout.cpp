@@ -17,6 +17,10 @@ namespace {
 
 constexpr double kBody = 4.0;   // font of the sections, mm
 constexpr double kIndent = 5.0; // captions sit 5 mm in from the titles
+// The title line of the operating limits and the dimensions: ":" and the product's name.
+constexpr double kTitleColon = 55.0;
+constexpr double kTitleName = 60.0;
+constexpr double kColonToName = 5.0;
 
 QString withBlank(const QString& unit) {
     return unit.trimmed().isEmpty() ? QString() : QLatin1Char(' ') + unit.trimmed();
@@ -32,27 +36,37 @@ void passPicture(TSimplePrint& print, double top, double height) {
 
 } // namespace
 
-void DataSheetPrintout::titleLines(TSimplePrint& print, int page) const {
+void DataSheetPrintout::titleLine(TSimplePrint& print, int page, double colonTab,
+                                  double nameTab) const {
     print.SetFontName(kArial);
     print.SetFontHeight(kBody);
     print.SetFontStyle(PrintFontStyle::Bold);
     const QString caption = m_doc.PageCaptions[static_cast<std::size_t>(page - 1)];
-    const double width = print.TextWidth(caption);
-    const double colon = std::max(55.0, width + 1.5);
-    setTabs(print, {0, colon, colon + 5, print.PrintableWidth()});
-    PrintTools::printLine(print, {});
-    PrintTools::printLine(print, {});
+    const double shift = std::max(0.0, print.TextWidth(caption) + 1.5 - colonTab);
+    const double pw = print.PrintableWidth();
+    setTabs(print, {0, colonTab + shift, nameTab + shift, pw});
+    // A product caption too long for the room right of the tab goes on in the lines below, so
+    // that the model's name is never cut off.
     const QString product = m_doc.ProductCaption + QStringLiteral("  ") + m_doc.ProductName;
-    PrintTools::printLine(print, {caption, QStringLiteral(":"),
-                                  print.ElideText(product, kArial, kBody, PrintFontStyle::Bold,
-                                                  print.PrintableWidth() - colon - 5)});
+    const QStringList parts =
+        wrapText(print, product, pw - nameTab - shift - 1, kArial, kBody, PrintFontStyle::Bold);
+    PrintTools::printLine(print, {caption, QStringLiteral(":"), parts.value(0)});
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        PrintTools::printLine(print, {QString(), QString(), parts[i]});
     print.SetFontStyle(PrintFontStyle::Normal);
+}
+
+void DataSheetPrintout::titleLines(TSimplePrint& print, int page, double colonTab,
+                                   double nameTab) const {
+    PrintTools::printLine(print, {});
+    PrintTools::printLine(print, {});
+    titleLine(print, page, colonTab, nameTab);
 }
 
 void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, 2);
+    titleLines(print, 2, kTitleColon, kTitleName);
 
     // Caption cells 0, 1 and 4, 5 (bold); values in 2, 3 and 6, 7, each value right-aligned
     // with its unit after it.
@@ -128,7 +142,7 @@ void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
 void DataSheetPrintout::PrintDimensions(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, 3);
+    titleLines(print, 3, kTitleColon, kTitleName);
     const double pw = print.PrintableWidth();
     setTabs(print, {0, pw / 2 + 5, pw});
     PrintTools::printLine(print, {});
@@ -196,10 +210,12 @@ void DataSheetPrintout::printRows(TSimplePrint& print, const QList<QStringList>&
                                   int page) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, page);
-    setLineHeight(print, 4.5);
+    // Label and value share the width as the dialog's two equal grid columns do; the title's
+    // ":" stands over the values, the product 5 mm beyond it.
     const double pw = print.PrintableWidth();
     const double split = pw / 2;
+    titleLines(print, page, split, split + kColonToName);
+    setLineHeight(print, 4.5);
     setTabs(print, {0, split, pw});
     PrintTools::printLine(print, {});
     for (const QStringList& row : rows) {
@@ -234,8 +250,8 @@ void DataSheetPrintout::PrintAccessories(TSimplePrint& print) const {
 void DataSheetPrintout::PrintNotes(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, 6);
     const double pw = print.PrintableWidth();
+    titleLines(print, 6, pw / 2 - kColonToName, pw / 2);
     setTabs(print, {kIndent, pw});
     PrintTools::printLine(print, {});
     for (const QString& line : m_doc.Notes) {

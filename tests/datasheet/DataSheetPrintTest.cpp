@@ -121,3 +121,85 @@ TEST(DataSheetPrintout, ChosenSectionsOnlyAndClearErrors) {
     EXPECT_EQ(run(kModel + QStringList{"--pdf", pdf, "--t0-range", "-25:10:1"}, &err), 2);
     EXPECT_NE(err.find("To much data!"), std::string::npos) << err;
 }
+
+namespace {
+
+// A title line: caption, ":" and the product, whose model name ends this line or, where the
+// product caption goes on below, the next.
+struct TitleLine {
+    double caption = 0; // left edges, mm from the paper edge
+    double colon = 0;
+    double product = 0;
+    double productGoesOn = -1; // left edge of the product's next line, if any
+    // The right edge of the widest caption in front of a ":" on the title's stop, on its page.
+    double widestCaption = 0;
+};
+
+std::vector<TitleLine> titleLines(const std::vector<PdfPageWords>& pages, const QString& model) {
+    std::vector<TitleLine> titles;
+    for (const PdfPageWords& page : pages) {
+        const auto lines = kvtest::printedLines(page);
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const std::vector<PdfWord>& line = lines[n];
+            const bool next = n + 1 < lines.size() && lines[n + 1].back().text == model;
+            if (line.size() < 3 || (line.back().text != model && !next))
+                continue;
+            for (std::size_t i = 1; i + 1 < line.size(); ++i)
+                if (line[i].text == ":")
+                    titles.push_back({line.front().left, line[i].left, line[i + 1].left,
+                                      line.back().text == model ? -1 : lines[n + 1].front().left});
+        }
+        for (TitleLine& title : titles)
+            for (const std::vector<PdfWord>& line : lines)
+                for (std::size_t i = 1; i < line.size(); ++i)
+                    if (line[i].text == ":" && std::abs(line[i].left - title.colon) < 0.3)
+                        title.widestCaption = std::max(title.widestCaption, line[i - 1].right);
+    }
+    return titles;
+}
+
+} // namespace
+
+TEST(DataSheetPrintout, EverySectionsTitleLineStandsOnItsTabs) {
+    // Left margin 25 mm and the text indent of 0.1 mm; the printable width of A4 175 mm.
+    constexpr double kLeft = 25.1;
+    constexpr double kWidth = 175;
+    kvtest::TempDir dir;
+    for (const char* language : {"de", "en", "fr"}) {
+        SCOPED_TRACE(language);
+        const QString pdf = QString::fromStdString(dir.file("titles.pdf").string());
+        QStringList args = kModel;
+        args[args.indexOf("--language") + 1] = language;
+        std::string err;
+        ASSERT_EQ(run(args + QStringList{"--t0-range", "-20:0:10", "--tc-range", "30:50:10",
+                                         "--pdf", pdf},
+                      &err),
+                  0)
+            << err;
+        const std::vector<TitleLine> titles = titleLines(kvtest::readPdfWords(pdf), "2KH3-5.2");
+        ASSERT_GE(titles.size(), 6u);
+        // ":" and the product from the caption: the performance data's page heads first, then
+        // operating limits, dimensions, technical data, accessories and notes. The stops move
+        // right only where a caption in front of the ":" would reach into it (the French
+        // liquid subcooling of the performance data's head).
+        std::vector<std::pair<double, double>> expected(titles.size() - 5, {50, 55});
+        for (const auto& tabs :
+             std::vector<std::pair<double, double>>{{55, 60},
+                                                    {55, 60},
+                                                    {kWidth / 2, kWidth / 2 + 5},
+                                                    {kWidth / 2, kWidth / 2 + 5},
+                                                    {kWidth / 2 - 5, kWidth / 2}})
+            expected.push_back(tabs);
+        for (std::size_t i = 0; i < titles.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(titles[i].caption, kLeft, 0.3);
+            const double shift =
+                std::max(0.0, titles[i].widestCaption - kLeft + 1.5 - expected[i].first);
+            EXPECT_NEAR(titles[i].colon - kLeft, expected[i].first + shift, 0.3);
+            EXPECT_NEAR(titles[i].product - kLeft, expected[i].second + shift, 0.3);
+            if (titles[i].productGoesOn >= 0) {
+                EXPECT_NEAR(titles[i].productGoesOn, titles[i].product, 0.3);
+            }
+        }
+    }
+}
