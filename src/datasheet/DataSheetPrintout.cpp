@@ -173,37 +173,53 @@ void DataSheetPrintout::PrintDimensions(TSimplePrint& print) const {
         print.DrawGraphic(height, width, top, beside ? 0 : (pw - width) / 2);
     }
 
+    // The legend's lines follow its small font; captions keep the section's line height.
+    const double bodyLine = print.LineHeight();
+    const double legendPitch = print.LineSpacing() / 100.0 * legendFont;
     qsizetype done = 0;
-    const auto legendLine = [&](int cell) {
+    // Beside the picture the lines stop at its foot; below it they go on to the end, the last
+    // ones kept together.
+    const auto legendLines = [&](int cell, const auto& more, bool keep) {
+        setLineHeight(print, legendPitch);
         print.SetFontName(kFixedPitch);
         print.SetFontHeight(legendFont);
-        QStringList cells;
-        for (int i = 0; i < cell; ++i)
-            cells << QString();
-        cells << m_doc.LegendLines[done++];
-        PrintTools::printLine(print, cells);
+        if (keep)
+            print.KeepLines(static_cast<int>(m_doc.LegendLines.size() - done));
+        while (done < m_doc.LegendLines.size() && more()) {
+            QStringList cells;
+            for (int i = 0; i < cell; ++i)
+                cells << QString();
+            cells << m_doc.LegendLines[done++];
+            PrintTools::printLine(print, cells);
+        }
         print.SetFontName(kArial);
         print.SetFontHeight(kBody);
+        setLineHeight(print, bodyLine);
     };
     if (beside) {
         print.SetFontStyle(PrintFontStyle::Bold);
         PrintTools::printLine(print, {QString(), m_doc.LegendCaption});
         print.SetFontStyle(PrintFontStyle::Normal);
         PrintTools::printLine(print, {});
-        while (done < m_doc.LegendLines.size() &&
-               print.LineY(print.CurrentLine() + 1) + print.LineHeight() <= top + height)
-            legendLine(1);
+        legendLines(
+            1,
+            [&] {
+                return print.LineY(print.CurrentLine() + 1) + print.LineHeight() <= top + height;
+            },
+            false);
     }
     if (done >= m_doc.LegendLines.size())
         return;
     passPicture(print, top, height);
+    // The empty line and the caption go over with room for the first legend lines.
+    print.KeepLines(4, 4);
     PrintTools::printLine(print, {});
     setTabs(print, {kIndent, pw / 2 + 5, pw});
     print.SetFontStyle(PrintFontStyle::Bold);
     PrintTools::printLine(print, {beside ? QString() : m_doc.LegendCaption});
     print.SetFontStyle(PrintFontStyle::Normal);
-    while (done < m_doc.LegendLines.size())
-        legendLine(0);
+    legendLines(
+        0, [] { return true; }, true);
 }
 
 void DataSheetPrintout::printRows(TSimplePrint& print, const QList<QStringList>& rows,
@@ -218,23 +234,53 @@ void DataSheetPrintout::printRows(TSimplePrint& print, const QList<QStringList>&
     setLineHeight(print, 4.5);
     setTabs(print, {0, split, pw});
     PrintTools::printLine(print, {});
+
+    // Every row as the lines it takes: a heading (no indent, no value) in bold; a label without
+    // value may use the whole line; a long value goes on below itself.
+    struct Row {
+        QList<QStringList> lines;
+        int style = PrintFontStyle::Normal;
+        bool heading = false;
+    };
+    std::vector<Row> laidOut;
     for (const QStringList& row : rows) {
         const QString label = row.value(0);
         const QString value = row.value(1);
-        // A heading (no indent, no value) in bold; a label without value may use the line.
-        const bool heading = value.isEmpty() && !label.isEmpty() && !label.startsWith(' ');
-        const int style = heading ? PrintFontStyle::Bold : PrintFontStyle::Normal;
-        print.SetFontStyle(style);
+        Row r;
+        r.heading = value.isEmpty() && !label.isEmpty() && !label.startsWith(' ');
+        r.style = r.heading ? PrintFontStyle::Bold : PrintFontStyle::Normal;
         if (value.isEmpty()) {
-            for (const QString& part : wrapText(print, label, pw - 1, kArial, kBody, style))
-                PrintTools::printLine(print, {part});
-            continue;
+            for (const QString& part : wrapText(print, label, pw - 1, kArial, kBody, r.style))
+                r.lines.append({part});
+        } else {
+            const QStringList parts =
+                wrapText(print, value, pw - split - 1, kArial, kBody, r.style);
+            r.lines.append(
+                {print.ElideText(label, kArial, kBody, r.style, split - 2), parts.value(0)});
+            for (qsizetype i = 1; i < parts.size(); ++i)
+                r.lines.append({QString(), parts[i]});
         }
-        const QString shownLabel = print.ElideText(label, kArial, kBody, style, split - 2);
-        const QStringList parts = wrapText(print, value, pw - split - 1, kArial, kBody, style);
-        PrintTools::printLine(print, {shownLabel, parts.value(0)});
-        for (qsizetype i = 1; i < parts.size(); ++i)
-            PrintTools::printLine(print, {QString(), parts[i]});
+        laidOut.push_back(std::move(r));
+    }
+    const auto blank = [](const Row& r) {
+        return r.lines.size() == 1 && r.lines[0].join(QString()).trimmed().isEmpty();
+    };
+
+    for (std::size_t i = 0; i < laidOut.size(); ++i) {
+        const Row& row = laidOut[i];
+        if (row.heading) {
+            // A heading goes with at least its first two lines, and its group (up to the next
+            // heading or empty row) leaves no short remainder behind.
+            qsizetype group = row.lines.size();
+            for (std::size_t k = i + 1;
+                 k < laidOut.size() && !laidOut[k].heading && !blank(laidOut[k]); ++k)
+                group += laidOut[k].lines.size();
+            print.KeepLines(static_cast<int>(group), 3);
+        }
+        print.KeepLines(static_cast<int>(row.lines.size()));
+        print.SetFontStyle(row.style);
+        for (const QStringList& line : row.lines)
+            PrintTools::printLine(print, line);
     }
     print.SetFontStyle(PrintFontStyle::Normal);
 }
@@ -259,7 +305,9 @@ void DataSheetPrintout::PrintNotes(TSimplePrint& print) const {
             PrintTools::printLine(print, {});
             continue;
         }
-        for (const QString& part : wrapText(print, line, pw - kIndent - 1, kArial, kBody, 0))
+        const QStringList parts = wrapText(print, line, pw - kIndent - 1, kArial, kBody, 0);
+        print.KeepLines(static_cast<int>(parts.size()));
+        for (const QString& part : parts)
             PrintTools::printLine(print, {part});
     }
 }

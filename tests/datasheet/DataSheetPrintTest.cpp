@@ -5,6 +5,8 @@
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
+#include "texts/Language.h"
+#include "texts/TextIds.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +204,116 @@ TEST(DataSheetPrintout, EverySectionsTitleLineStandsOnItsTabs) {
             }
         }
     }
+}
+
+namespace {
+
+// The body lines of a page: below the letterhead's date line and above the footer.
+std::vector<std::vector<PdfWord>> bodyLines(const PdfPageWords& page) {
+    std::vector<std::vector<PdfWord>> body;
+    const PdfWord* year = page.find("2026");
+    for (const std::vector<PdfWord>& line : kvtest::printedLines(page))
+        if (year && line.front().top > year->bottom && line.front().bottom < page.heightMm - 13)
+            body.push_back(line);
+    return body;
+}
+
+QString lineText(const std::vector<PdfWord>& line) {
+    QStringList words;
+    for (const PdfWord& w : line)
+        words << w.text;
+    return words.join(' ');
+}
+
+} // namespace
+
+TEST(DataSheetPrintout, NoHeadingEndsAPageAndNoSectionSpillsOneRowOntoAPage) {
+    // Guards against "Electrical data:" alone at the foot of a separating hood compressor's
+    // technical data and a screw compressor's last legend line on a page of its own.
+    const struct {
+        const char *family, *refrigerant, *model;
+    } sheets[] = {{"tc", "R404A", "2KH3-5.2"}, {"sc", "R134a", "KSA 84"}};
+    kvtest::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("pages.pdf").string());
+    for (const auto& sheet : sheets) {
+        for (const auto& [language, l] :
+             {std::pair{"de", Language::German()}, std::pair{"en", Language::English()},
+              std::pair{"fr", Language::French()}}) {
+            SCOPED_TRACE(std::string(sheet.model) + " " + language);
+            std::string err;
+            ASSERT_EQ(run({"--family",
+                           sheet.family,
+                           "--refrigerant",
+                           sheet.refrigerant,
+                           "--model",
+                           sheet.model,
+                           "--superheat",
+                           "10",
+                           "--useful-superheat",
+                           "10",
+                           "--subcooling",
+                           "0",
+                           "--language",
+                           language,
+                           "--date",
+                           "2026-03-01",
+                           "--sections",
+                           "limits,sketch,tech,acc,notes",
+                           "--pdf",
+                           pdf},
+                          &err),
+                      0)
+                << err;
+            const QString legend = l.text(TextId::Legend).remove('&').remove(':');
+            const std::vector<PdfPageWords> pages = kvtest::readPdfWords(pdf);
+            ASSERT_GE(pages.size(), 5u);
+            for (std::size_t p = 0; p < pages.size(); ++p) {
+                SCOPED_TRACE(p + 1);
+                const auto body = bodyLines(pages[p]);
+                ASSERT_FALSE(body.empty());
+                // A heading (a caption ending in ":" with nothing after it, or the legend's
+                // caption) is followed by its first lines on the same page.
+                const QString last = lineText(body.back());
+                EXPECT_FALSE(last.endsWith(':') || last == legend) << last.toStdString();
+                // A page that continues a section (no title line) holds at least two of its
+                // rows: lines that begin at the left, not the second line of a long value.
+                const bool title = std::any_of(body.begin(), body.end(), [](const auto& line) {
+                    return std::any_of(line.begin(), line.end(),
+                                       [](const PdfWord& w) { return w.text == ":"; });
+                });
+                if (title)
+                    continue;
+                const auto rows = std::count_if(body.begin(), body.end(), [](const auto& line) {
+                    return line.front().left < 45; // within 20 mm of the left margin
+                });
+                EXPECT_GE(rows, 2) << lineText(body.front()).toStdString();
+            }
+        }
+    }
+}
+
+TEST(DataSheetPrintout, LegendLinesArePitchedToTheirSmallFont) {
+    // Guards against legend lines of a 3.2 mm font printed 5.5 mm apart.
+    kvtest::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("legend.pdf").string());
+    std::string err;
+    ASSERT_EQ(run({"--family", "sc", "--refrigerant", "R134a", "--model", "KSA 84", "--superheat",
+                   "10", "--useful-superheat", "10", "--subcooling", "0", "--language", "en",
+                   "--sections", "sketch", "--pdf", pdf},
+                  &err),
+              0)
+        << err;
+    const std::vector<PdfPageWords> pages = kvtest::readPdfWords(pdf);
+    ASSERT_FALSE(pages.empty());
+    // The legend's lines follow its caption; their pitch is 110 % of the font.
+    std::vector<double> baselines;
+    bool legend = false;
+    for (const auto& line : kvtest::printedLines(pages[0])) {
+        if (legend && line.front().text.contains("...."))
+            baselines.push_back(line.front().bottom);
+        legend = legend || lineText(line) == "Legend";
+    }
+    ASSERT_GE(baselines.size(), 10u);
+    for (std::size_t i = 1; i < baselines.size(); ++i)
+        EXPECT_NEAR(baselines[i] - baselines[i - 1], 1.1 * 3.2, 0.1) << i;
 }
