@@ -1,6 +1,7 @@
 #include "cli/SelectCommand.h"
 
 #include "cli/CommandText.h"
+#include "cli/OutputFiles.h"
 #include "cli/PrintOptions.h"
 #include "cli/SelectOptions.h"
 
@@ -72,7 +73,7 @@ bool writeProject(const QString& file, const SelectionEngine& engine, const Sele
     TCustomerSettings project(&engine.units(), engine.language());
     StoreSelection(project, SelectionForProject(engine, in, view), engine.language(),
                    kCommandSeparator);
-    return WriteProjectFile(file, project.Record(), &error);
+    return WriteProjectFile(file, project, &error);
 }
 
 } // namespace
@@ -95,6 +96,11 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
         if (code == 2)
             ctx.err << kSelectUsage;
         return code;
+    }
+    if (!CheckOutputFiles({{"--pdf", print.pdfFile}, {"--project-out", o.projectOut}},
+                          {ctx.programFolder, o.request.Folder}, error)) {
+        ctx.err << error.toStdString() << "\n";
+        return 2;
     }
     SelectionRun run(o.request);
     if (const int code = RunSelection(run, ctx.err); code != 0) {
