@@ -284,6 +284,11 @@ void TDataDlg::CalcBtn1Click() {
     showPage();
 }
 
+void TDataDlg::ReturnInInput() {
+    if (!m_context.switches.autoCalc && CalcBtn1->isEnabled())
+        CalcBtn1Click();
+}
+
 void TDataDlg::cb152Click() {
     if (m_syncing || !m_ready)
         return;

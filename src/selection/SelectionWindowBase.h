@@ -171,6 +171,9 @@ public slots:
     void btnImagePlusClick();
     void btnImageMinusClick();
     void sbCalculateClick() { Calculate(); }
+    // Return in an input field: the Calculate button, when the fields do not calculate by
+    // themselves (automatic calculation off).
+    void ReturnInInput();
     void sbCloseClick();
     void sbEnableInputClick() { ToggleInputLock(); }
     // Opens the data sheet of the chosen model.

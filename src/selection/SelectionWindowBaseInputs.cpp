@@ -69,6 +69,11 @@ void SelectionWindowBase::recalculate() {
         ShowSelection();
 }
 
+void SelectionWindowBase::ReturnInInput() {
+    if (!m_context.switches.autoCalc && sbCalculate->isEnabled())
+        sbCalculateClick();
+}
+
 void SelectionWindowBase::buildSupplyList() {
     const int index = cbNet->currentIndex();
     m_supplyList = SupplyList(m_traits.Family, m_context.language);
