@@ -158,6 +158,7 @@ void SelectionWindowBase::ApplyTexts() {
         QLatin1Char(':'));
     lbNetCapt2->setText(StripAmpersands(lbNetCapt->text()));
     imProduct->setToolTip(StripAmpersands(text(m_engine.familyRules().traits().ProductText)));
+    applyTermTips();
     applyFamilyTexts();
 
     buildSupplyList();

@@ -240,6 +240,8 @@ private:
     void connectControls();
     void addSpin(SpinButton* spin, QLineEdit* edit);
     void fitInputColumn();
+    // Tool tips that explain the technical terms of the inputs (SelectionWindowBaseInputs.cpp).
+    void applyTermTips();
     // Shares the width among the columns (ColumnShare.h); `always` also overrides a share the
     // user dragged.
     void shareWidth(bool always);

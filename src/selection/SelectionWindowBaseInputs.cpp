@@ -5,6 +5,7 @@
 #include "selection/SpinButton.h"
 #include "selection/SupplyList.h"
 #include "shell/ProgramContext.h"
+#include "texts/TermTips.h"
 #include "units/UnitSets.h"
 #include "widgets/TImageGrid.h"
 
@@ -72,6 +73,23 @@ void SelectionWindowBase::recalculate() {
 void SelectionWindowBase::ReturnInInput() {
     if (!m_context.switches.autoCalc && sbCalculate->isEnabled())
         sbCalculateClick();
+}
+
+void SelectionWindowBase::applyTermTips() {
+    const Language l = m_context.language;
+    const QString dewPoint = TermTip(Term::DewPointConvention, l);
+    // The condensing unit window asks for a cooling medium temperature there, no dew point.
+    const bool condensing = condensingCaptionText() == TextId::CondensingTemperature;
+    for (QWidget* w : std::initializer_list<QWidget*>{lbt0Capt, edt0})
+        w->setToolTip(dewPoint);
+    for (QWidget* w : std::initializer_list<QWidget*>{lbtCCapt, edtC})
+        w->setToolTip(condensing ? dewPoint : QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{lbDt0Capt, edDt0})
+        w->setToolTip(TermTip(Term::UsefulSuperheat, l));
+    for (QWidget* w : std::initializer_list<QWidget*>{lbDt0ProcCapt, lbDt0Proc})
+        w->setToolTip(TermTip(Term::SuperheatShare, l));
+    for (QWidget* w : std::initializer_list<QWidget*>{rgtEx1Select, edtEx1})
+        w->setToolTip(TermTip(Term::LiquidSubcooling, l));
 }
 
 void SelectionWindowBase::buildSupplyList() {
