@@ -59,6 +59,7 @@ void SelectionWindowBase::FormCreate() {
     edtEx1->setText(QStringLiteral("0"));
     m_inputActive = true;
     ApplyTexts();
+    orderTabs();
     rgtV1Select->SetItemIndex(0);
     rgtEx1Select->SetItemIndex(1);
     std::unique_ptr<TUserParams> si;

@@ -242,6 +242,9 @@ private:
     void fitInputColumn();
     // Tool tips that explain the technical terms of the inputs (SelectionWindowBaseInputs.cpp).
     void applyTermTips();
+    // Tab goes through the inputs as they stand, top to bottom; the radio buttons, made when
+    // the captions are first set, would otherwise come last.
+    void orderTabs();
     // Shares the width among the columns (ColumnShare.h); `always` also overrides a share the
     // user dragged.
     void shareWidth(bool always);

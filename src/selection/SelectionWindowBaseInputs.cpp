@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,29 @@ void SelectionWindowBase::recalculate() {
 void SelectionWindowBase::ReturnInInput() {
     if (!m_context.switches.autoCalc && sbCalculate->isEnabled())
         sbCalculateClick();
+}
+
+void SelectionWindowBase::orderTabs() {
+    QList<QWidget*> order{cbRefrigerant};
+    const auto addGroup = [&order](RadioGroup* group) {
+        for (QRadioButton* b : group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            order.append(b);
+    };
+    addGroup(rgSelect);
+    order << edRefCap << cbCompressor << cbNet << edFrequency << chbFrequency;
+    for (QWidget* w : familyInputs()) {
+        if (auto* group = qobject_cast<RadioGroup*>(w))
+            addGroup(group);
+        else
+            order.append(w);
+    }
+    order << edt0;
+    addGroup(rgtV1Select);
+    order << edtV1 << edDt0 << edtC;
+    addGroup(rgtEx1Select);
+    order << edtEx1;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void SelectionWindowBase::applyTermTips() {
