@@ -83,6 +83,8 @@ int runDatasheetCommand(const QStringList& given, CliContext& ctx) {
         ctx.err << "datasheet needs --pdf FILE\n" << kDatasheetUsage;
         return 2;
     }
+    // The table is calculated only when its section is printed.
+    table.calculate = sections.contains(DataSheetPrintout::Performance);
     ModelDataSheet sheet;
     const int code = PrepareModelDataSheet(args, table, ctx.programFolder, sheet, error);
     if (code != 0) {
@@ -93,6 +95,8 @@ int runDatasheetCommand(const QStringList& given, CliContext& ctx) {
         ctx.err << error.toStdString() << "\n";
         return 2;
     }
+    for (const QString& note : sheet.notes)
+        ctx.err << note.toStdString() << "\n";
 
     const ProgramPaths paths = ProgramPaths::inFolder(sheet.folder);
     TextList descriptions;

@@ -2,9 +2,9 @@
 
 #include "platform/NumberFormat.h"
 #include "productdata/CompressorFile.h"
-#include "units/UnitSets.h"
-
-#include <QFileInfo>
+#include "selection/SelectionRun.h"
+#include "selection/SelectionTypes.h"
+#include "units/TUserParams.h"
 
 #include <iomanip>
 #include <memory>
@@ -34,22 +34,22 @@ int runModelsCommand(const QStringList& args, CliContext& ctx) {
                    "[--imperial]\n";
         return 2;
     }
-    const QString unitsFile = ctx.programFolder + QStringLiteral("UNITS31.xxx");
-    if (!QFileInfo::exists(unitsFile)) {
-        ctx.err << "units definition file not found: " << unitsFile.toStdString() << "\n";
+    QString unitsError;
+    const std::unique_ptr<TUserParams> units =
+        RequestUnits(ctx.programFolder, imperial, unitsError);
+    if (!units) {
+        ctx.err << unitsError.toStdString() << "\n";
         return 1;
     }
-    std::unique_ptr<TUserParams> units;
-    if (imperial)
-        SetImperialUnits(units, unitsFile);
-    else
-        SetSIUnits(units, unitsFile);
 
     const QString path = CompressorFileName(ctx.programFolder + QStringLiteral("kvn"),
                                             positional[0].toUpper(), positional[1]);
     const auto result = LoadCompressorFile(path, supply, {}, units.get());
-    if (result.ReadFailed)
-        ctx.err << "read failure: " << path.toStdString() << "\n";
+    // Reported as every other command reports a damaged data file (in the default language).
+    if (result.ReadFailed) {
+        ctx.err << LoadOutcome{true, path}.failureLine(Language::German()).toStdString() << "\n";
+        return 1;
+    }
     if (result.Models.isEmpty()) {
         ctx.err << "no models" << (path.isEmpty() ? "" : " in ") << path.toStdString() << "\n";
         return 1;
@@ -63,5 +63,5 @@ int runModelsCommand(const QStringList& args, CliContext& ctx) {
                 << NumberFormat::formatGeneral(d.Value, 6).toStdString() << " "
                 << d.UnitText.toStdString() << "\n";
     }
-    return result.ReadFailed ? 1 : 0;
+    return 0;
 }

@@ -73,7 +73,7 @@ bool writeProject(const QString& file, const SelectionEngine& engine, const Sele
     TCustomerSettings project(&engine.units(), engine.language());
     StoreSelection(project, SelectionForProject(engine, in, view), engine.language(),
                    kCommandSeparator);
-    return WriteProjectFile(file, project.Record(), &error);
+    return WriteProjectFile(file, project, &error);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AtomicWrite.h"
+#include "platform/BoundedRead.h"
 #include "platform/RecordFileReader.h"
 
 #include <QByteArray>
@@ -35,8 +36,8 @@ bool read(QIODevice& device, QList<Record>& records, qsizetype maxRecords) {
 template <typename Record>
 bool read(const QString& path, QList<Record>& records, qsizetype maxRecords) {
     records.clear();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!BoundedRead::open(file, path))
         return false;
     return read(file, records, maxRecords);
 }

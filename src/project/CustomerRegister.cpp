@@ -3,6 +3,7 @@
 #include "platform/AtomicWrite.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "platform/BoundedRead.h"
 #include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "platform/RecordFileReader.h"
@@ -63,11 +64,13 @@ bool CustomerRegister::load(QString* error) {
     m_unreadable = false;
     if (m_fileName.isEmpty() || !FileSystem::exists(m_fileName))
         return true;
-    QFile file(m_fileName);
-    m_unreadable = !file.open(QIODevice::ReadOnly);
+    // A FIFO, a device or a folder is refused at once, never read.
+    QFile file;
+    QString reason;
+    m_unreadable = !BoundedRead::open(file, m_fileName, &reason);
     if (m_unreadable)
-        return refuse(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_fileName),
-                                                          file.errorString()));
+        return refuse(error,
+                      QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_fileName), reason));
     return load(file, error);
 }
 
@@ -167,6 +170,12 @@ bool CustomerRegister::save(QString* error) const {
                                             "left as it is.")
                                  .arg(shown)
                                  .arg(MaxEntries));
+
+    // Nor one that could not be read at all (not a regular file, no permission).
+    if (m_unreadable)
+        return refuse(
+            error,
+            QStringLiteral("%1: the file could not be read; it is left as it is.").arg(shown));
 
     if (m_entries.isEmpty()) {
         QFile file(m_fileName);

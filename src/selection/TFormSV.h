@@ -25,4 +25,5 @@ protected:
     bool reloadsOnModeChange() const override { return false; }
     bool economiser() const override;
     void applyFamilyTexts() override;
+    void setEconomiser(bool on) override;
 };

@@ -1,6 +1,7 @@
 #include "units/UnitsFile.h"
 
 #include "platform/AtomicWrite.h"
+#include "platform/BoundedRead.h"
 #include "platform/RecordFileReader.h"
 
 #include <QBuffer>
@@ -38,11 +39,12 @@ UnitsFileContent parse(const QByteArray& bytes) {
 }
 
 UnitsFileContent read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    QString reason;
+    if (!BoundedRead::open(file, path, &reason)) {
         UnitsFileContent content;
         content.readFailed = true;
-        content.failure = file.errorString();
+        content.failure = reason;
         return content;
     }
     return read(file);

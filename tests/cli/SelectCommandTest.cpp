@@ -96,7 +96,7 @@ TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
     EXPECT_EQ(r.SuctionInputMode, 1);
     EXPECT_DOUBLE_EQ(r.LiquidTemp, 40);
 
-    // The project stands for its inputs: it selects by the stored capacity, which is B's own.
+    // The project stands for its inputs: it selects by the capacity asked for, not by B's own.
     ASSERT_EQ(run(QStringList{"--project", file} + json), 0) << err.str();
     const QJsonObject fromProject =
         QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
@@ -104,7 +104,7 @@ TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
         QJsonDocument::fromJson(QByteArray::fromStdString(direct)).object();
     EXPECT_EQ(fromProject["models"], fromOptions["models"]);
     EXPECT_EQ(fromProject["selected"].toString(), "B");
-    EXPECT_DOUBLE_EQ(fromProject["deviation"].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(fromProject["deviation"].toDouble(), fromOptions["deviation"].toDouble());
 
     // Options given as well replace the project's values.
     ASSERT_EQ(run(QStringList{"--project", file, "--capacity", "8"} + json), 0) << err.str();
@@ -114,7 +114,7 @@ TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
 
     std::ofstream(dir.file("short.pfr")) << "too short";
     EXPECT_EQ(run(QStringList{"--project", QString::fromStdString(dir.file("short.pfr").string())}),
-              1);
+              2);
     EXPECT_FALSE(err.str().empty());
     EXPECT_EQ(run(kInputs + QStringList{"--capacity", "10", "--project-out",
                                         QString::fromStdString(dir.str()) + "/no/such/x.pfr"}),

@@ -123,6 +123,23 @@ TEST_F(CustomerRegisterTest, FileBeyondTheCapIsRefusedAndKept) {
     EXPECT_EQ(QFileInfo(path()).size(), huge);
 }
 
+// Guards against a register that is a FIFO blocking the customer dialog and one linked to
+// /dev/zero being read as thousands of empty customers.
+TEST_F(CustomerRegisterTest, WhatIsNoRegularFileIsRefusedAndNeverReplaced) {
+    kvtest::TempDir other;
+    for (const auto& file : {other.makeFifo("Kunden.dat"), other.endlessDevice("Zero.dat")}) {
+        CustomerRegister reg(QString::fromStdString(file.string()));
+        QString error;
+        EXPECT_FALSE(reg.load(&error)) << file;
+        EXPECT_TRUE(error.contains(QLatin1String("not a regular file"))) << error.toStdString();
+        EXPECT_EQ(reg.count(), 0);
+        reg.store(customer(QStringLiteral("B")));
+        EXPECT_FALSE(reg.save(&error));
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file(other.file("Zero.dat")));
+    EXPECT_TRUE(std::filesystem::is_fifo(other.file("Kunden.dat")));
+}
+
 TEST_F(CustomerRegisterTest, HostileLengthBytesAreClampedToTheField) {
     QByteArray bytes(2048, char(0xFF));
     writeFile(bytes);

@@ -28,7 +28,8 @@ QString familyTitle(const QString& prefix) {
         return QStringLiteral("KS ... E");
     if (prefix == QLatin1String("SC"))
         return QStringLiteral("KS");
-    return QStringLiteral("Condensing units");
+    // The picture is shared by every language: the units' series designation, no words.
+    return QStringLiteral("KH .../L  .../W");
 }
 
 } // namespace
