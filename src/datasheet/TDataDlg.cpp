@@ -66,9 +66,8 @@ void TDataDlg::applyTexts() {
     cbNormdat->setToolTip(TermTip(Term::StandardRatingConditions, l));
     // A condensing unit's columns are ambient temperatures, no dew points.
     lbCapt114->setToolTip(TermTip(Term::DewPointConvention, l));
-    lbCapt117->setToolTip(m_page.request().traits().IsUnit
-                              ? QString()
-                              : TermTip(Term::DewPointConvention, l));
+    lbCapt117->setToolTip(m_page.request().traits().IsUnit ? QString()
+                                                           : TermTip(Term::DewPointConvention, l));
     for (QWidget* w : std::initializer_list<QWidget*>{lbCapt115, ed115})
         w->setToolTip(TermTip(Term::UsefulSuperheat, l));
     for (QWidget* w : std::initializer_list<QWidget*>{lbCapt154, ed154})

@@ -22,7 +22,8 @@ TImageGrid::TImageGrid(QWidget* parent)
     : QWidget(parent), m_backgroundColor(Qt::white), m_headerRowColor(Qt::white),
       m_labelColumnColor(Qt::white), m_lineColor(colorFromBgr(0x808080)),
       m_separatorColor(colorFromBgr(0x800000)), m_labelTextColor(Qt::black), m_textColor(Qt::black),
-      m_markColor(colorFromBgr(0x0000FF)), m_errorColor(colorFromBgr(0x0000FF)), m_gridFontName(QStringLiteral("Arial")) {
+      m_markColor(colorFromBgr(0x0000FF)), m_errorColor(colorFromBgr(0x0000FF)),
+      m_gridFontName(QStringLiteral("Arial")) {
     setFocusPolicy(Qt::NoFocus);
     // Painting before construction has finished would measure with half-set defaults.
     m_ready = true;
@@ -171,10 +172,10 @@ void TImageGrid::PaintTable(QPainter& painter, int x, int y) {
             const int column = dataColumn(d);
             if (column > LastColumn())
                 break;
-            painter.setPen(column == 0                         ? m_labelTextColor
+            painter.setPen(column == 0                       ? m_labelTextColor
                            : m_errorColumns.contains(column) ? m_errorColor
-                           : column == m_markedColumn          ? m_markColor
-                                                               : m_textColor);
+                           : column == m_markedColumn        ? m_markColor
+                                                             : m_textColor);
             for (int row = 0; row < m_rowCount && row <= LastRow(); ++row) {
                 const QString text = GetCell(column, row);
                 if (text.isEmpty())

@@ -371,7 +371,7 @@ TEST_F(OptionsTest, TabFollowsTheFieldsOfEachPageInVisualOrder) {
     const Page pages[] = {
         {&TOptionDlg::TabSheet1,
          [](TOptionDlg& d) {
-             return QList<QWidget*>{d.Edit1, d.Edit2, d.Memo1,  d.Memo2,     d.Edit3,
+             return QList<QWidget*>{d.Edit1, d.Edit2, d.Memo1, d.Memo2,     d.Edit3,
                                     d.Edit4, d.Edit5, d.OKBtn, d.CancelBtn, d.HelpBtn};
          }},
         {&TOptionDlg::TabSheet2,

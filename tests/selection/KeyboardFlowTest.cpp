@@ -98,11 +98,10 @@ TEST_F(KeyboardFlow, TabFollowsTheInputsTopToBottom) {
                 return static_cast<QWidget*>(b);
         return static_cast<QWidget*>(nullptr);
     };
-    const QList<QWidget*> expected{window->cbRefrigerant, checked(window->rgSelect),
-                                   window->edRefCap,      window->cbNet,
-                                   window->edt0,          checked(window->rgtV1Select),
-                                   window->edtV1,         window->edDt0,
-                                   window->edtC};
+    const QList<QWidget*> expected{
+        window->cbRefrigerant, checked(window->rgSelect),    window->edRefCap, window->cbNet,
+        window->edt0,          checked(window->rgtV1Select), window->edtV1,    window->edDt0,
+        window->edtC};
     EXPECT_EQ(visited, expected);
 }
 
