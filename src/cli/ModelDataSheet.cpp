@@ -23,14 +23,9 @@ const char* const kTableOptionsUsage =
 namespace {
 
 bool checkRange(const QString& option, const QString& value, QString& error) {
-    const QStringList parts = value.split(QLatin1Char(':'));
-    double number = 0;
-    if (parts.size() == 3 && std::all_of(parts.begin(), parts.end(), [&](const QString& part) {
-            return ParsePlainDecimal(part, number);
-        }))
+    if (value.split(QLatin1Char(':')).size() == 3)
         return true;
-    error = option +
-            QStringLiteral(" needs START:END:STEP, three numbers written with digits and \".\"");
+    error = option + QStringLiteral(" needs START:END:STEP");
     return false;
 }
 

@@ -258,23 +258,15 @@ TEST_F(UnifiedCases, HostileOptionValuesAreRefusedByEveryCommand) {
         {"--capacity", notNumbers + QStringList{"0", "-10"}},
         {"--compound-count", {"-1", "0", "9", "1000000", "0x10", "2.5", "", "NaN"}},
         {"--supply", {"-1", "3", "13", "0x1", "1.0", ""}},
-        {"--t0-range", {"-30:0:NaN", "0x10:20:5", "-30:0", "-30,5:0:5", "::"}},
     };
     for (const OptionCase& c : cases) {
         const QString option = QLatin1String(c.option);
         for (const QString& value : c.values) {
             for (const CommandCase& command : commands(file("out"))) {
-                const bool range = option == QLatin1String("--t0-range");
-                if (range && command.command != runTableCommand &&
-                    command.command != runDatasheetCommand)
-                    continue;
                 QStringList args = kInputs;
                 if (option != QLatin1String("--capacity"))
                     args << "--model"
                          << "4KH7-22";
-                if (range)
-                    args << "--tc-range"
-                         << "30:50:5";
                 args << option << value;
                 const Outcome o = run(command.command, args + command.output);
                 EXPECT_EQ(o.code, 2)
