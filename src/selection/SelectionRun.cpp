@@ -39,22 +39,29 @@ std::unique_ptr<TUserParams> RequestUnits(const QString& folder, bool imperial, 
     return units;
 }
 
-SelectionRun::SelectionRun(SelectionRequest request) : m_request(std::move(request)) {}
+SelectionRun::SelectionRun(SelectionRequest request, SelectionShared shared)
+    : m_request(std::move(request)), m_shared(shared) {}
 SelectionRun::~SelectionRun() = default;
 
 int SelectionRun::run() {
     const SelectionRequest& r = m_request;
     QString error;
-    m_units = RequestUnits(r.Folder, r.Imperial, error);
-    if (!m_units) {
-        m_errors << error;
-        return 1;
+    if (!m_shared.Units) {
+        m_units = RequestUnits(r.Folder, r.Imperial, error);
+        if (!m_units) {
+            m_errors << error;
+            return 1;
+        }
+        m_shared.Units = m_units.get();
     }
-    m_fluids = std::make_unique<kv::refprops::FluidLibrary>(
-        (r.Folder + QStringLiteral("Reflibs")).toStdString());
+    if (!m_shared.Fluids) {
+        m_fluids = std::make_unique<kv::refprops::FluidLibrary>(
+            (r.Folder + QStringLiteral("Reflibs")).toStdString());
+        m_shared.Fluids = m_fluids.get();
+    }
     m_engine = std::make_unique<SelectionEngine>(
-        r.Family, SelectionContext{*m_units, *m_fluids, r.Folder + QStringLiteral("kvn"), r.Lang,
-                                   kRunSeparator});
+        r.Family, SelectionContext{*m_shared.Units, *m_shared.Fluids,
+                                   r.Folder + QStringLiteral("kvn"), r.Lang, kRunSeparator});
     SelectionEngine& engine = *m_engine;
     m_inputs = r.Inputs;
     SelectionInputs& in = m_inputs;
@@ -69,8 +76,8 @@ int SelectionRun::run() {
         return 2;
     }
     if (!r.FrequencyGiven)
-        in.Frequency =
-            SupplyFrequencyText(r.Family, in.SupplyIndex, QString(), *m_units, kRunSeparator);
+        in.Frequency = SupplyFrequencyText(r.Family, in.SupplyIndex, QString(), *m_shared.Units,
+                                           kRunSeparator);
     in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
     double frequencyHz = 50;
     NumberFormat::parse(in.Frequency, frequencyHz, false, kRunSeparator);

@@ -38,12 +38,21 @@ struct SelectionRequest {
     QString ProjectModel;
 };
 
+// What runs may share instead of loading it each time: the unit set of the request's units and
+// the property library of its program folder, both already loaded. The property library may be
+// shared between threads; the unit set is handed to the engine writable, so each thread
+// brings its own.
+struct SelectionShared {
+    TUserParams* Units = nullptr;
+    const kv::refprops::FluidLibrary* Fluids = nullptr;
+};
+
 // One selection as a window makes it: checks the supply, sets the frequency, loads the data
 // file, chooses the model, calculates, shows the result, forms the compound set and the notes
 // and takes the snapshot. The command line's subcommands all run it.
 class SelectionRun {
 public:
-    explicit SelectionRun(SelectionRequest request);
+    explicit SelectionRun(SelectionRequest request, SelectionShared shared = {});
     ~SelectionRun();
     SelectionRun(const SelectionRun&) = delete;
     SelectionRun& operator=(const SelectionRun&) = delete;
@@ -59,8 +68,8 @@ public:
 
     // Valid after a successful run.
     SelectionEngine& engine() const { return *m_engine; }
-    TUserParams& units() const { return *m_units; }
-    const kv::refprops::FluidLibrary& fluids() const { return *m_fluids; }
+    TUserParams& units() const { return *m_shared.Units; }
+    const kv::refprops::FluidLibrary& fluids() const { return *m_shared.Fluids; }
     const SelectionInputs& inputs() const { return m_inputs; }
     const SelectionView& view() const { return m_view; }
     const CompoundView& compound() const { return m_compound; }
@@ -75,6 +84,7 @@ private:
     SelectionRequest m_request;
     QStringList m_errors;
     QStringList m_warnings;
+    SelectionShared m_shared; // what the run works with: given, or its own below
     std::unique_ptr<TUserParams> m_units;
     std::unique_ptr<kv::refprops::FluidLibrary> m_fluids;
     std::unique_ptr<SelectionEngine> m_engine;
