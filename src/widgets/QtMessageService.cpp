@@ -27,9 +27,24 @@ MessageService::Answer QtMessageService::show(Kind kind, const QString& text) {
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         break;
+    case Kind::SaveChanges:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     const int pressed = box.exec();
-    if (kind != Kind::Confirmation)
-        return Answer::Ok;
-    return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    switch (kind) {
+    case Kind::Confirmation:
+        return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    case Kind::SaveChanges:
+        return pressed == QMessageBox::Save      ? Answer::Save
+               : pressed == QMessageBox::Discard ? Answer::Discard
+                                                 : Answer::Cancel;
+    case Kind::Error:
+    case Kind::Information:
+        break;
+    }
+    return Answer::Ok;
 }
