@@ -37,34 +37,5 @@ cmake --build build-asan -j"$jobs"
    ctest --output-on-failure -j"$jobs")
 
 echo "== fuzz targets (${fuzz_seconds}s each)"
-CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON
-cmake --build build-fuzz -j"$jobs"
-# One target per core at a time; each writes its log and, when it fails, a mark beside it.
-fuzz_one() {
-  local target=$1 name corpus seeds
-  name=$(basename "$target")
-  corpus=$(mktemp -d)
-  seeds=$(find fuzz -type d -path "*/seeds/$name" | head -n 1)
-  [ -n "$seeds" ] && cp -r "$seeds"/. "$corpus"/
-  if ! "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=4096 -timeout=10 \
-       -print_final_stats=0 "$corpus" >"build-fuzz/$name.log" 2>&1; then
-    touch "build-fuzz/$name.failed"
-  fi
-  rm -rf "$corpus"
-}
-rm -f build-fuzz/*.failed
-while read -r target; do
-  [ -n "$target" ] || continue
-  echo "-- $(basename "$target")"
-  fuzz_one "$target" </dev/null &
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-done < build-fuzz/fuzz-targets.txt
-wait
-fuzz_failed=0
-for mark in build-fuzz/*.failed; do
-  [ -e "$mark" ] || continue
-  name=$(basename "$mark" .failed)
-  echo "FUZZ FAILURE in $name:"; tail -n 60 "build-fuzz/$name.log"; fuzz_failed=1
-done
-[ "$fuzz_failed" = 0 ] || { echo "fuzzing found faults"; exit 1; }
+KV_JOBS=$jobs scripts/fuzz.sh "$fuzz_seconds"
 echo "all tests passed"

@@ -90,6 +90,10 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     const IniFile settings(paths.settingsFile);
     if (!FileSystem::exists(paths.settingsFile))
         messages.error(missingFileMessage(m_context.language, paths.settingsFile));
+    else if (!settings.readError().isEmpty())
+        messages.error(
+            QStringLiteral("IO-") +
+            BuildMessage(m_context.language, 0, {QStringLiteral(" "), settings.readError()}));
 
     setProgramLanguage(Language(ProgramSettings::startLanguage(arguments, settings)));
     const StartupSettings stored = ProgramSettings::read(settings);
@@ -99,7 +103,8 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     m_context.switches = stored.switches;
     m_context.maker = stored.maker;
 
-    if (!FileSystem::exists(paths.unitsFile)) {
+    // A units file without every quantity is as good as none.
+    if (!FileSystem::exists(paths.unitsFile) || !UnitsFileIsComplete(paths.unitsFile)) {
         messages.error(missingFileMessage(m_context.language, paths.unitsFile) + kMessageLineBreak +
                        BuildMessage(m_context.language, 5, {QStringLiteral("! ")}));
         m_startAction = -1;

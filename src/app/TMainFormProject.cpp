@@ -10,11 +10,13 @@
 #include "project/ProjectRecord.h"
 #include "project/TCustomerSettings.h"
 #include "shell/SelectionWindow.h"
+#include "texts/InLanguage.h"
 #include "texts/Language.h"
 #include "texts/Messages.h"
 #include "texts/Texts.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -110,7 +112,7 @@ void TMainForm::SaveProject(const QString& fileName) {
     // Set before writing: after a failed write, Save tries the same file again.
     window->SetProjectFileName(name);
     QString error;
-    if (!WriteProjectFile(name, window->Project().Record(), &error))
+    if (!WriteProjectFile(name, window->Project(), &error))
         m_context.messages->error(QStringLiteral("IO-") +
                                   BuildMessage(m_context.language, 0, {error}));
 }
@@ -118,19 +120,50 @@ void TMainForm::SaveProject(const QString& fileName) {
 void TMainForm::OpenProject(const QString& fileName) {
     auto settings =
         std::make_unique<TCustomerSettings>(m_context.userUnits.get(), m_context.language);
-    // A file that cannot be read opens nothing and says nothing.
-    if (!ReadProjectFile(fileName, *settings))
+    // A file that opens nothing says why, in the program's language.
+    ProjectReadFailure failure = ProjectReadFailure::None;
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (!ReadProjectFile(fileName, *settings, nullptr, &failure)) {
+        m_context.messages->error(
+            failure == ProjectReadFailure::TooShort
+                ? inLanguage(m_context.language,
+                             "Die Datei %1 ist kürzer als ein Projekt (%2 von %3 Bytes); es wird "
+                             "nichts geöffnet.",
+                             "The file %1 is shorter than a project (%2 of %3 bytes); nothing "
+                             "is opened.",
+                             "Le fichier %1 est plus court qu'un projet (%2 octets sur %3) ; "
+                             "rien n'est ouvert.")
+                      .arg(shown)
+                      .arg(QFileInfo(fileName).size())
+                      .arg(ProjectRecord::Size)
+                : inLanguage(m_context.language,
+                             "Die Datei %1 kann nicht gelesen werden; es wird nichts geöffnet.",
+                             "The file %1 cannot be read; nothing is opened.",
+                             "Le fichier %1 ne peut pas être lu ; rien n'est ouvert.")
+                      .arg(shown));
         return;
+    }
+    const std::optional<ProductFamily> family =
+        ProductFamilyFromNumber(settings->Record().ProductFamily);
+    if (!family) {
+        m_context.messages->error(
+            inLanguage(m_context.language,
+                       "Die Datei %1 nennt die Produktfamilie %2, die dieses Programm nicht "
+                       "kennt; es wird nichts geöffnet.",
+                       "The file %1 names product family %2, which this program does not "
+                       "know; nothing is opened.",
+                       "Le fichier %1 indique la famille de produits %2, inconnue de ce "
+                       "programme ; rien n'est ouvert.")
+                .arg(shown)
+                .arg(settings->Record().ProductFamily));
+        return;
+    }
     TCustDlg dialog(*settings, *m_context.messages, m_context.language, this);
     dialog.SetFileName(fileName);
     dialog.btnSave->hide();
     if (RunDialog(m_options.runDialog, dialog) != QDialog::Accepted)
         return;
 
-    const std::optional<ProductFamily> family =
-        ProductFamilyFromNumber(settings->Record().ProductFamily);
-    if (!family)
-        return;
     SelectionWindow* window = openFamily(*family);
     if (!window)
         return;

@@ -11,7 +11,8 @@ int RunSelection(SelectionRun& run, std::ostream& err) {
 }
 
 QString csvField(QString s) {
-    if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')))
+    if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')) ||
+        s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r')))
         s = QLatin1Char('"') + s.replace(QLatin1String("\""), QLatin1String("\"\"")) +
             QLatin1Char('"');
     return s;

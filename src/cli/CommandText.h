@@ -19,7 +19,7 @@ inline constexpr QChar kCommandSeparator = QLatin1Char('.');
 // wrong but did not stop it, then why it stopped. Returns the run's exit status.
 int RunSelection(SelectionRun& run, std::ostream& err);
 
-// One field of a CSV line, quoted when it holds a comma or a quote.
+// One field of a CSV line (RFC 4180), quoted when it holds a comma, a quote or a line break.
 QString csvField(QString s);
 
 // Messages of the loaders (text lists and the like) go to the error output, one line each; the

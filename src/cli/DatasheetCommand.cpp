@@ -2,6 +2,7 @@
 
 #include "cli/CommandText.h"
 #include "cli/ModelDataSheet.h"
+#include "cli/OutputFiles.h"
 #include "cli/PrintOptions.h"
 #include "datasheet/DataSheetDocument.h"
 #include "datasheet/DataSheetPrintout.h"
@@ -82,12 +83,20 @@ int runDatasheetCommand(const QStringList& given, CliContext& ctx) {
         ctx.err << "datasheet needs --pdf FILE\n" << kDatasheetUsage;
         return 2;
     }
+    // The table is calculated only when its section is printed.
+    table.calculate = sections.contains(DataSheetPrintout::Performance);
     ModelDataSheet sheet;
     const int code = PrepareModelDataSheet(args, table, ctx.programFolder, sheet, error);
     if (code != 0) {
         ctx.err << error.toStdString() << "\n";
         return code;
     }
+    if (!CheckOutputFiles({{"--pdf", print.pdfFile}}, {ctx.programFolder, sheet.folder}, error)) {
+        ctx.err << error.toStdString() << "\n";
+        return 2;
+    }
+    for (const QString& note : sheet.notes)
+        ctx.err << note.toStdString() << "\n";
 
     const ProgramPaths paths = ProgramPaths::inFolder(sheet.folder);
     TextList descriptions;

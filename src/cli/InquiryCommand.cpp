@@ -2,6 +2,7 @@
 
 #include "cli/CommandOptions.h"
 #include "cli/CommandText.h"
+#include "cli/OutputFiles.h"
 #include "cli/PrintOptions.h"
 #include "cli/SelectOptions.h"
 #include "inquiry/InquiryLetter.h"
@@ -165,6 +166,10 @@ int runInquiryCommand(const QStringList& given, CliContext& ctx) {
         if (!error.isEmpty())
             ctx.err << error.toStdString() << "\n" << (code == 2 ? kInquiryUsage : "");
         return code;
+    }
+    if (!CheckOutputFiles({{"--pdf", o.pdfFile}}, {ctx.programFolder, run.folder}, error)) {
+        ctx.err << error.toStdString() << "\n";
+        return 2;
     }
 
     const Language l = run.language;

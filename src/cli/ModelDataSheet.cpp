@@ -4,6 +4,7 @@
 #include "cli/CommandText.h"
 #include "cli/SelectOptions.h"
 #include "datasheet/DataSheetRequest.h"
+#include "datasheet/PerformanceUnits.h"
 #include "platform/NumberFormat.h"
 #include "refprops/FluidLibrary.h"
 #include "selection/FamilyTraitsOf.h"
@@ -13,7 +14,8 @@
 const char* const kTableOptionsUsage =
     "    (--t0-range START:END:STEP --tc-range START:END:STEP | --rating-conditions)\n"
     "--t0-range and --tc-range (condensing units: the ambient temperature) default to the\n"
-    "model's range in steps of 5 K; --rating-conditions calculates at the standard rating\n"
+    "model's range in steps of 5 K, or of the smallest multiple of 5 K that keeps the table\n"
+    "within 100 values; --rating-conditions calculates at the standard rating\n"
     "conditions of EN 12900 (20 °C suction gas, no subcooling, all superheat useful). --t0 and\n"
     "--tc name the design point of the selection (default -10 °C and 40 °C, condensing units\n"
     "32 °C).\n";
@@ -25,6 +27,36 @@ bool checkRange(const QString& option, const QString& value, QString& error) {
         return true;
     error = option + QStringLiteral(" needs START:END:STEP");
     return false;
+}
+
+// Where the model's own ranges at the starting step of 5 K give more cells than the table shows,
+// both take the smallest multiple of 5 K that fits.
+// Returns the note for standard error, empty when the starting step fits.
+QString fitDefaultSteps(PerformancePage& page, const TableOptions& table, TUserParams& units) {
+    PerformanceInputs& p = page.inputs();
+    constexpr long long MaxCells = 100;
+    const auto cells = [&p]() {
+        const PerformanceRange t0 =
+            PerformanceRange::read(p.T0Start, p.T0End, p.T0Step, kCommandSeparator);
+        const PerformanceRange tc =
+            PerformanceRange::read(p.TcStart, p.TcEnd, p.TcStep, kCommandSeparator);
+        return static_cast<long long>(t0.Count) * tc.Count;
+    };
+    // A range of the user's own is kept as given, with its message when it is too long.
+    if (!table.t0Range.isEmpty() || !table.tcRange.isEmpty() || cells() <= MaxCells)
+        return {};
+    const PerformanceUnits convert(units);
+    for (int multiple = 2; multiple <= 40; ++multiple) {
+        const QString step = page.format(convert.differenceFromKelvin(5.0 * multiple), 4);
+        p.T0Step = step;
+        p.TcStep = step;
+        if (cells() <= MaxCells)
+            return QStringLiteral("the model's range gives more than %1 cells at steps of 5 K: "
+                                  "the table takes steps of %2 K")
+                .arg(MaxCells)
+                .arg(multiple * 5);
+    }
+    return {};
 }
 
 } // namespace
@@ -82,9 +114,8 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
     const bool unit = traitsOf(FamilyOfOption(named.value(QStringLiteral("--family")))).IsUnit;
     const auto temperature = [&](double celsius) {
         const int t = u.ParamUnit(TUserParams::TemperatureIndex);
-        return NumberFormat::FormatGeneral(
-            u.Convert(UnitKind::Temperature, KindUnit::Celsius, t, celsius), 6, 1,
-            kCommandSeparator);
+        return NumberFormat::formatGeneral(
+            u.Convert(UnitKind::Temperature, KindUnit::Celsius, t, celsius), 6, kCommandSeparator);
     };
     const auto missing = [&](std::initializer_list<const char*> options) {
         for (const char* o : options)
@@ -123,7 +154,7 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
     sheet.page = std::make_unique<PerformancePage>(
         MakeDataSheetRequest(sheet.snapshot, sheet.run->engine()),
         PerformanceContext{sheet.run->units(), sheet.run->fluids(), sheet.language,
-                           kCommandSeparator, true});
+                           kCommandSeparator, table.calculate});
     PerformancePage& page = *sheet.page;
     page.setUp();
     if (!page.refrigerantKnown()) {
@@ -141,13 +172,15 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
         p.TcEnd = table.tcRange[1];
         p.TcStep = table.tcRange[2];
     }
+    if (const QString note = fitDefaultSteps(page, table, sheet.run->units()); !note.isEmpty())
+        sheet.notes << note;
     if (table.ratingConditions) {
         p.StandardRating = true;
         page.standardRatingClicked();
     } else {
         page.conditionChanged();
     }
-    if (page.view().hasError() || !page.tableFilled()) {
+    if (table.calculate && (page.view().hasError() || !page.tableFilled())) {
         error = page.view().Error;
         return 2;
     }

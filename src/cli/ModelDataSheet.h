@@ -16,6 +16,9 @@ struct TableOptions {
     QStringList t0Range; // start, end, step as given; empty: the product's range
     QStringList tcRange;
     bool ratingConditions = false;
+    // False when the performance table is not printed: the page is set up but not calculated,
+    // and what it would say about its ranges does not stop the sheet.
+    bool calculate = true;
 };
 
 extern const char* const kTableOptionsUsage;
@@ -38,6 +41,7 @@ struct ModelDataSheet {
     std::unique_ptr<SelectionRun> run;
     SelectionSnapshot snapshot;
     std::unique_ptr<PerformancePage> page;
+    QStringList notes; // for standard error: what the command chose on its own
 };
 
 // Runs the selection of `--model` with the select options of `args` (the design point defaults

@@ -64,8 +64,11 @@ int runModelsCommand(const QStringList& args, CliContext& ctx) {
         outcome = engine.loadModels(positional[1], supply, supplies, 0, false,
                                     SupplyFrequency(family, supply));
     const QString path = CompressorFileName(dataFolder, familyName, positional[1]);
-    if (outcome.ReadFailed)
-        ctx.err << "read failure: " << outcome.FailedPath.toStdString() << "\n";
+    // Reported as every other command reports a damaged data file (in the default language).
+    if (outcome.ReadFailed) {
+        ctx.err << outcome.failureLine(Language::German()).toStdString() << "\n";
+        return 1;
+    }
     if (engine.modelCount() == 0) {
         ctx.err << "no models" << (path.isEmpty() ? "" : " in ") << path.toStdString() << "\n";
         return 1;
@@ -76,8 +79,8 @@ int runModelsCommand(const QStringList& args, CliContext& ctx) {
         const auto& d = engine.compressor(i).Displacement50Item;
         ctx.out << std::left << std::setw(24) << engine.modelName(i).toStdString() << std::setw(8)
                 << QString(engine.supplyLetter(i)).toStdString()
-                << NumberFormat::FormatGeneral(d.Value, 6, 0).toStdString() << " "
+                << NumberFormat::formatGeneral(d.Value, 6).toStdString() << " "
                 << d.UnitText.toStdString() << "\n";
     }
-    return outcome.ReadFailed ? 1 : 0;
+    return 0;
 }

@@ -1,9 +1,13 @@
 #include "cli/PictureCommand.h"
 
+#include "cli/OutputFiles.h"
 #include "pictures/PictureFiles.h"
+#include "pictures/ProductPicture.h"
+#include "platform/AtomicWrite.h"
 #include "platform/NumberFormat.h"
 
-#include <QSaveFile>
+#include <QBuffer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +53,10 @@ int runPictureCommand(const QStringList& args, CliContext& ctx) {
         ctx.err << usage();
         return 2;
     }
+    if (QString error; !CheckOutputFiles({{"--png", output}}, {ctx.programFolder}, error)) {
+        ctx.err << error.toStdString() << "\n";
+        return 2;
+    }
 
     const PictureFiles::Loaded loaded = PictureFiles::loadFile(input);
     if (loaded.picture.isNull()) {
@@ -61,22 +69,38 @@ int runPictureCommand(const QStringList& args, CliContext& ctx) {
                 << " is damaged; it is drawn as far as it can be read\n";
 
     const QSize natural = loaded.picture.naturalSize();
-    if (width == 0)
-        width = std::min(natural.width(), MaxSide);
-    const double height =
-        std::round(static_cast<double>(width) * natural.height() / natural.width());
+    const double aspect = static_cast<double>(natural.height()) / natural.width();
+    if (width == 0) {
+        // The natural size, made smaller where it would pass the surface the picture is drawn on.
+        const double widest =
+            std::floor(std::sqrt(static_cast<double>(ProductPicture::MaxRenderPixels) / aspect));
+        width = static_cast<int>(std::clamp(std::min<double>(natural.width(), widest), 1.0,
+                                            static_cast<double>(MaxSide)));
+    }
+    const double height = std::max(1.0, std::round(width * aspect));
     if (height > MaxSide) {
         ctx.err << "the picture would be " << height << " pixels high; choose a smaller --width\n";
         return 1;
     }
-    const QImage image = loaded.picture.render(QSize(width, std::max(1, static_cast<int>(height))));
-    QSaveFile file(output);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") ||
-        !file.commit()) {
-        ctx.err << "cannot write " << output.toStdString() << ": "
-                << (image.isNull() ? std::string("no memory for the image")
-                                   : file.errorString().toStdString())
-                << "\n";
+    if (width * height > static_cast<double>(ProductPicture::MaxRenderPixels)) {
+        ctx.err << "the picture would be " << width << " x " << height << " pixels, more than "
+                << ProductPicture::MaxRenderPixels << "; choose a smaller --width\n";
+        return 1;
+    }
+    const QImage image = loaded.picture.render(QSize(width, static_cast<int>(height)));
+    if (image.isNull()) {
+        ctx.err << "cannot write " << output.toStdString() << ": no memory for the image\n";
+        return 1;
+    }
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!image.save(&png, "PNG")) {
+        ctx.err << "cannot write " << output.toStdString() << ": the image cannot be encoded\n";
+        return 1;
+    }
+    const AtomicWriteResult written = writeFileAtomically(output, png.data());
+    if (!written.ok()) {
+        ctx.err << "cannot write " << written.message(output).toStdString() << "\n";
         return 1;
     }
     return 0;

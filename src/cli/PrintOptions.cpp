@@ -1,14 +1,13 @@
 #include "cli/PrintOptions.h"
 
 #include "cli/CommandOptions.h"
-#include "pictures/ProductPictures.h"
 #include "platform/IniFile.h"
 #include "project/CustomerLines.h"
 #include "project/CustomerRegister.h"
 #include "selection/SelectionPrintout.h"
+#include "shell/ProgramLetterhead.h"
 #include "shell/ProgramPaths.h"
 #include "shell/ProgramSettings.h"
-#include "shell/ProgramVersion.h"
 
 #include <algorithm>
 
@@ -101,13 +100,9 @@ LetterheadData CliLetterhead(const QString& programFolder, Language language,
                              const PrintOptions& options) {
     const ProgramPaths paths = ProgramPaths::inFolder(programFolder);
     const MakerData maker = ProgramSettings::read(IniFile(paths.settingsFile)).maker;
-    LetterheadData letterhead;
-    letterhead.language = language;
-    letterhead.maker = {maker.name, maker.address1, maker.address2, maker.phone, maker.fax};
+    LetterheadData letterhead =
+        ProgramLetterhead(maker, paths.settingsFile, language, options.date);
     letterhead.sender = options.sender;
-    letterhead.logo = PrintGraphic::fromImage(ProductPictures::logo().toImage());
-    letterhead.programVersion = ProgramVersion(paths.settingsFile);
-    letterhead.date = options.date;
     return letterhead;
 }
 

@@ -57,9 +57,8 @@ int runPropsCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (args.size() == 1 && args[0] == "--list") {
         FluidLibrary lib(reflibsDir);
         for (const std::string& name : lib.names()) {
-            const kv::refprops::Fluid* f = lib.find(name);
             out << name;
-            for (const std::string& a : f->aliases)
+            for (const std::string& a : lib.aliases(name))
                 out << ' ' << a;
             out << '\n';
         }

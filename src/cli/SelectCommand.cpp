@@ -1,6 +1,7 @@
 #include "cli/SelectCommand.h"
 
 #include "cli/CommandText.h"
+#include "cli/OutputFiles.h"
 #include "cli/PrintOptions.h"
 #include "cli/SelectOptions.h"
 
@@ -72,7 +73,7 @@ bool writeProject(const QString& file, const SelectionEngine& engine, const Sele
     TCustomerSettings project(&engine.units(), engine.language());
     StoreSelection(project, SelectionForProject(engine, in, view), engine.language(),
                    kCommandSeparator);
-    return WriteProjectFile(file, project.Record(), &error);
+    return WriteProjectFile(file, project, &error);
 }
 
 } // namespace
@@ -96,9 +97,19 @@ int runSelectCommand(const QStringList& args, CliContext& ctx) {
             ctx.err << kSelectUsage;
         return code;
     }
+    if (!CheckOutputFiles({{"--pdf", print.pdfFile}, {"--project-out", o.projectOut}},
+                          {ctx.programFolder, o.request.Folder}, error)) {
+        ctx.err << error.toStdString() << "\n";
+        return 2;
+    }
     SelectionRun run(o.request);
-    if (const int code = RunSelection(run, ctx.err); code != 0)
+    if (const int code = RunSelection(run, ctx.err); code != 0) {
+        // Refused inputs are printed as the window prints them; the status stays the refusal.
+        if (code == 2 && run.refusedWithSnapshot() && print.wanted() &&
+            WriteSelectionPdf(run.snapshot(), print, o.request.Folder, error) != 0)
+            ctx.err << error.toStdString() << "\n";
         return code;
+    }
     const SelectionEngine& engine = run.engine();
     const SelectionView& view = run.view();
     const CompoundView& compound = run.compound();

@@ -2,6 +2,7 @@
 
 #include "cli/CommandOptions.h"
 #include "platform/NumberFormat.h"
+#include "project/ProjectFileName.h"
 #include "selection/FamilyTraitsOf.h"
 
 namespace {
@@ -91,7 +92,8 @@ int ParseSelectOptions(const QStringList& args, const QString& programFolder, Se
         ParseLanguageOption(get("--language"), r.Lang, error);
     if (has("--units"))
         ParseUnitsOption(get("--units"), r.Imperial, error);
-    o.projectOut = get("--project-out");
+    // Named as Save as names a project: ".pfr" unless the name has it.
+    o.projectOut = has("--project-out") ? WithProjectExtension(get("--project-out")) : QString();
     o.projectFile = get("--project");
     const bool fromProject = has("--project");
     if (fromProject) {
@@ -105,7 +107,14 @@ int ParseSelectOptions(const QStringList& args, const QString& programFolder, Se
         o.format = get("--format").toLower();
     if (has("--medium"))
         r.Medium = get("--medium").toLower() == QLatin1String("water") ? 1 : 0;
-    r.Economiser = has("--economiser");
+    // A project keeps its economiser unless the option asks for one.
+    if (has("--economiser") || !fromProject)
+        r.Economiser = has("--economiser");
+    // Another list than the project's: its model is no longer expected there.
+    for (const char* list :
+         {"--family", "--refrigerant", "--supply", "--medium", "--economiser", "--model"})
+        if (has(list))
+            r.ProjectModel.clear();
 
     SelectionInputs& in = r.Inputs;
     const bool unit = traitsOf(r.Family).IsUnit;

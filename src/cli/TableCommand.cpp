@@ -93,6 +93,8 @@ int runTableCommand(const QStringList& given, CliContext& ctx) {
             ctx.err << kTableUsage << kTableOptionsUsage;
         return code;
     }
+    for (const QString& note : sheet.notes)
+        ctx.err << note.toStdString() << "\n";
     const PerformancePage& page = *sheet.page;
     if (sheet.format == QLatin1String("json")) {
         ctx.out << QJsonDocument(json(sheet)).toJson(QJsonDocument::Indented).toStdString();

@@ -2,6 +2,7 @@
 
 #include "cli/CommandOptions.h"
 #include "cli/CommandText.h"
+#include "cli/OutputFiles.h"
 #include "cli/SelectOptions.h"
 #include "printing/PrintJob.h"
 #include "richtext/RichTextFile.h"
@@ -83,6 +84,11 @@ int runTenderCommand(const QStringList& given, CliContext& ctx) {
     }
     if (!outputs.wanted()) {
         ctx.err << "tender needs --rtf FILE, --txt FILE or --pdf FILE\n" << kTenderUsage;
+        return 2;
+    }
+    if (!CheckOutputFiles({{"--rtf", outputs.rtf}, {"--txt", outputs.txt}, {"--pdf", outputs.pdf}},
+                          {ctx.programFolder, o.request.Folder}, error)) {
+        ctx.err << error.toStdString() << "\n";
         return 2;
     }
 

@@ -41,7 +41,7 @@ QString PerformancePage::unitOf(int parameter) const {
 }
 
 QString PerformancePage::format(double value, int digits) const {
-    return NumberFormat::FormatGeneral(value, digits, 1, m_context.Separator);
+    return NumberFormat::formatGeneral(value, digits, m_context.Separator);
 }
 
 void PerformancePage::refreshModeTexts() {

@@ -79,7 +79,7 @@ InquirySource InquirySourceOfProject(const TCustomerSettings& project, Language 
     s.supplyText = r.Supply;
     if (!s.supplies.isEmpty() && !r.Supply.isEmpty() && !s.supplies.contains(r.Supply))
         s.supplies.prepend(r.Supply); // saved in another language: shown as it was saved
-    s.capacity = NumberFormat::FormatGeneral(project.DesignCapacity(), 4, 1, separator);
+    s.capacity = NumberFormat::formatGeneral(project.DesignCapacity(), 4, separator);
     return s;
 }
 
@@ -101,8 +101,7 @@ int InquirySupplyIndex(const InquirySource& source) {
 InquiryFields InitialInquiryFields(const InquirySource& source, const TCustomerSettings* settings,
                                    TUserParams* units, Language language, QChar separator) {
     const auto general = [separator](double value) {
-        return std::isfinite(value) ? NumberFormat::FormatGeneral(value, 4, 1, separator)
-                                    : QString();
+        return std::isfinite(value) ? NumberFormat::formatGeneral(value, 4, separator) : QString();
     };
     InquiryFields f;
     f.family = source.family;

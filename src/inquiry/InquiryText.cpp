@@ -52,9 +52,8 @@ QString unitLabel(TUserParams* units, int parameter, const QString& text, QChar 
     units->SetUnit(base);
     const QString baseName = units->UnitName();
     const int precision = parameter == TUserParams::FrequencyIndex ? 2 : 4;
-    return name + QStringLiteral(" (") +
-           NumberFormat::FormatGeneral(inBase, precision, 1, separator) + QLatin1Char(' ') +
-           baseName + QLatin1Char(')');
+    return name + QStringLiteral(" (") + NumberFormat::formatGeneral(inBase, precision, separator) +
+           QLatin1Char(' ') + baseName + QLatin1Char(')');
 }
 
 void updateUnitLabels(InquiryFields& f, TUserParams* units, QChar separator) {

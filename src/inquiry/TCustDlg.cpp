@@ -137,7 +137,7 @@ bool TCustDlg::SaveAs(const QString& fileName) {
         return false;
     const QString name = WithProjectExtension(fileName);
     QString error;
-    if (!WriteProjectFile(name, m_settings.Record(), &error)) {
+    if (!WriteProjectFile(name, m_settings, &error)) {
         m_messages.error(QStringLiteral("IO-") + BuildMessage(m_language, 0, {error}));
         return false;
     }

@@ -227,9 +227,9 @@ void TFormCustomer::Build() {
     FormatCustomer(m_current);
 }
 
-bool TFormCustomer::writeRegister() {
+bool TFormCustomer::writeRegister(const std::function<void(CustomerRegister&)>& change) {
     QString error;
-    if (m_register.save(&error))
+    if (m_register.update(change, &error))
         return true;
     m_messages.error(QStringLiteral("IO-") + BuildMessage(m_language, 0, {error}));
     return false;
@@ -239,19 +239,28 @@ void TFormCustomer::sBSaveClick() {
     Build();
     if (m_current.name.isEmpty() || m_readOnly)
         return;
-    bool appended = false;
-    const int index = m_register.store(m_current, &appended);
-    writeRegister();
+    // Another window or program instance may have changed the register since it was read: the
+    // entry goes into the register as it is on disk, and the list shows all of it.
+    int index = -1;
+    writeRegister([&](CustomerRegister& customers) { index = customers.store(m_current); });
+    // Entries keep the text the list showed for them; appended ones (this window's and those
+    // saved elsewhere meanwhile) bring their names. When entries went away elsewhere, the list
+    // shows the register as it is.
+    const QStringList stored = m_register.names();
+    QStringList names = NameList();
+    if (names.size() > stored.size())
+        names = stored;
+    for (qsizetype i = names.size(); i < stored.size(); ++i)
+        names.append(stored[i]);
 
     edCustomer->hide();
     cbCustomer->show();
     btnNewCustomer->show();
     m_newCustomerSaved = true;
     {
-        // A replaced entry keeps its text in the list; an appended one brings its name.
         const QSignalBlocker blocker(cbCustomer);
-        if (appended)
-            cbCustomer->addItem(m_current.name);
+        cbCustomer->clear();
+        cbCustomer->addItems(names);
         cbCustomer->setCurrentIndex(index);
     }
     cbCustomerChange();
@@ -269,8 +278,12 @@ void TFormCustomer::btnEraseClick() {
         btnErase->text() + QStringLiteral(": ") + cbCustomer->currentText() + QLatin1Char('?');
     if (m_readOnly || !m_messages.confirm(question))
         return;
-    if (!m_register.erase(cbCustomer->currentIndex()))
+    const int shown = cbCustomer->currentIndex();
+    if (shown < 0 || shown >= m_register.count())
         return;
-    writeRegister();
+    // The entry is found again in the register as it is on disk, by name and phone.
+    const CustomerRecord entry = m_register.entries()[shown];
+    writeRegister(
+        [&entry](CustomerRegister& customers) { customers.erase(customers.find(entry)); });
     rebuildNameList();
 }

@@ -83,7 +83,8 @@ private:
     void clearFields();
     void rebuildNameList();
     void Build();
-    bool writeRegister();
+    // Applies one change to the register on disk (CustomerRegister::update); a failure is shown.
+    bool writeRegister(const std::function<void(CustomerRegister&)>& change);
 
     CustomerRegister m_register;
     QString m_settingsFile;

@@ -2,8 +2,10 @@
 
 #include "pictures/JpegDecoder.h"
 #include "pictures/WmfDocument.h"
+#include "platform/BoundedRead.h"
 #include "platform/FileSystem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,21 +52,12 @@ Loaded decode(const QByteArray& data) {
 
 Loaded loadFile(const QString& path) {
     Loaded result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    const BoundedRead::Content content = BoundedRead::readAll(path, MaxFileSize);
+    if (!content.ok) {
+        result.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), content.reason);
         return result;
     }
-    if (file.size() > MaxFileSize) {
-        result.error = QStringLiteral("file too large for a picture (%1 bytes)").arg(file.size());
-        return result;
-    }
-    const QByteArray data = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
-    result = decode(data);
+    result = decode(content.bytes);
     result.path = path;
     return result;
 }

@@ -69,7 +69,7 @@ void ProductPicture::draw(QPainter& painter, const QRectF& target) const {
 }
 
 QImage ProductPicture::render(QSize size, const QColor& background) const {
-    if (size.isEmpty())
+    if (size.isEmpty() || qint64(size.width()) * size.height() > MaxRenderPixels)
         return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())

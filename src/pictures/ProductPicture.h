@@ -36,7 +36,11 @@ public:
 
     // Draws the picture stretched into `target` (painter coordinates).
     void draw(QPainter& painter, const QRectF& target) const;
-    // The picture drawn at `size` pixels on `background`.
+    // The largest surface render() allocates (64 MB): a metafile may claim a frame of any
+    // size, and the pixels it is drawn on must not follow that claim.
+    static constexpr qint64 MaxRenderPixels = 4096LL * 4096;
+    // The picture drawn at `size` pixels on `background`; a null image when `size` holds more
+    // than MaxRenderPixels or the memory for it is not there.
     QImage render(QSize size, const QColor& background = Qt::white) const;
 
     const QImage& image() const { return m_image; }

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicWrite.h"
+#include "platform/BoundedRead.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/NumberFormat.h"
@@ -215,28 +216,41 @@ bool IniFile::exists() const {
 
 void IniFile::reload() {
     m_lines.clear();
-    QFile file(m_path);
+    m_rawLines.clear();
+    m_readError.clear();
     m_readable = true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_readable = !file.exists();
+    if (!QFileInfo::exists(m_path))
+        return;
+    BoundedRead::Content content = BoundedRead::readAll(m_path, MaxFileSize);
+    if (!content.ok) {
+        m_readable = false;
+        m_readError =
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_path), content.reason);
         return;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        m_readable = false;
+    QByteArray& bytes = content.bytes;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = Cp1252::decode(bytes);
-    m_newline =
-        text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_lines = text.split(QLatin1Char('\n'));
-    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
-        m_lines.removeLast();
+    m_newline = bytes.contains("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    // Line by line: a file edited by hand may mix UTF-8 lines with Windows-1252 ones.
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        const QByteArray raw = bytes.mid(start, end - start);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString line = utf8.decode(raw);
+        if (utf8.hasError()) {
+            line = Cp1252::decode(raw);
+            m_rawLines.insert(line, raw);
+        }
+        m_lines.append(line);
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
+            bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
 }
 
 QString IniFile::readString(const QString& section, const QString& key,
@@ -354,10 +368,14 @@ bool IniFile::save(const QStringList& lines) {
         m_error = QStringLiteral("%1: the file cannot be read, so it is not replaced.").arg(shown);
         return false;
     }
-    QString text = lines.join(m_newline);
-    if (!lines.isEmpty())
-        text += m_newline;
-    const AtomicWriteResult written = writeFileAtomically(m_path, text.toUtf8());
+    QByteArray bytes;
+    const QByteArray newline = m_newline.toLatin1();
+    for (const QString& line : lines) {
+        const auto raw = m_rawLines.constFind(line);
+        bytes += raw != m_rawLines.cend() ? *raw : line.toUtf8();
+        bytes += newline;
+    }
+    const AtomicWriteResult written = writeFileAtomically(m_path, bytes);
     if (!written.ok()) {
         m_error = written.message(m_path);
         return false;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // A settings file with Windows profile semantics: section and key names match without regard
 // to case, the file order of sections and keys is kept, a write changes one value in place or
-// appends it, and comments and unknown lines survive every write. Text is written in UTF-8 and
-// read as UTF-8 or, when that fails, as Windows-1252. Every write replaces the file atomically
+// appends it, and comments and unknown lines survive every write. Each line is read as UTF-8
+// where it is valid UTF-8 and as Windows-1252 otherwise; a line the program changes is written
+// in UTF-8, every other line keeps its bytes. Every write replaces the file atomically
 // (temporary file and rename), so a failure never leaves a half-written file.
 //
 // Line breaks (CR, LF) are removed from every name and value written: a value typed or pasted
@@ -51,6 +54,9 @@ public:
         QList<Op> m_ops;
     };
 
+    // A settings file is a few kilobytes; a larger one is refused, never read.
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
+
     // `path` may differ from the real file name in case: "kryonvel.ini" finds "Kryonvel.ini".
     explicit IniFile(const QString& path);
 
@@ -83,6 +89,10 @@ public:
     // Why the last write failed; empty after a successful one.
     const QString& errorString() const { return m_error; }
 
+    // Why the file was not read ("<path>: <reason>"): it is not a regular file, larger than
+    // MaxFileSize, or could not be read. Empty when it was read or does not exist.
+    const QString& readError() const { return m_readError; }
+
     // Re-reads the file from disk.
     void reload();
 
@@ -96,4 +106,8 @@ private:
     // writing would drop whatever it holds.
     bool m_readable = true;
     QString m_error;
+    QString m_readError;
+    // The bytes of each line read that are not its text in UTF-8 (a Windows-1252 line), so
+    // that an unchanged line is written back as it was.
+    QHash<QString, QByteArray> m_rawLines;
 };

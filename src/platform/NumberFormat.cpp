@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace NumberFormat {
 
@@ -21,13 +21,12 @@ QChar decimalSeparator() {
     return systemSeparator;
 }
 
-QString FormatGeneral(double value, int precision, int digits, QChar separator) {
+QString formatGeneral(double value, int precision, QChar separator) {
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     precision = std::clamp(precision, 1, 15);
-    digits = std::clamp(digits, 0, 4);
     if (value == 0.0)
         return QStringLiteral("0");
 
@@ -47,7 +46,7 @@ QString FormatGeneral(double value, int precision, int digits, QChar separator) 
     std::from_chars(expStart, res.ptr, exponent);
     char kept[16];
     std::memcpy(kept, mantissa, static_cast<size_t>(precision));
-    if (precision < 17 && mantissa[precision] >= '5') {
+    if (mantissa[precision] >= '5') {
         int i = precision - 1;
         for (; i >= 0; --i) {
             if (kept[i] == '9') {
@@ -66,47 +65,28 @@ QString FormatGeneral(double value, int precision, int digits, QChar separator) 
     int significant = precision;
     while (significant > 1 && kept[significant - 1] == '0')
         --significant;
-    // |rounded value| >= 0.00001 exactly when its decimal exponent is -5 or more.
-    const bool atLeastSmallest = exponent >= -5;
+
+    // Always positional: digits beyond the precision are zeros, never an exponent.
     const char sep = static_cast<char>(separator.unicode() < 128 ? separator.unicode() : '.');
-    char out[64];
-    int n = 0;
+    std::string out;
+    out.reserve(static_cast<size_t>(std::abs(exponent) + significant + 3));
     if (value < 0)
-        out[n++] = '-';
-    const int integerDigits = exponent + 1;
-    if (integerDigits <= precision && atLeastSmallest) {
-        if (exponent >= 0) {
-            for (int i = 0; i < integerDigits; ++i)
-                out[n++] = i < significant ? kept[i] : '0';
-            if (significant > integerDigits) {
-                out[n++] = sep;
-                for (int i = integerDigits; i < significant; ++i)
-                    out[n++] = kept[i];
-            }
-        } else {
-            out[n++] = '0';
-            out[n++] = sep;
-            for (int i = 0; i < -exponent - 1; ++i)
-                out[n++] = '0';
-            for (int i = 0; i < significant; ++i)
-                out[n++] = kept[i];
+        out += '-';
+    if (exponent >= 0) {
+        const int integerDigits = exponent + 1;
+        for (int i = 0; i < integerDigits; ++i)
+            out += i < significant ? kept[i] : '0';
+        if (significant > integerDigits) {
+            out += sep;
+            out.append(kept + integerDigits, static_cast<size_t>(significant - integerDigits));
         }
     } else {
-        out[n++] = kept[0];
-        if (significant > 1) {
-            out[n++] = sep;
-            for (int i = 1; i < significant; ++i)
-                out[n++] = kept[i];
-        }
-        out[n++] = 'E';
-        out[n++] = exponent < 0 ? '-' : '+';
-        char expDigits[8];
-        const int len =
-            std::snprintf(expDigits, sizeof expDigits, "%0*d", digits, std::abs(exponent));
-        for (int i = 0; i < len; ++i)
-            out[n++] = expDigits[i];
+        out += '0';
+        out += sep;
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out.append(kept, static_cast<size_t>(significant));
     }
-    QString text = QString::fromLatin1(out, n);
+    QString text = QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
     if (separator.unicode() >= 128)
         text.replace(QLatin1Char('.'), separator);
     return text;
@@ -114,7 +94,7 @@ QString FormatGeneral(double value, int precision, int digits, QChar separator) 
 
 QString formatFixed(double value, int decimals, QChar separator) {
     if (!std::isfinite(value))
-        return FormatGeneral(value, 15, 0, separator);
+        return formatGeneral(value, 15, separator);
     decimals = std::clamp(decimals, 0, 18);
     QString s = QString::number(value, 'f', decimals);
     if (s.toDouble() == 0.0)

@@ -11,11 +11,10 @@ namespace NumberFormat {
 // command-line tool always ".".
 QChar decimalSeparator();
 
-// General format: fixed notation while the number of integer digits does not exceed
-// `precision` and the magnitude is at least 0.00001, otherwise scientific ("1,5E+10") with at
-// least `digits` exponent digits. `precision` significant digits, trailing zeros dropped.
-QString FormatGeneral(double value, int precision, int digits,
-                      QChar separator = decimalSeparator());
+// General format: the value rounded to `precision` significant digits (half away from zero),
+// trailing zeros dropped, always written positionally: 88325.5 at 4 digits is "88330", 0.0000012
+// is "0,0000012". Numbers are read by people; an exponent form is never written.
+QString formatGeneral(double value, int precision, QChar separator = decimalSeparator());
 
 // Fixed notation with `decimals` places.
 QString formatFixed(double value, int decimals, QChar separator = decimalSeparator());

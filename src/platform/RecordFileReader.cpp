@@ -1,5 +1,7 @@
 #include "platform/RecordFileReader.h"
 
+#include "platform/BoundedRead.h"
+
 #include <QFile>
 #include <QIODevice>
 
@@ -121,10 +123,8 @@ RecordFileReader::readFile(const QString& path,
         m_errorString = QStringLiteral("No file name given.");
         return Status::ReadFailed;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_errorString = file.errorString();
+    QFile file;
+    if (!BoundedRead::open(file, path, &m_errorString))
         return Status::ReadFailed;
-    }
     return read(file, take);
 }

@@ -1,13 +1,18 @@
 #include "printing/PrintJob.h"
 
+#include "platform/AtomicWrite.h"
 #include "printing/PrintFonts.h"
 #include "printing/PrintMessages.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 // Fonts exist before any output is open, so that measuring never needs a check.
 PrintJob::PrintJob(Language language)
@@ -66,14 +71,16 @@ bool PrintJob::beginPdfFile(const QString& fileName, const QPageLayout& layout, 
         fail(PrintMessages::fileNotWritten(m_language, shown, QString()));
         return false;
     }
-    m_saveFile = std::make_unique<QSaveFile>(fileName);
-    if (!m_saveFile->open(QIODevice::WriteOnly)) {
-        fail(PrintMessages::fileNotWritten(m_language, shown, m_saveFile->errorString()));
-        m_saveFile.reset();
+    // Nothing is drawn for a file that could never be written.
+    if (!QFileInfo(shown).absoluteDir().exists()) {
+        fail(PrintMessages::fileNotWritten(m_language, shown,
+                                           QString::fromLocal8Bit(std::strerror(ENOENT))));
         return false;
     }
-    if (!beginPdfWriter(*m_saveFile, layout, resolution)) {
-        m_saveFile->cancelWriting();
+    m_pdfBytes = std::make_unique<QBuffer>();
+    m_pdfBytes->open(QIODevice::WriteOnly);
+    if (!beginPdfWriter(*m_pdfBytes, layout, resolution)) {
+        m_pdfBytes.reset();
         fail(PrintMessages::fileNotWritten(m_language, shown, QString()));
         return false;
     }
@@ -151,18 +158,21 @@ bool PrintJob::end() {
     if (m_failed && m_abort)
         m_abort();
     if (m_painter.isActive() && !m_painter.end() && !m_failed)
-        fail(m_saveFile ? PrintMessages::fileNotWritten(
+        fail(m_pdfBytes ? PrintMessages::fileNotWritten(
                               m_language, QFileInfo(m_fileName).absoluteFilePath(), QString())
                         : PrintMessages::outputNotOpened(m_language));
     m_pdf.reset();
-    if (m_saveFile) {
-        if (m_failed) {
-            m_saveFile->cancelWriting();
-        } else if (!m_saveFile->commit()) {
-            fail(PrintMessages::fileNotWritten(m_language, QFileInfo(m_fileName).absoluteFilePath(),
-                                               m_saveFile->errorString()));
+    if (m_pdfBytes) {
+        if (!m_failed) {
+            const AtomicWriteResult written = writeFileAtomically(m_fileName, m_pdfBytes->data());
+            if (!written.ok())
+                fail(PrintMessages::fileNotWritten(
+                    m_language, QFileInfo(m_fileName).absoluteFilePath(),
+                    written.status == AtomicWriteResult::Status::ReadOnly
+                        ? QStringLiteral("the file is write-protected.")
+                        : written.reason));
         }
-        m_saveFile.reset();
+        m_pdfBytes.reset();
     }
     return !m_failed;
 }

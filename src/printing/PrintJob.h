@@ -11,12 +11,12 @@
 #include <memory>
 
 class PrintFonts;
+class QBuffer;
 class QIODevice;
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPdfWriter;
 class QPrinter;
-class QSaveFile;
 
 // One printout: the output is opened once, every section is drawn into it (each section after
 // the first on a fresh page, page numbers running on) and it is closed once. On a PDF printer,
@@ -40,7 +40,8 @@ public:
     // A4 portrait without margins: the default page of PDF output.
     static QPageLayout defaultLayout();
 
-    // A PDF file, written to a temporary file beside it and renamed over it by end().
+    // A PDF file: the printout is kept in memory, and end() writes it with writeFileAtomically
+    // (platform/AtomicWrite.h), so that a failure leaves the old file as it was.
     bool beginPdfFile(const QString& fileName, const QPageLayout& layout = defaultLayout(),
                       int resolution = 1200);
     // A PDF into an open, writable device (a QBuffer, for instance).
@@ -95,7 +96,7 @@ private:
     Language m_language;
     QString m_documentName;
     QString m_fileName;
-    std::unique_ptr<QSaveFile> m_saveFile;
+    std::unique_ptr<QBuffer> m_pdfBytes; // the PDF file's content until end()
     std::unique_ptr<QPdfWriter> m_pdf;
     std::function<void()> m_abort;
     QPaintDevice* m_device = nullptr;

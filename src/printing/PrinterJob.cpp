@@ -15,12 +15,15 @@ bool BeginPrinterJob(PrintJob& job, QPrinter& printer) {
             job.fail(PrintMessages::noPrinter(language));
             return false;
         }
-        QPageLayout layout = printer.pageLayout();
-        if (printer.fullPage())
-            layout.setMargins(QMarginsF(0, 0, 0, 0));
+        // A PDF file has no unprintable edge: it is laid out as the command line writes it (no
+        // margins, the same resolution) on the paper and orientation chosen, so that the
+        // window's and the command line's files print alike.
+        QPageLayout layout = PrintJob::defaultLayout();
+        layout.setPageSize(printer.pageLayout().pageSize());
+        layout.setOrientation(printer.pageLayout().orientation());
         if (job.documentName().isEmpty())
             job.setDocumentName(printer.docName());
-        return job.beginPdfFile(printer.outputFileName(), layout, printer.resolution());
+        return job.beginPdfFile(printer.outputFileName(), layout);
     }
     if (printer.printerName().isEmpty() || !printer.isValid()) {
         job.fail(PrintMessages::noPrinter(language));

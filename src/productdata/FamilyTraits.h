@@ -16,6 +16,8 @@ struct FamilyTraits {
     bool IsUnit = false;
     bool HasLiquidInput = true;
     bool OffersCompound = false;
+    // An economiser can be chosen (its models come from a data file of their own).
+    bool OffersEconomiser = false;
     // The window's supply list: the general entries (all 50 Hz types, all 60 Hz types, speed
     // controlled, a separator), then one entry per supply letter. Otherwise (screw compressors)
     // two supplies of the family's own, the same in every language.

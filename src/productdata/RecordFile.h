@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/AtomicWrite.h"
+#include "platform/BoundedRead.h"
 #include "platform/RecordFileReader.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QIODevice>
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -35,23 +36,18 @@ bool read(QIODevice& device, QList<Record>& records, qsizetype maxRecords) {
 template <typename Record>
 bool read(const QString& path, QList<Record>& records, qsizetype maxRecords) {
     records.clear();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!BoundedRead::open(file, path))
         return false;
     return read(file, records, maxRecords);
 }
 
 // Writes the records, replacing the file atomically.
 template <typename Record> bool write(const QString& path, const QList<Record>& records) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const auto& record : records) {
-        const QByteArray bytes = record.toBytes();
-        if (file.write(bytes) != bytes.size())
-            return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    for (const auto& record : records)
+        bytes.append(record.toBytes());
+    return writeFileAtomically(path, bytes).ok();
 }
 
 // Sorts the loaded records by a number, keeping the file order of equal ones. A key that is no

@@ -43,5 +43,5 @@ QString RecordItemTexts::commentText(const TextItem& item) const {
 QString RecordItemTexts::number(double value, int digits) const {
     if (!std::isfinite(value))
         return {};
-    return NumberFormat::FormatGeneral(value, digits, 1, m_separator);
+    return NumberFormat::formatGeneral(value, digits, m_separator);
 }

@@ -3,6 +3,8 @@
 #include "platform/AtomicWrite.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "platform/BoundedRead.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "platform/RecordFileReader.h"
 
@@ -59,18 +61,23 @@ QByteArray CustomerRegister::serialize(const QList<CustomerRecord>& entries) {
 bool CustomerRegister::load(QString* error) {
     m_entries.clear();
     m_refused = false;
+    m_unreadable = false;
     if (m_fileName.isEmpty() || !FileSystem::exists(m_fileName))
         return true;
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_fileName),
-                                                          file.errorString()));
+    // A FIFO, a device or a folder is refused at once, never read.
+    QFile file;
+    QString reason;
+    m_unreadable = !BoundedRead::open(file, m_fileName, &reason);
+    if (m_unreadable)
+        return refuse(error,
+                      QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_fileName), reason));
     return load(file, error);
 }
 
 bool CustomerRegister::load(QIODevice& device, QString* error) {
     m_entries.clear();
     m_refused = false;
+    m_unreadable = false;
     const QString shown = QDir::toNativeSeparators(m_fileName);
     // Record by record, so that a failure in the middle keeps what came before it.
     RecordFileReader reader(CustomerRecord::Size, MaxEntries);
@@ -97,6 +104,7 @@ bool CustomerRegister::load(QIODevice& device, QString* error) {
     case RecordFileReader::Status::ReadFailed:
         break;
     }
+    m_unreadable = true;
     return refuse(error, QStringLiteral("%1: %2").arg(shown, reader.errorString()));
 }
 
@@ -163,6 +171,12 @@ bool CustomerRegister::save(QString* error) const {
                                  .arg(shown)
                                  .arg(MaxEntries));
 
+    // Nor one that could not be read at all (not a regular file, no permission).
+    if (m_unreadable)
+        return refuse(
+            error,
+            QStringLiteral("%1: the file could not be read; it is left as it is.").arg(shown));
+
     if (m_entries.isEmpty()) {
         QFile file(m_fileName);
         if (exists && !file.remove())
@@ -172,4 +186,18 @@ bool CustomerRegister::save(QString* error) const {
 
     const AtomicWriteResult written = writeFileAtomically(m_fileName, serialize(m_entries));
     return written.ok() || refuse(error, written.message(m_fileName));
+}
+
+bool CustomerRegister::update(const std::function<void(CustomerRegister&)>& change,
+                              QString* error) {
+    if (m_fileName.isEmpty())
+        return refuse(error, QStringLiteral("No file name given for the customer register."));
+    const FileLock lock(m_fileName);
+    // A register whose last record is cut keeps the records before it, as when the window
+    // opened it; one that cannot be read at all is not replaced by the little known here.
+    QString loadError;
+    if (!load(&loadError) && m_unreadable)
+        return refuse(error, loadError);
+    change(*this);
+    return save(error);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 
 // The customer register: the customers the user keeps, in the order of the register file. The
@@ -58,8 +60,17 @@ public:
     // failure the file is as it was and `error` says why.
     bool save(QString* error = nullptr) const;
 
+    // One change to the register as it is on disk, so that a change another window or program
+    // instance saved in the meantime is kept: under the register's file lock
+    // (platform/FileLock.h) the file is read again, `change` is applied to what it holds, and
+    // the result is saved. Afterwards entries() are what the file holds. False, with `error`
+    // set, when the file could not be read or written; the file is then unchanged (and
+    // entries() hold the change all the same, as a failed save() leaves them).
+    bool update(const std::function<void(CustomerRegister&)>& change, QString* error = nullptr);
+
 private:
     QString m_fileName;
     QList<CustomerRecord> m_entries;
-    bool m_refused = false; // the file was too large to be read
+    bool m_refused = false;    // the file was too large to be read
+    bool m_unreadable = false; // the file could not be opened or read to the end
 };

@@ -6,6 +6,8 @@
 #include "units/TUserParams.h"
 #include "units/UnitSets.h"
 
+#include <cmath>
+
 namespace {
 
 // Text numbers of the item captions; 0 = no caption text (see captionOf).
@@ -126,6 +128,16 @@ void TCustomerSettings::SetAmbientTemp(double value) {
     m_record.AmbientTemp = fromUser(Quantity::Temperature, value);
 }
 
+std::optional<double> TCustomerSettings::RequiredCapacity() const {
+    if (!m_trailer.RequiredCapacity)
+        return std::nullopt;
+    return toUser(Quantity::Capacity, *m_trailer.RequiredCapacity);
+}
+void TCustomerSettings::SetRequiredCapacity(std::optional<double> value) {
+    m_trailer.RequiredCapacity =
+        value ? std::optional<double>(fromUser(Quantity::Capacity, *value)) : std::nullopt;
+}
+
 void TCustomerSettings::SetItemCaption(int item, const QString& caption) {
     if (item < 0 || item >= ProjectRecord::ItemCount)
         return;
@@ -141,6 +153,11 @@ QString TCustomerSettings::ItemCaption(int item) const {
 QString TCustomerSettings::ItemText(int item, QChar separator) const {
     const auto fixed2 = [separator](double value) {
         return NumberFormat::formatFixed(value, 2, separator);
+    };
+    // A value the project has none for (the condensing temperature of a unit that was not
+    // selected) shows as "-", without a unit.
+    const auto measured = [this, &fixed2](double value, Quantity quantity) {
+        return std::isfinite(value) ? withUnit(fixed2(value), quantity) : QStringLiteral("-");
     };
     const ProjectRecord& r = m_record;
     switch (item) {
@@ -166,26 +183,26 @@ QString TCustomerSettings::ItemText(int item, QChar separator) const {
     case 13:
         return QString::number(r.Pieces);
     case 16:
-        return withUnit(NumberFormat::FormatGeneral(DesignCapacity(), 4, 1, separator),
+        return withUnit(NumberFormat::formatGeneral(DesignCapacity(), 4, separator),
                         Quantity::Capacity);
     case 17:
         return fixed2(OperatingFrequency());
     case 18:
-        return withUnit(fixed2(EvapTemp()), Quantity::Temperature);
+        return measured(EvapTemp(), Quantity::Temperature);
     case 19:
-        return withUnit(fixed2(SuctionGasTemp()), Quantity::Temperature);
+        return measured(SuctionGasTemp(), Quantity::Temperature);
     case 20:
-        return withUnit(fixed2(SuctionSuperheat()), Quantity::TempDifference);
+        return measured(SuctionSuperheat(), Quantity::TempDifference);
     case 21:
-        return withUnit(fixed2(EvapSuperheat()), Quantity::TempDifference);
+        return measured(EvapSuperheat(), Quantity::TempDifference);
     case 22:
-        return withUnit(fixed2(CondTemp()), Quantity::Temperature);
+        return measured(CondTemp(), Quantity::Temperature);
     case 23:
-        return withUnit(fixed2(LiquidTemp()), Quantity::Temperature);
+        return measured(LiquidTemp(), Quantity::Temperature);
     case 24:
-        return withUnit(fixed2(LiquidSubcooling()), Quantity::TempDifference);
+        return measured(LiquidSubcooling(), Quantity::TempDifference);
     case 25:
-        return withUnit(fixed2(AmbientTemp()), Quantity::Temperature);
+        return measured(AmbientTemp(), Quantity::Temperature);
     default:
         return {};
     }

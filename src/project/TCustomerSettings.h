@@ -2,9 +2,13 @@
 
 #include "platform/NumberFormat.h"
 #include "project/ProjectRecord.h"
+#include "project/ProjectTrailer.h"
 #include "texts/Language.h"
 
 #include <QString>
+
+#include <limits>
+#include <optional>
 
 class TUserParams;
 
@@ -18,6 +22,9 @@ public:
 
     ProjectRecord& Record() { return m_record; }
     const ProjectRecord& Record() const { return m_record; }
+    // What the record has no field for, kept after it in the file.
+    ProjectTrailer& Trailer() { return m_trailer; }
+    const ProjectTrailer& Trailer() const { return m_trailer; }
 
     TUserParams* Units() const { return m_units; }
     void SetUnits(TUserParams* units) { m_units = units; }
@@ -42,6 +49,15 @@ public:
     void SetLiquidTemp(double value);
     void SetEvapSuperheat(double value);
     void SetAmbientTemp(double value);
+
+    // The capacity the selection was asked for, in the user's unit (the record's DesignCapacity
+    // is the selected model's); nothing when the file did not keep it.
+    std::optional<double> RequiredCapacity() const;
+    void SetRequiredCapacity(std::optional<double> value);
+
+    // The state of a temperature the project has no value for (a condensing unit that has no
+    // balance temperature); shown as "-".
+    static constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 
     // The 26 project items (0 subject ... 25 ambient temperature).
     void SetItemCaption(int item, const QString& caption);
@@ -68,5 +84,6 @@ private:
     QString withUnit(const QString& number, Quantity quantity) const;
 
     ProjectRecord m_record;
+    ProjectTrailer m_trailer;
     TUserParams* m_units = nullptr;
 };

@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
-#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "refprops/BlendSaturation.h"
-#include "refprops/DeferredFluid.h"
 #include "refprops/RefpropsError.h"
 
 namespace kv::refprops {
@@ -37,10 +36,6 @@ void Fluid::checkTemperature(double T, double lo, double hi) const {
         throw RefpropsError(ErrorCode::OutOfRange, name + ": temperature " + num(T) +
                                                        " K outside " + num(lo) + " .. " + num(hi) +
                                                        " K");
-}
-
-void Fluid::checkSaturationTemperature(double T) const {
-    checkTemperature(T, Tmin_, satUpper());
 }
 
 namespace {
@@ -155,64 +150,75 @@ double Fluid::hMolarAt(double T, double rho) const {
 // ---------------------------------------------------------------------------------------------
 // Saturated states
 
-double Fluid::blendDewDensity(double T) const {
-    if (blend)
-        return blend->density(false, T);
+double Fluid::dewDensity(const PseudoPureSaturation& s, double T) const {
     if (T <= fitTmax_)
         return fitDewRho_(T);
-    const double g = ancRhoV(T);
+    const double g = s.rhoV(T);
     DensityResult out;
-    if (!(g > 0) || !solveDensity(T, ancPV(T), g, 0.0, 1.05 * g, out))
+    if (!(g > 0) || !solveDensity(T, s.pV(T), g, 0.0, 1.05 * g, out))
         throw RefpropsError(ErrorCode::NoConvergence, name + ": no dew state at " + num(T) + " K");
     return out.rho;
 }
 
-double Fluid::blendBubbleDensity(double T) const {
-    if (blend)
-        return blend->density(true, T);
+double Fluid::dewDensity(const MixtureSaturation& s, double T) const {
+    return s.lines->density(false, T);
+}
+
+double Fluid::bubbleDensity(const PseudoPureSaturation& s, double T) const {
     if (T <= fitTmax_)
         return fitBubbleRho_(T);
-    const double g = ancRhoL(T);
+    const double g = s.rhoL(T);
     DensityResult out;
-    if (!(g > 0) || !solveDensity(T, ancPL(T), g, 0.95 * g, rhoMax_, out))
+    if (!(g > 0) || !solveDensity(T, s.pL(T), g, 0.95 * g, rhoMax_, out))
         throw RefpropsError(ErrorCode::NoConvergence,
                             name + ": no bubble state at " + num(T) + " K");
     return out.rho;
 }
 
+double Fluid::bubbleDensity(const MixtureSaturation& s, double T) const {
+    return s.lines->density(true, T);
+}
+
+template <class S> Fluid::SatPoint Fluid::satLiquid(const S& s, double T) const {
+    const double rho = bubbleDensity(s, T);
+    if constexpr (!S::hasGlide) {
+        return {rho, hMolarAt(T, rho)};
+    } else {
+        // the blends' densities come from expansions or their own equation: polish them
+        const DensityResult r =
+            polishDensity(T, s.bubblePressure(T), rho, rho * (1 - 1e-6), rhoMax_);
+        return {r.rho, r.hMolar};
+    }
+}
+
+template <class S> Fluid::SatPoint Fluid::satVapour(const S& s, double T) const {
+    const double rho = dewDensity(s, T);
+    if constexpr (!S::hasGlide) {
+        return {rho, hMolarAt(T, rho)};
+    } else {
+        const DensityResult r = polishDensity(T, s.dewPressure(T), rho, 0.0, rho * (1 + 1e-6));
+        return {r.rho, r.hMolar};
+    }
+}
+
 Fluid::SatPoint Fluid::satLiquid(double T) const {
-    if (!hasGlide()) {
-        const double rho = saRhoL(T);
-        return {rho, hMolarAt(T, rho)};
-    }
-    const double rho = blendBubbleDensity(T);
-    const DensityResult r = polishDensity(T, bubblePressure(T), rho, rho * (1 - 1e-6), rhoMax_);
-    return {r.rho, r.hMolar};
+    return std::visit([&](const auto& s) { return satLiquid(s, T); }, saturation);
 }
 
-Fluid::SatPoint Fluid::satVapour(double T) const {
-    if (!hasGlide()) {
-        const double rho = saRhoV(T);
-        return {rho, hMolarAt(T, rho)};
-    }
-    const double rho = blendDewDensity(T);
-    const DensityResult r = polishDensity(T, dewPressure(T), rho, 0.0, rho * (1 + 1e-6));
-    return {r.rho, r.hMolar};
-}
-
-double Fluid::invertBlendPressure(const SaturationAncillary& anc, const PiecewiseChebyshev& fitLnP,
-                                  double p) const {
+double Fluid::invertPseudoPure(const PseudoPureSaturation& s, bool dew, double p) const {
+    const SaturationAncillary& anc = dew ? s.pV : s.pL;
+    const PiecewiseChebyshev& fitLnP = dew ? fitLnPV_ : fitLnPL_;
     checkPressure(name, p, std::numeric_limits<double>::max());
     const double pLow = anc(Tmin_);
     if (p < pLow)
         return Tmin_;
-    const double pHigh = &anc == &ancPV ? pDewMax_ : pBubbleMax_;
+    const double pHigh = dew ? pDewMax_ : pBubbleMax_;
     if (p > pHigh)
         throw RefpropsError(ErrorCode::OutOfRange, name + ": pressure " + num(p) +
                                                        " Pa above the critical pressure " +
                                                        num(pHigh) + " Pa");
     const double y = std::log(p);
-    double lo = Tmin_, hi = &anc == &ancPV ? TDewMax_ : TBubbleMax_;
+    double lo = Tmin_, hi = dew ? TDewMax_ : TBubbleMax_;
     double T = fitLnP.inverse(y);
     if (!(T > lo && T < hi))
         T = 0.5 * (lo + hi);
@@ -235,60 +241,7 @@ double Fluid::invertBlendPressure(const SaturationAncillary& anc, const Piecewis
     return T;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Calls
-
-double Fluid::criticalTemperature() const {
-    if (deferred)
-        return deferred->fluid().criticalTemperature();
-    return satUpper();
-}
-
-const BlendSaturation* Fluid::mixture() const {
-    if (deferred)
-        return deferred->fluid().mixture();
-    return blend.get();
-}
-
-double Fluid::minTemperature() const {
-    if (deferred)
-        return deferred->fluid().minTemperature();
-    return Tmin_;
-}
-
-double Fluid::enthalpyOffset() const {
-    if (deferred)
-        return deferred->fluid().enthalpyOffset();
-    return hOffset_;
-}
-
-double Fluid::satUpper() const {
-    return blend ? blend->Tc() : pseudoPure ? TcBlend : TcTrue;
-}
-
-double Fluid::dewPressure(double T) const {
-    return blend ? blend->pressure(false, T) : pseudoPure ? ancPV(T) : saP(T);
-}
-
-double Fluid::bubblePressure(double T) const {
-    return blend ? blend->pressure(true, T) : pseudoPure ? ancPL(T) : saP(T);
-}
-
-double Fluid::pDew(double T) const {
-    if (deferred)
-        return deferred->fluid().pDew(T);
-    checkSaturationTemperature(T);
-    return dewPressure(T);
-}
-
-double Fluid::pBubble(double T) const {
-    if (deferred)
-        return deferred->fluid().pBubble(T);
-    checkSaturationTemperature(T);
-    return bubblePressure(T);
-}
-
-double Fluid::saturationTemperature(double p, bool dew) const {
+template <class S> double Fluid::saturationTemperature(const S& s, double p, bool dew) const {
     checkPressure(name, p, std::numeric_limits<double>::max());
     const double pLow = dew ? pDewMin_ : pBubbleMin_;
     if (p < pLow)
@@ -298,83 +251,54 @@ double Fluid::saturationTemperature(double p, bool dew) const {
         throw RefpropsError(ErrorCode::OutOfRange, name + ": pressure " + num(p) +
                                                        " Pa above the critical pressure " +
                                                        num(pHigh) + " Pa");
-    if (blend)
-        return blend->temperature(!dew, p);
-    // A fitted starting value, then one Newton step on the saturation equation itself; the
-    // careful iteration only where the start was not close enough.
-    const double y = std::log(p);
-    bool trusted = false;
-    const double T0 = (dew ? fitTDew_ : fitTBubble_).evalTrusted(y, trusted);
-    if (trusted && T0 >= Tmin_ && T0 <= satUpper())
-        return T0;
-    if (T0 > Tmin_ && T0 < satUpper()) {
-        double step;
-        if (pseudoPure) {
+    if constexpr (std::is_same_v<S, MixtureSaturation>) {
+        return s.lines->temperature(!dew, p);
+    } else {
+        // A fitted starting value, then one Newton step on the saturation equation itself; the
+        // careful iteration only where the start was not close enough.
+        const double y = std::log(p);
+        const double upper = s.upperTemperature();
+        bool trusted = false;
+        const double T0 = (dew ? fitTDew_ : fitTBubble_).evalTrusted(y, trusted);
+        if (trusted && T0 >= Tmin_ && T0 <= upper)
+            return T0;
+        if (T0 > Tmin_ && T0 < upper) {
             double d = 0;
-            step = -((dew ? ancPV : ancPL).logValue(T0, &d) - y) / d;
-        } else {
-            double d = 0;
-            step = -(saP.eval(T0, &d) - p) / d;
+            double step;
+            if constexpr (S::hasGlide)
+                step = -((dew ? s.pV : s.pL).logValue(T0, &d) - y) / d;
+            else
+                step = -(s.p.eval(T0, &d) - p) / d;
+            const double T1 = T0 + step;
+            if (std::abs(step) <= 1e-8 * T0 && T1 >= Tmin_ && T1 <= upper)
+                return T1;
         }
-        const double T1 = T0 + step;
-        if (std::abs(step) <= 1e-8 * T0 && T1 >= Tmin_ && T1 <= satUpper())
-            return T1;
+        if constexpr (S::hasGlide) {
+            return invertPseudoPure(s, dew, p);
+        } else {
+            const double T = s.p.inverse(p);
+            if (!std::isfinite(T))
+                throw RefpropsError(ErrorCode::NoConvergence, name + ": no saturation temperature");
+            return T;
+        }
     }
-    if (pseudoPure)
-        return invertBlendPressure(dew ? ancPV : ancPL, dew ? fitLnPV_ : fitLnPL_, p);
-    const double T = saP.inverse(p);
-    if (!std::isfinite(T))
-        throw RefpropsError(ErrorCode::NoConvergence, name + ": no saturation temperature");
-    return T;
 }
 
-double Fluid::tDew(double p) const {
-    if (deferred)
-        return deferred->fluid().tDew(p);
-    return saturationTemperature(p, true);
-}
-
-double Fluid::tBubble(double p) const {
-    if (deferred)
-        return deferred->fluid().tBubble(p);
-    return saturationTemperature(p, !hasGlide());
-}
-
-double Fluid::hSatLiquid(double T) const {
-    if (deferred)
-        return deferred->fluid().hSatLiquid(T);
-    checkSaturationTemperature(T);
+template <class S> double Fluid::hSatLiquid(const S& s, double T) const {
+    checkSaturationTemperature(s, T);
     if (!fitHL_.empty() && T <= fitHL_.xmax()) {
         bool trusted = false;
         const double h = fitHL_.evalTrusted(T, trusted);
         if (trusted)
             return h / eos.M + hOffset_;
     }
-    return satLiquid(T).hMolar / eos.M + hOffset_;
+    return satLiquid(s, T).hMolar / eos.M + hOffset_;
 }
 
-double Fluid::hSatVapour(double T) const {
-    if (deferred)
-        return deferred->fluid().hSatVapour(T);
-    checkSaturationTemperature(T);
-    return satVapour(T).hMolar / eos.M + hOffset_;
-}
+// ---------------------------------------------------------------------------------------------
+// Single-phase and two-phase states
 
-double Fluid::vSatLiquid(double T) const {
-    if (deferred)
-        return deferred->fluid().vSatLiquid(T);
-    checkSaturationTemperature(T);
-    return 1.0 / (satLiquid(T).rho * eos.M);
-}
-
-double Fluid::vSatVapour(double T) const {
-    if (deferred)
-        return deferred->fluid().vSatVapour(T);
-    checkSaturationTemperature(T);
-    return 1.0 / (satVapour(T).rho * eos.M);
-}
-
-Fluid::DensityResult Fluid::singlePhase(double T, double p) const {
+template <class S> Fluid::DensityResult Fluid::singlePhase(const S& s, double T, double p) const {
     checkTemperature(T, Tmin_, Tmax);
     checkPressure(name, p, pMax);
     const double RT = eos.R * T;
@@ -386,24 +310,29 @@ Fluid::DensityResult Fluid::singlePhase(double T, double p) const {
         const double z = 1.0 - (1.0 - zs) * (p / ps);
         return solveDensity(T, p, p / (z * RT), 0.0, rv * (1 + 1e-9), out);
     };
-    if (!pseudoPure && T < TcTrue) {
-        const double ps = saP(T);
-        if (p <= ps)
-            ok = vapour(ps, saRhoV(T));
-        else {
-            const double rl = saRhoL(T);
-            ok = solveDensity(T, p, rl, rl * (1 - 1e-9), rhoMax_, out);
-        }
-    } else if (hasGlide() && T < glideTop_) {
-        const double pv = dewPressure(T);
-        if (p <= pv) {
-            ok = vapour(pv, blendDewDensity(T));
-        } else if (p >= bubblePressure(T)) {
-            const double rl = blendBubbleDensity(T);
-            ok = solveDensity(T, p, rl, rl * (1 - 1e-6), rhoMax_, out);
+    // below it the saturation lines decide the phase
+    const double top = S::hasGlide ? glideTop_ : s.upperTemperature();
+    if (T < top) {
+        if constexpr (S::hasGlide) {
+            const double pv = s.dewPressure(T);
+            if (p <= pv) {
+                ok = vapour(pv, dewDensity(s, T));
+            } else if (p >= s.bubblePressure(T)) {
+                const double rl = bubbleDensity(s, T);
+                ok = solveDensity(T, p, rl, rl * (1 - 1e-6), rhoMax_, out);
+            } else {
+                throw RefpropsError(ErrorCode::TwoPhase,
+                                    name + ": " + num(T) + " K and " + num(p) +
+                                        " Pa lie between dew and bubble point");
+            }
         } else {
-            throw RefpropsError(ErrorCode::TwoPhase, name + ": " + num(T) + " K and " + num(p) +
-                                                         " Pa lie between dew and bubble point");
+            const double ps = s.p(T);
+            if (p <= ps) {
+                ok = vapour(ps, s.rhoV(T));
+            } else {
+                const double rl = s.rhoL(T);
+                ok = solveDensity(T, p, rl, rl * (1 - 1e-9), rhoMax_, out);
+            }
         }
     } else {
         ok = solveDensity(T, p, std::min(p / RT, 0.5 * rhoMax_), 0.0, rhoMax_, out);
@@ -414,21 +343,8 @@ Fluid::DensityResult Fluid::singlePhase(double T, double p) const {
     return out;
 }
 
-double Fluid::vTP(double T, double p) const {
-    if (deferred)
-        return deferred->fluid().vTP(T, p);
-    return 1.0 / (singlePhase(T, p).rho * eos.M);
-}
-
-double Fluid::hTP(double T, double p) const {
-    if (deferred)
-        return deferred->fluid().hTP(T, p);
-    return singlePhase(T, p).hMolar / eos.M + hOffset_;
-}
-
-double Fluid::hTV(double T, double v) const {
-    if (deferred)
-        return deferred->fluid().hTV(T, v);
+template <class S> double Fluid::hTV(const S& s, double T, double v) const {
+    constexpr bool mixture = std::is_same_v<S, MixtureSaturation>;
     checkTemperature(T, Tmin_, Tmax);
     if (!std::isfinite(v) || !(v > 0))
         throw RefpropsError(ErrorCode::InvalidArgument,
@@ -437,32 +353,23 @@ double Fluid::hTV(double T, double v) const {
     if (rho > rhoMax_)
         throw RefpropsError(ErrorCode::OutOfRange,
                             name + ": specific volume " + num(v) + " m3/kg below the liquid range");
-    bool single = T >= satUpper();
+    bool single = T >= s.upperTemperature();
     if (!single && T < tableTmax_) {
         // The saturated vapour density rises and the liquid density falls with T. (Within
         // 1e-10 of a saturated density a blend's state counts as that saturated state: the
         // enthalpy differs by less than 1e-5 J/kg.)
-        const double band = blend ? 1e-10 : 1e-12;
+        const double band = mixture ? 1e-10 : 1e-12;
         const std::size_t i = static_cast<std::size_t>((T - Tmin_) * 10.0);
         single = rho < tableRhoV_[i] * (1 - band) || rho > tableRhoL_[i] * (1 + band);
     }
     if (!single) {
         // Inside the dome the equilibrium state is a mixture of the saturated phases.
-        double rl, rv;
-        if (!hasGlide()) {
-            rl = saRhoL(T);
-            rv = saRhoV(T);
-        } else if (pseudoPure && T <= fitTmax_) {
-            rl = fitBubbleRho_(T);
-            rv = fitDewRho_(T);
-        } else {
-            rl = blendBubbleDensity(T);
-            rv = blendDewDensity(T);
-        }
-        if (blend && rho > rv * (1 + 1e-10) && rho < rl * (1 - 1e-10))
-            return blend->twoPhaseEnthalpy(T, rho) / eos.M + hOffset_;
-        if (!blend && rho > rv && rho < rl) {
-            const SatPoint l = satLiquid(T), g = satVapour(T);
+        const double rl = bubbleDensity(s, T), rv = dewDensity(s, T);
+        if constexpr (mixture) {
+            if (rho > rv * (1 + 1e-10) && rho < rl * (1 - 1e-10))
+                return s.lines->twoPhaseEnthalpy(T, rho) / eos.M + hOffset_;
+        } else if (rho > rv && rho < rl) {
+            const SatPoint l = satLiquid(s, T), g = satVapour(s, T);
             const double q = (1.0 / rho - 1.0 / l.rho) / (1.0 / g.rho - 1.0 / l.rho);
             return (l.hMolar + q * (g.hMolar - l.hMolar)) / eos.M + hOffset_;
         }
@@ -470,18 +377,18 @@ double Fluid::hTV(double T, double v) const {
     return hMolarAt(T, rho) / eos.M + hOffset_;
 }
 
-double Fluid::tPH(double p, double h) const {
-    if (deferred)
-        return deferred->fluid().tPH(p, h);
+template <class S> double Fluid::tPH(const S& s, double p, double h) const {
     checkPressure(name, p, pMax);
     if (!std::isfinite(h))
         throw RefpropsError(ErrorCode::InvalidArgument, name + ": enthalpy is not a number");
+    auto hTPAt = [&](double T) { return singlePhase(s, T, p).hMolar / eos.M + hOffset_; };
     // h rises with T at constant p within one phase; bisection-safeguarded secant on [lo, hi].
     double lo = Tmin_, hi = Tmax;
     if (p < pDewMax_) {
-        const double tb = std::max(Tmin_, tBubble(p)), td = std::max(Tmin_, tDew(p));
-        const double hl = satLiquid(tb).hMolar / eos.M + hOffset_,
-                     hv = satVapour(td).hMolar / eos.M + hOffset_;
+        const double tb = std::max(Tmin_, saturationTemperature(s, p, !S::hasGlide)),
+                     td = std::max(Tmin_, saturationTemperature(s, p, true));
+        const double hl = satLiquid(s, tb).hMolar / eos.M + hOffset_,
+                     hv = satVapour(s, td).hMolar / eos.M + hOffset_;
         const double tol = 1e-10 * (std::abs(hv) + std::abs(hl)); // the phase boundary itself
         if (std::abs(h - hv) <= tol)
             return td;
@@ -496,7 +403,7 @@ double Fluid::tPH(double p, double h) const {
             throw RefpropsError(ErrorCode::TwoPhase, name + ": enthalpy " + num(h) +
                                                          " J/kg lies in the two-phase region");
     }
-    double flo = hTP(lo, p) - h, fhi = hTP(hi, p) - h;
+    double flo = hTPAt(lo) - h, fhi = hTPAt(hi) - h;
     if (flo > 0 || fhi < 0)
         throw RefpropsError(ErrorCode::OutOfRange,
                             name + ": enthalpy " + num(h) + " J/kg outside the equation's range");
@@ -509,7 +416,7 @@ double Fluid::tPH(double p, double h) const {
         double m = a - fa * (b - a) / (fb - fa);
         if (!(m > a && m < b) || iter % 3 == 2)
             m = 0.5 * (a + b);
-        const double fm = hTP(m, p) - h;
+        const double fm = hTPAt(m) - h;
         if (fm == 0 || std::abs(fm) <= 1e-13 * std::abs(h) + 1e-9 || b - a < 1e-12 * b)
             return m;
         if (fm < 0) {
@@ -521,6 +428,93 @@ double Fluid::tPH(double p, double h) const {
         }
     }
     return 0.5 * (a + b);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calls: each visits the saturation model once
+
+double Fluid::criticalTemperature() const {
+    return std::visit([](const auto& s) { return s.upperTemperature(); }, saturation);
+}
+
+double Fluid::pDew(double T) const {
+    return std::visit(
+        [&](const auto& s) {
+            checkSaturationTemperature(s, T);
+            return s.dewPressure(T);
+        },
+        saturation);
+}
+
+double Fluid::pBubble(double T) const {
+    return std::visit(
+        [&](const auto& s) {
+            checkSaturationTemperature(s, T);
+            return s.bubblePressure(T);
+        },
+        saturation);
+}
+
+double Fluid::tDew(double p) const {
+    return std::visit([&](const auto& s) { return saturationTemperature(s, p, true); }, saturation);
+}
+
+double Fluid::tBubble(double p) const {
+    // (a pure fluid's bubble point is its dew point)
+    return std::visit(
+        [&](const auto& s) {
+            return saturationTemperature(s, p, !std::decay_t<decltype(s)>::hasGlide);
+        },
+        saturation);
+}
+
+double Fluid::hSatLiquid(double T) const {
+    return std::visit([&](const auto& s) { return hSatLiquid(s, T); }, saturation);
+}
+
+double Fluid::hSatVapour(double T) const {
+    return std::visit(
+        [&](const auto& s) {
+            checkSaturationTemperature(s, T);
+            return satVapour(s, T).hMolar / eos.M + hOffset_;
+        },
+        saturation);
+}
+
+double Fluid::vSatLiquid(double T) const {
+    return std::visit(
+        [&](const auto& s) {
+            checkSaturationTemperature(s, T);
+            return 1.0 / (satLiquid(s, T).rho * eos.M);
+        },
+        saturation);
+}
+
+double Fluid::vSatVapour(double T) const {
+    return std::visit(
+        [&](const auto& s) {
+            checkSaturationTemperature(s, T);
+            return 1.0 / (satVapour(s, T).rho * eos.M);
+        },
+        saturation);
+}
+
+double Fluid::vTP(double T, double p) const {
+    return std::visit([&](const auto& s) { return 1.0 / (singlePhase(s, T, p).rho * eos.M); },
+                      saturation);
+}
+
+double Fluid::hTP(double T, double p) const {
+    return std::visit([&](const auto& s) { return singlePhase(s, T, p).hMolar / eos.M + hOffset_; },
+                      saturation);
+}
+
+double Fluid::hTV(double T, double v) const {
+    return std::visit([&](const auto& s) { return hTV(s, T, v); }, saturation);
+}
+
+double Fluid::tPH(double p, double h) const {
+    return std::visit([&](const auto& s) { return tPH(s, p, h); }, saturation);
 }
 
 } // namespace kv::refprops

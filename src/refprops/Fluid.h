@@ -1,18 +1,15 @@
 #pragma once
 // One refrigerant: its equation of state, its saturation equations and the property calls in
 // SI units (K, Pa, J/kg, m3/kg). Immutable once prepared, so any number of threads may call it.
-#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "refprops/HelmholtzEos.h"
 #include "refprops/PiecewiseChebyshev.h"
-#include "refprops/SaturationAncillary.h"
+#include "refprops/SaturationModel.h"
 
 namespace kv::refprops {
-
-class BlendSaturation;
-class DeferredFluid;
 
 class Fluid {
 public:
@@ -24,22 +21,18 @@ public:
     double Ttriple = 0; // K
     double Tmax = 0;    // upper temperature limit of the equation, K
     double pMax = 0;    // upper pressure limit of the equation, Pa
-    bool pseudoPure = false;
-    // pure fluids: the superancillary saturation equations (T in K; Pa, mol/m3)
-    PiecewiseChebyshev saP, saRhoL, saRhoV;
-    double TcTrue = 0; // numerical critical point of the equation of state
-    // pseudo-pure blends: bubble (pL) and dew (pV) pressures, density starting values
-    SaturationAncillary ancPL, ancPV, ancRhoL, ancRhoV;
-    double TcBlend = 0; // the blend's pseudo-critical temperature (reducing temperature)
+    // the kind of fluid by its saturation: pure, pseudo-pure blend or blend of the mixture model
+    SaturationModel saturation;
 
-    // blends of the mixture model: their phase equilibrium (eos is the model at the blend's
-    // composition)
-    std::shared_ptr<const BlendSaturation> blend;
-    // a blend prepared at its first use: every call goes to the prepared fluid
-    std::shared_ptr<const DeferredFluid> deferred;
-    bool isMixture() const { return blend != nullptr || deferred != nullptr; }
-    // The blend's saturation lines (preparing it if needed), or nullptr for other fluids.
-    const BlendSaturation* mixture() const;
+    bool isPseudoPure() const { return std::holds_alternative<PseudoPureSaturation>(saturation); }
+    bool isMixture() const { return std::holds_alternative<MixtureSaturation>(saturation); }
+    // The superancillaries of a pure fluid, or nullptr for the blends.
+    const PureSaturation* pure() const { return std::get_if<PureSaturation>(&saturation); }
+    // The saturation lines of a blend of the mixture model, or nullptr for other fluids.
+    const BlendSaturation* mixture() const {
+        const MixtureSaturation* m = std::get_if<MixtureSaturation>(&saturation);
+        return m ? m->lines.get() : nullptr;
+    }
 
     // Checks consistency and derives what the calls need (fits, limits, reference state).
     // Throws std::runtime_error with a specific message when the data are not usable.
@@ -47,7 +40,7 @@ public:
 
     // --- the property calls; all throw RefpropsError on invalid input ---
     double criticalTemperature() const;
-    double minTemperature() const;
+    double minTemperature() const { return Tmin_; }
     double pDew(double T) const;
     double pBubble(double T) const;
     double tDew(double p) const;
@@ -63,7 +56,7 @@ public:
     double tPH(double p, double h) const;
 
     // Offset added to the equation's enthalpy so that saturated liquid at 0 degC has 200 kJ/kg.
-    double enthalpyOffset() const;
+    double enthalpyOffset() const { return hOffset_; }
 
 private:
     struct DensityResult {
@@ -74,33 +67,46 @@ private:
         double rho = 0, hMolar = 0;
     };
 
+    // Each call visits the saturation model once and runs for that kind (template arguments:
+    // the kinds of SaturationModel.h).
     void checkTemperature(double T, double lo, double hi) const;
-    void checkSaturationTemperature(double T) const;
-    double satUpper() const;
-    // dew and bubble lines of the blends (pseudo-pure equations or the mixture's equilibrium)
-    bool hasGlide() const { return pseudoPure || blend != nullptr; }
-    double dewPressure(double T) const;
-    double bubblePressure(double T) const;
-    void prepareBlend();
+    template <class S> void checkSaturationTemperature(const S& s, double T) const {
+        checkTemperature(T, Tmin_, s.upperTemperature());
+    }
     // Density at (T, p) on an increasing branch of p(rho) inside [lo, hi]; false if none.
     bool solveDensity(double T, double p, double guess, double lo, double hi,
                       DensityResult& out) const;
     // Density at (T, p) when a guess is already very close: one evaluation, first-order correction.
     DensityResult polishDensity(double T, double p, double guess, double lo, double hi) const;
-    SatPoint satLiquid(double T) const;
-    SatPoint satVapour(double T) const;
-    double blendDewDensity(double T) const;
-    double blendBubbleDensity(double T) const;
-    double invertBlendPressure(const SaturationAncillary& anc, const PiecewiseChebyshev& fitLnP,
-                               double p) const;
-    double saturationTemperature(double p, bool dew) const;
-    DensityResult singlePhase(double T, double p) const;
+    // densities of the saturated vapour (dew point) and liquid (bubble point)
+    double dewDensity(const PureSaturation& s, double T) const { return s.rhoV(T); }
+    double dewDensity(const PseudoPureSaturation& s, double T) const;
+    double dewDensity(const MixtureSaturation& s, double T) const;
+    double bubbleDensity(const PureSaturation& s, double T) const { return s.rhoL(T); }
+    double bubbleDensity(const PseudoPureSaturation& s, double T) const;
+    double bubbleDensity(const MixtureSaturation& s, double T) const;
+    template <class S> SatPoint satLiquid(const S& s, double T) const;
+    template <class S> SatPoint satVapour(const S& s, double T) const;
+    SatPoint satLiquid(double T) const; // visits
+    double invertPseudoPure(const PseudoPureSaturation& s, bool dew, double p) const;
+    template <class S> double saturationTemperature(const S& s, double p, bool dew) const;
+    template <class S> double hSatLiquid(const S& s, double T) const;
+    template <class S> DensityResult singlePhase(const S& s, double T, double p) const;
+    template <class S> double hTV(const S& s, double T, double v) const;
+    template <class S> double tPH(const S& s, double p, double h) const;
     double hMolarAt(double T, double rho) const;
+    // preparation of each kind (FluidPreparation.cpp)
+    void prepareSaturation(PureSaturation& s);
+    void prepareSaturation(PseudoPureSaturation& s);
+    void prepareSaturation(MixtureSaturation& s);
+    void checkRange(double upper) const;
+    template <class S> void preparePhaseTable(const S& s);
 
     double Tmin_ = 0;    // lowest temperature of all calls
-    double pcTrue_ = 0;  // superancillary pressure at TcTrue
+    double pcTrue_ = 0;  // pure fluids: superancillary pressure at the critical point
     double rhoMax_ = 0;  // upper density bound of the solvers
     double hOffset_ = 0; // J/kg
+    // pseudo-pure blends: saturated densities and ln p of their equations over T
     PiecewiseChebyshev fitDewRho_, fitBubbleRho_, fitLnPV_, fitLnPL_;
     // saturation temperature as a function of ln p (starting values of T_D and T_B)
     PiecewiseChebyshev fitTDew_, fitTBubble_;

@@ -1,8 +1,12 @@
 #include "refprops/FluidFile.h"
 
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "refprops/JsonFields.h"
 
@@ -183,19 +187,20 @@ std::unique_ptr<Fluid> parseFluidFile(std::string_view content) {
         fail("file", "needs exactly one of \"superancillary\" and \"pseudoPure\"");
     if (pure) {
         const Json& sa = j["superancillary"];
-        fluid->TcTrue = positive(sa, "Tcrit", "superancillary");
-        fluid->saP = readExpansions(sa, "p");
-        fluid->saRhoL = readExpansions(sa, "rhoL");
-        fluid->saRhoV = readExpansions(sa, "rhoV");
+        PureSaturation& s = fluid->saturation.emplace<PureSaturation>();
+        s.Tc = positive(sa, "Tcrit", "superancillary");
+        s.p = readExpansions(sa, "p");
+        s.rhoL = readExpansions(sa, "rhoL");
+        s.rhoV = readExpansions(sa, "rhoV");
     } else {
         const Json& pp = j["pseudoPure"];
-        fluid->pseudoPure = true;
-        fluid->ancPL = readAncillary(pp, "pL");
-        fluid->ancPV = readAncillary(pp, "pV");
-        fluid->ancRhoL = readAncillary(pp, "rhoL");
-        fluid->ancRhoV = readAncillary(pp, "rhoV");
-        if (fluid->ancPL.form != SaturationAncillary::Form::Exponential ||
-            fluid->ancPV.form != SaturationAncillary::Form::Exponential)
+        PseudoPureSaturation& s = fluid->saturation.emplace<PseudoPureSaturation>();
+        s.pL = readAncillary(pp, "pL");
+        s.pV = readAncillary(pp, "pV");
+        s.rhoL = readAncillary(pp, "rhoL");
+        s.rhoV = readAncillary(pp, "rhoV");
+        if (s.pL.form != SaturationAncillary::Form::Exponential ||
+            s.pV.form != SaturationAncillary::Form::Exponential)
             fail("pseudoPure", "pressure equations must have the exponential form");
     }
     try {
@@ -207,13 +212,32 @@ std::unique_ptr<Fluid> parseFluidFile(std::string_view content) {
 }
 
 std::string readFluidFileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Only a regular file is read: a FIFO would block at the open (hence O_NONBLOCK, checked on
+    // the opened descriptor) and a device such as /dev/zero never ends.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw std::runtime_error(path + ": cannot be opened");
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        throw std::runtime_error(path + ": not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxFluidFileSize)
+        throw std::runtime_error(path + ": too large");
     std::string content;
     char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        content.append(buf, static_cast<std::size_t>(in.gcount()));
+    while (true) {
+        const ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw std::runtime_error(path + ": cannot be read");
+        }
+        if (got == 0)
+            break;
+        content.append(buf, static_cast<std::size_t>(got));
         if (content.size() > kMaxFluidFileSize)
             throw std::runtime_error(path + ": too large");
     }

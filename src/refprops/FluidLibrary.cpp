@@ -68,13 +68,14 @@ int FluidLibrary::ILK_Set_Fluids(const std::string& folder) {
                                                       : p.string() + ": " + ex.what());
         }
     }
+    // (only fluids prepared already: a blend is never a component)
     const ComponentLookup pureFluid = [this](std::string_view name) -> const Fluid* {
-        const Fluid* f = find(name);
-        return f && !f->isMixture() ? f : nullptr;
+        const FluidEntry* e = entry(name);
+        return e && !e->deferred() && !e->fluid().isMixture() ? &e->fluid() : nullptr;
     };
     for (const auto& [path, content] : blends) {
         try {
-            add(parseMixtureFile(content, pureFluid));
+            addEntry(readMixtureEntry(content, pureFluid));
         } catch (const std::exception& ex) {
             loadErrors_.push_back(path + ": " + ex.what());
         }
@@ -84,27 +85,32 @@ int FluidLibrary::ILK_Set_Fluids(const std::string& folder) {
 }
 
 void FluidLibrary::add(std::unique_ptr<Fluid> fluid) {
-    const std::string key = upperCase(fluid->name);
-    fluids_.erase(
-        std::remove_if(fluids_.begin(), fluids_.end(),
-                       [&](const std::unique_ptr<Fluid>& f) { return upperCase(f->name) == key; }),
-        fluids_.end());
-    fluids_.push_back(std::move(fluid));
+    addEntry(std::make_unique<FluidEntry>(std::move(fluid)));
+}
+
+void FluidLibrary::addEntry(std::unique_ptr<FluidEntry> added) {
+    const std::string key = upperCase(added->name());
+    fluids_.erase(std::remove_if(fluids_.begin(), fluids_.end(),
+                                 [&](const std::unique_ptr<FluidEntry>& f) {
+                                     return upperCase(f->name()) == key;
+                                 }),
+                  fluids_.end());
+    fluids_.push_back(std::move(added));
     rebuildIndex();
 }
 
 void FluidLibrary::rebuildIndex() {
     exact_.clear();
     for (const auto& f : fluids_)
-        exact_.emplace_back(f->name, f.get());
+        exact_.emplace_back(f->name(), f.get());
     std::sort(exact_.begin(), exact_.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     index_.clear();
     // Names first, then aliases, so that an alias never hides another fluid's name.
     for (const auto& f : fluids_)
-        index_.emplace_back(upperCase(f->name), f.get());
+        index_.emplace_back(upperCase(f->name()), f.get());
     for (const auto& f : fluids_)
-        for (const std::string& a : f->aliases) {
+        for (const std::string& a : f->aliases()) {
             const std::string key = upperCase(a);
             if (std::none_of(index_.begin(), index_.end(),
                              [&](const auto& e) { return e.first == key; }))
@@ -114,7 +120,7 @@ void FluidLibrary::rebuildIndex() {
               [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-const Fluid* FluidLibrary::find(std::string_view name) const {
+const FluidEntry* FluidLibrary::entry(std::string_view name) const {
     // The program passes the names exactly as the files spell them; try those first.
     auto exact = std::lower_bound(exact_.begin(), exact_.end(), name,
                                   [](const auto& e, std::string_view n) { return e.first < n; });
@@ -134,20 +140,30 @@ const Fluid* FluidLibrary::find(std::string_view name) const {
     return nullptr;
 }
 
+const Fluid* FluidLibrary::find(std::string_view name) const {
+    const FluidEntry* e = entry(name);
+    return e ? &e->fluid() : nullptr;
+}
+
 const Fluid& FluidLibrary::get(std::string_view name) const {
-    const Fluid* f = find(name);
-    if (!f)
+    const FluidEntry* e = entry(name);
+    if (!e)
         throw RefpropsError(ErrorCode::UnknownFluid,
                             "unknown refrigerant \"" + std::string(name) + "\"");
-    return *f;
+    return e->fluid();
+}
+
+std::vector<std::string> FluidLibrary::aliases(std::string_view name) const {
+    const FluidEntry* e = entry(name);
+    return e ? e->aliases() : std::vector<std::string>();
 }
 
 double FluidLibrary::TC(const std::string& fluid) const {
-    const Fluid* f = find(fluid);
-    if (!f)
+    const FluidEntry* e = entry(fluid);
+    if (!e)
         return -1000.0;
     try {
-        return f->criticalTemperature();
+        return e->fluid().criticalTemperature();
     } catch (const RefpropsError&) {
         return -1000.0; // a blend that could not be prepared is as good as unknown
     }
@@ -156,7 +172,7 @@ double FluidLibrary::TC(const std::string& fluid) const {
 std::vector<std::string> FluidLibrary::names() const {
     std::vector<std::string> out;
     for (const auto& f : fluids_)
-        out.push_back(f->name);
+        out.push_back(f->name());
     std::sort(out.begin(), out.end());
     return out;
 }

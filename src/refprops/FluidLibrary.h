@@ -1,7 +1,8 @@
 #pragma once
 // The property library: the fluids of one Reflibs folder, found by name without regard to case
 // and by their aliases (R507 = R507A, R717 = NH3 = ammonia, R744 = CO2, R290 = propane).
-// Loading is not thread-safe; once loaded, any number of threads may call it.
+// Loading is not thread-safe; once loaded, any number of threads may call it. It hands out
+// prepared fluids: a blend of the mixture model is prepared at the first call that names it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "refprops/Fluid.h"
+#include "refprops/FluidEntry.h"
 #include "refprops/PropertyLibrary.h"
 #include "refprops/RefpropsError.h"
 
@@ -37,23 +39,29 @@ public:
         return get(fluid).hTP(T, p);
     }
 
-    // Adds one fluid (replacing one of the same name).
+    // Adds one prepared fluid (replacing one of the same name).
     void add(std::unique_ptr<Fluid> fluid);
-    // The fluid of that name or alias, or nullptr.
+    // The fluid of that name or alias, or nullptr when there is none; a blend that cannot be
+    // prepared throws RefpropsError(NoConvergence), as its calls do.
     const Fluid* find(std::string_view name) const;
-    // The fluid of that name or alias; throws RefpropsError(UnknownFluid).
+    // The fluid of that name or alias; throws RefpropsError(UnknownFluid), or NoConvergence for
+    // a blend that cannot be prepared.
     const Fluid& get(std::string_view name) const;
     // Names of the loaded fluids, sorted.
     std::vector<std::string> names() const;
+    // The aliases of the fluid of that name or alias (none when unknown), without preparing it.
+    std::vector<std::string> aliases(std::string_view name) const;
     // Why files of the last folder were not loaded ("file: reason").
     const std::vector<std::string>& loadErrors() const { return loadErrors_; }
 
 private:
+    void addEntry(std::unique_ptr<FluidEntry> added);
+    const FluidEntry* entry(std::string_view name) const;
     void rebuildIndex();
 
-    std::vector<std::unique_ptr<Fluid>> fluids_;
-    std::vector<std::pair<std::string, const Fluid*>> exact_; // name as spelt -> fluid, sorted
-    std::vector<std::pair<std::string, const Fluid*>> index_; // upper-case name -> fluid, sorted
+    std::vector<std::unique_ptr<FluidEntry>> fluids_;
+    // name as spelt -> fluid, sorted; upper-case names and aliases -> fluid, sorted
+    std::vector<std::pair<std::string, const FluidEntry*>> exact_, index_;
     std::vector<std::string> loadErrors_;
 };
 

@@ -3,42 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "refprops/LinearSolve.h"
+
 namespace kv::refprops {
-
-namespace {
-
-// Solves A x = b in place (n x n, row-major, partial pivoting); false if singular.
-bool solveSmall(double* A, double* b, std::size_t n) {
-    for (std::size_t c = 0; c < n; ++c) {
-        std::size_t piv = c;
-        for (std::size_t r = c + 1; r < n; ++r)
-            if (std::abs(A[r * n + c]) > std::abs(A[piv * n + c]))
-                piv = r;
-        if (!(std::abs(A[piv * n + c]) > 0))
-            return false;
-        for (std::size_t k = 0; k < n; ++k)
-            std::swap(A[c * n + k], A[piv * n + k]);
-        std::swap(b[c], b[piv]);
-        for (std::size_t r = c + 1; r < n; ++r) {
-            const double f = A[r * n + c] / A[c * n + c];
-            for (std::size_t k = c; k < n; ++k)
-                A[r * n + k] -= f * A[c * n + k];
-            b[r] -= f * b[c];
-        }
-    }
-    for (std::size_t c = n; c-- > 0;) {
-        double sum = b[c];
-        for (std::size_t k = c + 1; k < n; ++k)
-            sum -= A[c * n + k] * b[k];
-        b[c] = sum / A[c * n + c];
-    }
-    for (std::size_t c = 0; c < n; ++c)
-        if (!std::isfinite(b[c]))
-            return false;
-    return true;
-}
-
-} // namespace
 
 double IsochoricFlash::hMolar(double T, double rho, const Composition& x) const {
     return model_.R * T * (model_.idealEnthalpyRT(T, x) + model_.residualEnthalpyRT(T, rho, x));
@@ -151,7 +118,7 @@ bool IsochoricFlash::polish(double T, double V, Split& s) const {
         for (std::size_t j = 0; j < N; ++j)
             J[N * M + j] = (A.dpdn[j] + B.dpdn[j]) / pScale;
         J[N * M + N] = (A.dpdV + B.dpdV) / pScale;
-        if (!solveSmall(J, F, M))
+        if (!solveLinear(J, F, M))
             break;
         bool better = false;
         for (double scale = 1; scale > 1e-4 && !better; scale *= 0.5) {

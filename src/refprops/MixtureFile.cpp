@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "refprops/BlendSaturation.h"
-#include "refprops/DeferredFluid.h"
 #include "refprops/JsonFields.h"
 
 namespace kv::refprops {
@@ -18,20 +17,20 @@ constexpr std::size_t kMaxDepartureTerms = 50;
 constexpr double kMolarGasConstant = 8.31446261815324; // J/(mol K), CODATA 2018
 
 // Wilson's acentric factor from the component's saturation pressure at 0.7 Tc.
-double acentricFactor(const Fluid& f) {
-    const double Tc = f.TcTrue, pc = f.saP(Tc);
-    const double T = std::max(0.7 * Tc, f.saP.xmin());
-    return -std::log10(f.saP(T) / pc) - 1.0;
+double acentricFactor(const PureSaturation& s) {
+    const double Tc = s.Tc, pc = s.p(Tc);
+    const double T = std::max(0.7 * Tc, s.p.xmin());
+    return -std::log10(s.p(T) / pc) - 1.0;
 }
 
-MixtureComponent component(const Fluid& f) {
+MixtureComponent component(const Fluid& f, const PureSaturation& s) {
     MixtureComponent c;
     c.name = f.name;
     c.eos = f.eos;
-    c.Tcrit = f.TcTrue;
-    c.pcrit = f.saP(f.TcTrue);
-    c.omega = acentricFactor(f);
-    c.rhoL = f.saRhoL;
+    c.Tcrit = s.Tc;
+    c.pcrit = s.p(s.Tc);
+    c.omega = acentricFactor(s);
+    c.rhoL = s.rhoL;
     return c;
 }
 
@@ -119,14 +118,15 @@ MixtureDefinition parseMixtureDefinition(std::string_view content, const Compone
         const Fluid* f = lookup(name);
         if (!f)
             fail("components", "\"" + name + "\" is not loaded");
-        if (f->pseudoPure || f->isMixture() || f->saP.empty())
+        const PureSaturation* pure = f->pure();
+        if (!pure || pure->p.empty())
             fail("components", "\"" + name + "\" is not a pure fluid");
         const double mass = positive(c, "massFraction", "components");
         if (mass > 1)
             fail("components", "mass fraction above 1");
         names.push_back(f->name);
         w.push_back(mass);
-        def.model.components.push_back(component(*f));
+        def.model.components.push_back(component(*f, *pure));
         def.Tmax = std::min(def.Tmax, f->Tmax);
         def.pMax = std::min(def.pMax, f->pMax);
         componentCitations += "\n" + f->name + ": " + f->citation;
@@ -172,14 +172,12 @@ bool isMixtureFile(std::string_view content) {
     }
 }
 
-} // namespace kv::refprops
-
-namespace kv::refprops {
-
 namespace {
 
-// The fields every call needs without the saturation lines.
-void fillCommon(Fluid& f, const MixtureDefinition& def) {
+// The blend without its saturation lines: what the calls need besides them. (The merged equation
+// of state is formed here, so that a blend whose terms it cannot hold is rejected with its file.)
+Fluid blendFields(const MixtureDefinition& def) {
+    Fluid f;
     f.name = def.name;
     f.aliases = def.aliases;
     f.citation = def.citation;
@@ -187,12 +185,13 @@ void fillCommon(Fluid& f, const MixtureDefinition& def) {
     f.Ttriple = def.Tmin;
     f.Tmax = def.Tmax;
     f.pMax = def.pMax;
+    return f;
 }
 
-std::unique_ptr<Fluid> buildBlend(const MixtureDefinition& def) {
-    auto fluid = std::make_unique<Fluid>();
-    fillCommon(*fluid, def);
-    fluid->blend = std::make_shared<BlendSaturation>(def.name, def.model, def.z, def.Tmin);
+std::unique_ptr<Fluid> withSaturationLines(Fluid fields, const MixtureDefinition& def) {
+    auto fluid = std::make_unique<Fluid>(std::move(fields));
+    fluid->saturation = MixtureSaturation{
+        std::make_shared<const BlendSaturation>(def.name, def.model, def.z, def.Tmin)};
     fluid->prepare();
     return fluid;
 }
@@ -200,12 +199,15 @@ std::unique_ptr<Fluid> buildBlend(const MixtureDefinition& def) {
 } // namespace
 
 std::unique_ptr<Fluid> parseMixtureFile(std::string_view text, const ComponentLookup& lookup) {
+    const MixtureDefinition def = parseMixtureDefinition(text, lookup);
+    return withSaturationLines(blendFields(def), def);
+}
+
+std::unique_ptr<FluidEntry> readMixtureEntry(std::string_view text, const ComponentLookup& lookup) {
     auto def = std::make_shared<const MixtureDefinition>(parseMixtureDefinition(text, lookup));
-    auto fluid = std::make_unique<Fluid>();
-    fillCommon(*fluid, *def);
-    fluid->deferred =
-        std::make_shared<DeferredFluid>(def->name, [def] { return buildBlend(*def); });
-    return fluid;
+    auto fields = std::make_shared<const Fluid>(blendFields(*def));
+    return std::make_unique<FluidEntry>(
+        def->name, def->aliases, [def, fields] { return withSaturationLines(*fields, *def); });
 }
 
 } // namespace kv::refprops

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "refprops/Fluid.h"
+#include "refprops/FluidEntry.h"
 #include "refprops/MixtureModel.h"
 
 namespace kv::refprops {
@@ -32,9 +33,13 @@ using ComponentLookup = std::function<const Fluid*(std::string_view)>;
 // Parses a blend file; throws std::runtime_error on any problem (an unknown component too).
 MixtureDefinition parseMixtureDefinition(std::string_view text, const ComponentLookup& lookup);
 
-// Parses and prepares the blend (its saturation lines are computed here); throws
-// std::runtime_error.
+// Parses and prepares the blend (its saturation lines are traced and fitted here, 4 to 15 ms);
+// throws std::runtime_error.
 std::unique_ptr<Fluid> parseMixtureFile(std::string_view text, const ComponentLookup& lookup);
+
+// Parses the blend for the library, which prepares it at its first use; throws
+// std::runtime_error when the file is not usable.
+std::unique_ptr<FluidEntry> readMixtureEntry(std::string_view text, const ComponentLookup& lookup);
 
 // Whether the text is a blend file rather than a fluid file.
 bool isMixtureFile(std::string_view text);

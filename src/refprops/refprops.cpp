@@ -51,13 +51,13 @@ double ILK_Set_Fluids(const char* folder) {
 }
 
 double TC(const char* fluid) {
-    const kv::refprops::Fluid* f = fluid ? library().find(fluid) : nullptr;
-    if (!f) {
-        lastError = ILK_UNKNOWN_FLUID;
-        lastText = std::string("unknown refrigerant \"") + (fluid ? fluid : "") + "\"";
-        return -1000.0;
-    }
     try {
+        const kv::refprops::Fluid* f = fluid ? library().find(fluid) : nullptr;
+        if (!f) {
+            lastError = ILK_UNKNOWN_FLUID;
+            lastText = std::string("unknown refrigerant \"") + (fluid ? fluid : "") + "\"";
+            return -1000.0;
+        }
         const double tc = f->criticalTemperature();
         lastError = ILK_OK;
         lastText.clear();

@@ -1,6 +1,7 @@
 #include "richtext/RichTextFile.h"
 
 #include "platform/AtomicWrite.h"
+#include "platform/BoundedRead.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "richtext/PlainText.h"
@@ -74,24 +75,18 @@ RichTextLoadResult RichTextFile::loadBytes(const QByteArray& bytes, QTextDocumen
 
 RichTextLoadResult RichTextFile::load(const QString& fileName, QTextDocument& document) {
     const QString shown = QDir::toNativeSeparators(fileName);
-    QFile file(fileName);
     RichTextLoadResult result;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("%1: %2").arg(shown, file.errorString());
+    const BoundedRead::Content content = BoundedRead::readAll(fileName, kMaxFileSize);
+    if (!content.ok) {
+        result.error = content.reason == BoundedRead::tooLargeReason(kMaxFileSize)
+                           ? QStringLiteral("%1: the file is larger than %2 MB and is not a "
+                                            "tender text.")
+                                 .arg(shown)
+                                 .arg(kMaxFileSize / (1024 * 1024))
+                           : QStringLiteral("%1: %2").arg(shown, content.reason);
         return result;
     }
-    if (file.size() > kMaxFileSize) {
-        result.error = QStringLiteral("%1: the file is larger than %2 MB and is not a tender text.")
-                           .arg(shown)
-                           .arg(kMaxFileSize / (1024 * 1024));
-        return result;
-    }
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("%1: %2").arg(shown, file.errorString());
-        return result;
-    }
-    result = loadBytes(bytes, document);
+    result = loadBytes(content.bytes, document);
     if (!result.ok)
         result.error = QStringLiteral("%1: %2").arg(shown, result.error);
     return result;

@@ -56,6 +56,8 @@ void RtfOutput::newline() {
 void RtfOutput::text(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue; // CR LF is one line break
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             character(QChar::surrogateToUcs4(c, text[i + 1]));
             ++i;
@@ -79,6 +81,8 @@ void RtfOutput::character(char32_t c) {
     case u'\t':
         word("tab");
         return;
+    case u'\r':
+    case u'\n':
     case 0x2028:
         word("line");
         return;

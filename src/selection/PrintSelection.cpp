@@ -1,28 +1,19 @@
 #include "selection/PrintSelection.h"
 
 #include "inquiry/TPrintDataDlg.h"
-#include "pictures/ProductPictures.h"
 #include "platform/MessageService.h"
 #include "printing/PrintJob.h"
 #include "selection/SelectionPrintout.h"
 #include "shell/DialogRunner.h"
 #include "shell/PrintTarget.h"
 #include "shell/ProgramContext.h"
-#include "shell/ProgramVersion.h"
-#include "shell/TFormDeclare.h"
+#include "shell/ProgramLetterhead.h"
 #include "texts/Texts.h"
 
 #include <QDialog>
 
 LetterheadData ProgramLetterhead(const ProgramContext& context, Language language) {
-    LetterheadData letterhead;
-    letterhead.language = language;
-    const MakerData& maker = context.maker;
-    letterhead.maker = {maker.name, maker.address1, maker.address2, maker.phone, maker.fax};
-    const QPixmap logo = context.pictures ? context.pictures->Image1() : ProductPictures::logo();
-    letterhead.logo = PrintGraphic::fromImage(logo.toImage());
-    letterhead.programVersion = ProgramVersion(context.paths.settingsFile);
-    return letterhead;
+    return ProgramLetterhead(context.maker, context.paths.settingsFile, language);
 }
 
 bool PrintSelection(QWidget* parent, ProgramContext& context, const SelectionSnapshot& snapshot) {

@@ -6,8 +6,8 @@ class QWidget;
 struct ProgramContext;
 struct SelectionSnapshot;
 
-// The letterhead of the program's printouts: the maker's data, the logo and the version from
-// the program context, today's date in the system's format.
+// The program's letterhead (shell/ProgramLetterhead.h) of the maker's data and settings file of
+// the program context, dated today.
 LetterheadData ProgramLetterhead(const ProgramContext& context, Language language);
 
 // The print command of a selection window (its print button and the main window's File/Print):

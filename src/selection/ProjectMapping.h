@@ -16,6 +16,10 @@ struct ProjectSelection {
     QString Supply;    // the supply list's entry
     QString Capacity;  // row 1 of the selected model ("" or "-" when there is none)
     QString Frequency; // the frequency row of the selected model
+    int Medium = 0;    // condensing units: 0 air, 1 water
+    bool Economiser = false;
+    // Condensing units: the selected unit's balance temperature cell ("" or "-" when none).
+    QString BalanceTemperature;
 };
 
 // Fills the project from a selection (values in the user's units, the project's unit set
@@ -24,8 +28,10 @@ struct ProjectSelection {
 void StoreSelection(TCustomerSettings& project, const ProjectSelection& selection,
                     Language language, QChar separator);
 
-// The texts a window writes into its inputs when a project is opened: selection by capacity,
-// the project's suction and liquid modes and values in the user's units. The refrigerant,
+// The texts a window writes into its inputs when a project is opened: the selection mode, cooling
+// medium, economiser and required capacity the project kept (a project without them: selection
+// by the capacity of the model it stored, air, no economiser), the project's suction and liquid
+// modes and values in the user's units. The refrigerant,
 // supply and model texts are to be chosen in their lists. A stored value that is no finite
 // number leaves the field of `current` as it was.
 ProjectSelection RestoreSelection(const TCustomerSettings& project, const SelectionInputs& current,
@@ -39,3 +45,13 @@ ProjectSelection SelectionForProject(const SelectionEngine& engine, const Select
 
 // The family's product caption stored in a project ("Trennhaubenkompressor:").
 QString ProductCaption(ProductFamily family, Language language);
+
+// The lists of a window or of the command line a project names entries of.
+enum class ProjectList { Refrigerant, Supply, Model };
+
+// The line that says a project's entry is not in the list and what is used instead (`used`
+// empty: nothing), in `language`.
+QString ProjectEntryMissing(Language language, ProjectList list, const QString& stored,
+                            const QString& used);
+// The same for the model of a project selected by capacity, whose model the calculation picks.
+QString ProjectModelMissing(Language language, const QString& stored);

@@ -2,6 +2,8 @@
 
 #include "platform/NumberFormat.h"
 
+#include <algorithm>
+
 void ResultTable::reset(const QStringList& rowLabels, const QStringList& modelNames) {
     m_labels = rowLabels;
     m_columns.clear();
@@ -13,6 +15,12 @@ void ResultTable::reset(const QStringList& rowLabels, const QStringList& modelNa
         }
         m_columns.append(c);
     }
+    m_firstColumn = 1;
+    m_markedColumn = -1;
+}
+
+void ResultTable::setFirstColumn(int column) {
+    m_firstColumn = std::max(1, std::min(column, lastColumn()));
 }
 
 void ResultTable::clearValues() {

@@ -31,6 +31,14 @@ public:
     // The decimal separator of the cell texts.
     void setSeparator(QChar separator) { m_separator = separator; }
 
+    // The model shown first and the marked model, kept as the window's grid keeps them: the first
+    // column stays within 1..lastColumn() (1 when empty), the mark is -1 for none. A new model
+    // list shows its first column, unmarked.
+    int firstColumn() const { return m_firstColumn; }
+    void setFirstColumn(int column);
+    int markedColumn() const { return m_markedColumn; }
+    void setMarkedColumn(int column) { m_markedColumn = column < -1 ? -1 : column; }
+
 private:
     struct Column {
         QStringList texts;
@@ -39,4 +47,6 @@ private:
     QStringList m_labels;
     QList<Column> m_columns;
     QChar m_separator = QLatin1Char('.');
+    int m_firstColumn = 1;
+    int m_markedColumn = -1;
 };

@@ -10,6 +10,7 @@ public:
     static constexpr FamilyTraits Traits{.Family = ProductFamily::Screw,
                                          .BuiltInName = "Schraubenverdichter",
                                          .ProductText = 11,
+                                         .OffersEconomiser = true,
                                          .LetterSupplies = false,
                                          .FirstSupplyEntry = 0,
                                          .ModelHasOwnSupply = false,

@@ -76,7 +76,7 @@ QString SelectionEngine::caption(int text) const {
 QString SelectionEngine::formatSignificant(double value, int digits) const {
     if (!(value > 0) || !std::isfinite(value))
         return QStringLiteral("-");
-    return NumberFormat::FormatGeneral(value, digits, 1, m_context.Separator);
+    return NumberFormat::formatGeneral(value, digits, m_context.Separator);
 }
 
 QString SelectionEngine::formatFixed(double value, int decimals) const {
@@ -85,21 +85,22 @@ QString SelectionEngine::formatFixed(double value, int decimals) const {
     return NumberFormat::formatFixed(value, decimals, m_context.Separator);
 }
 
-int SelectionEngine::capacityDigits(int parameter) const {
-    // Capacities in kW read well with 4 significant digits; in a small unit such as Btu/h they
-    // need 6, or the table shows exponents ("4.907E+4").
-    return m_context.Units.ParamUnit(parameter) == 1 ? 4 : 6;
+int SelectionEngine::capacityDigits(int parameter, bool converted) const {
+    // A calculation writes capacities and power with 4 significant digits. Cells converted in
+    // place after a change of the unit set keep 6 in a unit other than the quantity's first
+    // (Btu/h), where 4 would lose what the kW figure said.
+    return converted && m_context.Units.ParamUnit(parameter) != 1 ? 6 : 4;
 }
 
-QString SelectionEngine::cellText(ResultRow row, double value) const {
+QString SelectionEngine::cellText(ResultRow row, double value, bool converted) const {
     switch (row) {
     case ResultRow::Capacity:
     case ResultRow::Capacity20:
     case ResultRow::EvaporatorCapacity:
     case ResultRow::CondenserCapacity:
-        return formatSignificant(value, capacityDigits(TUserParams::CapacityIndex));
+        return formatSignificant(value, capacityDigits(TUserParams::CapacityIndex, converted));
     case ResultRow::PowerInput:
-        return formatSignificant(value, capacityDigits(TUserParams::PowerInputIndex));
+        return formatSignificant(value, capacityDigits(TUserParams::PowerInputIndex, converted));
     case ResultRow::Frequency:
         return formatFixed(value, 0);
     case ResultRow::Current:
@@ -288,7 +289,7 @@ void SelectionEngine::convertUnits(TUserParams& oldUnits) {
             const double value =
                 u.Convert(oldUnits.ParamKind(parameter), oldUnits.ParamUnit(parameter),
                           u.ParamUnit(parameter), old);
-            m_table.setCell(column, r, cellText(kind, value), value);
+            m_table.setCell(column, r, cellText(kind, value, true), value);
         }
     }
     m_table.setLabels(rowLabels());

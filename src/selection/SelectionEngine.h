@@ -129,6 +129,9 @@ public:
     bool calculate(const SelectionInputs& inputs);
     // Chooses the model to show; `scrollPosition` > 0 is the position of the scroll control.
     SelectionView showSelection(const SelectionInputs& inputs, int scrollPosition = -1);
+    // What the table shows without a chosen model (a calculation that did not run): its first
+    // and marked columns as they stand.
+    SelectionView tableView() const;
     CompoundView compound(const SelectionInputs& inputs, const SelectionView& view) const;
     // The notes that replace the message lines after a selection.
     QStringList notes(const SelectionInputs& inputs, const SelectionView& view,
@@ -148,9 +151,10 @@ public:
 private:
     void writeCells(int column, const RowValues& values);
     QString caption(int text) const;
-    int capacityDigits(int parameter) const;
-    // A text of a result cell for a number in the user's units.
-    QString cellText(ResultRow row, double value) const;
+    int capacityDigits(int parameter, bool converted) const;
+    // A text of a result cell for a number in the user's units; `converted` after a change of
+    // the unit set.
+    QString cellText(ResultRow row, double value, bool converted = false) const;
 
     std::unique_ptr<SelectionFamily> m_family;
     SelectionContext m_context;

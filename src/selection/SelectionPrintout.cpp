@@ -111,7 +111,8 @@ QString SelectionPrintout::ProductLine() const {
         product = plain(m_snapshot.Traits.ProductText);
     const QString model =
         m_snapshot.Selected.valid() ? m_snapshot.Selected.Model.trimmed() : QString();
-    return model.isEmpty() ? product : product + QStringLiteral(": ") + model;
+    // The colon stands also when no model is selected (a calculation the inputs refused).
+    return (product + QStringLiteral(": ") + model).trimmed();
 }
 
 QString SelectionPrintout::DesignHeading() const {
@@ -121,6 +122,8 @@ QString SelectionPrintout::DesignHeading() const {
 QString SelectionPrintout::DocumentName() const {
     QString name = ProductLine();
     name.replace(QStringLiteral(": "), QStringLiteral(" "));
+    if (name.endsWith(kColon))
+        name.chop(1);
     return name;
 }
 
@@ -182,11 +185,12 @@ QString SelectionPrintout::deviation(const SnapshotColumn& column) const {
     const QChar separator = m_snapshot.Separator;
     if (row < 0 || !NumberFormat::parse(column.text(row), capacity, false, separator) ||
         !NumberFormat::parse(m_snapshot.Inputs.RequiredCapacity, required, false, separator))
-        return QStringLiteral("-");
+        return {};
     QString unit = shownUnit(ShownInput::Selection);
     if (unit.isEmpty())
         unit = unitOfLabel(m_snapshot.RowLabels.value(row));
-    return joinUnit(NumberFormat::FormatGeneral(capacity - required, 4, 1, separator), unit);
+    // The unit follows the number without a blank, as the selection printout has it.
+    return NumberFormat::formatGeneral(capacity - required, 4, separator) + unit;
 }
 
 SelectionPrintout::Table SelectionPrintout::ResultTable() const {
@@ -202,12 +206,10 @@ SelectionPrintout::Table SelectionPrintout::ResultTable() const {
     heading.captions = {plain(TextId::Selection), QString(),
                         second ? QStringLiteral("(1)") : QString(),
                         second ? QStringLiteral("(2)") : QString()};
-    if (!first.valid())
-        heading.values = {QString(), QString(), QStringLiteral("-")};
     table.rows.push_back(heading);
-    if (!first.valid())
-        return table;
 
+    // Every row of the table stands, also when the inputs were refused: the model shown then
+    // has its name and empty values.
     for (qsizetype r = 0; r < m_snapshot.RowLabels.size(); ++r) {
         const int row = static_cast<int>(r);
         Row line;
@@ -216,11 +218,13 @@ SelectionPrintout::Table SelectionPrintout::ResultTable() const {
                        second ? second->text(row).trimmed() : QString()};
         table.rows.push_back(line);
     }
-    if (m_snapshot.Inputs.SelectionMode == 0) {
+    if (m_snapshot.Inputs.SelectionMode == 0 && first.valid()) {
         Row line;
         line.captions = {plain(TextId::CapacityDeviation), kColon};
-        line.values = {QString(), QString(), deviation(first),
-                       second ? deviation(*second) : QString()};
+        // A value that is no number leaves the line without values from there on.
+        const QString shown = deviation(first);
+        line.values = {QString(), QString(), shown,
+                       second && !shown.isEmpty() ? deviation(*second) : QString()};
         table.rows.push_back(line);
     }
     if (m_snapshot.CompoundShown && !m_snapshot.CompoundModel.isEmpty()) {

@@ -1,11 +1,14 @@
 #include "selection/SelectionRun.h"
 
+#include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
 #include "refprops/FluidLibrary.h"
 #include "selection/ProjectMapping.h"
+#include "selection/RefrigerantList.h"
 #include "selection/SupplyList.h"
+#include "shell/ProgramPaths.h"
 #include "units/UnitSets.h"
 
 #include <QFileInfo>
@@ -28,6 +31,11 @@ std::unique_ptr<TUserParams> RequestUnits(const QString& folder, bool imperial, 
         SetImperialUnits(units, unitsFile);
     else
         SetSIUnits(units, unitsFile);
+    if (!HasEveryUnit(*units)) {
+        error = QStringLiteral("units definition file damaged (a quantity or unit is missing): ") +
+                unitsFile;
+        units.reset();
+    }
     return units;
 }
 
@@ -69,11 +77,21 @@ int SelectionRun::run() {
 
     const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, r.Medium,
                                                  r.Economiser, frequencyHz);
-    if (loaded.ReadFailed)
-        m_warnings << loaded.failureLine(r.Lang);
+    // A damaged data file ends every command the same way: the models read before the damage
+    // would select from part of the catalogue.
+    if (loaded.ReadFailed) {
+        m_errors << loaded.failureLine(r.Lang);
+        return 1;
+    }
     m_noModels = engine.modelCount() == 0;
     in.ModelIndex = m_noModels ? -1 : 0;
     // A model that is not there is refused, whether or not the file has others.
+    if (!r.ProjectModel.isEmpty() && engine.findModel(r.ProjectModel) < 0) {
+        m_errors << (in.SelectionMode == 1 ? ProjectEntryMissing(r.Lang, ProjectList::Model,
+                                                                 r.ProjectModel, QString())
+                                           : ProjectModelMissing(r.Lang, r.ProjectModel));
+        return 2;
+    }
     if (!r.Model.isEmpty()) {
         in.ModelIndex = engine.findModel(r.Model);
         if (in.ModelIndex < 0) {
@@ -84,6 +102,11 @@ int SelectionRun::run() {
     }
     if (!engine.calculate(in) && !(r.AllowNoModels && m_noModels)) {
         m_errors << engine.messageLines();
+        // The window still prints such a selection: its inputs, the emptied table and the
+        // validation messages.
+        m_view = engine.tableView();
+        m_snapshot = MakeSnapshot(engine, in, m_view, m_compound, engine.messageLines(), false);
+        m_refusedSnapshot = true;
         return 2;
     }
     m_view = engine.showSelection(in);
@@ -106,14 +129,15 @@ int ReadSelectionProject(const QString& file, const SelectionRequest& base,
         return 1;
     result.Project = std::make_unique<TCustomerSettings>(result.Units.get(), base.Lang);
     QString readError;
-    if (!ReadProjectFile(file, *result.Project, &readError)) {
+    ProjectReadFailure failure = ProjectReadFailure::None;
+    if (!ReadProjectFile(file, *result.Project, &readError, &failure)) {
         error = readError.isEmpty() ? QStringLiteral("cannot read ") + file : readError;
-        return 1;
+        return failure == ProjectReadFailure::TooShort ? 2 : 1;
     }
     const int family = result.Project->Record().ProductFamily;
-    if (family < 1 || family > 3) {
-        error = file + QStringLiteral(": no product family of this program");
-        return 1;
+    if (!ProductFamilyFromNumber(family)) {
+        error = file + QStringLiteral(": product family %1 is none of this program").arg(family);
+        return 2;
     }
     const ProjectSelection s = RestoreSelection(*result.Project, SelectionInputs(), kRunSeparator);
     SelectionRequest& r = result.Request;
@@ -121,9 +145,22 @@ int ReadSelectionProject(const QString& file, const SelectionRequest& base,
     r.Family = s.Family;
     r.Inputs = s.Inputs;
     r.FrequencyGiven = true;
-    r.Model.clear();
+    r.Medium = s.Medium;
+    r.Economiser = s.Economiser;
+    r.Model = r.Inputs.SelectionMode == 1 ? s.Model : QString();
+    r.ProjectModel = s.Model;
+    // A project names the entries of the window's lists; one they do not have is refused.
+    const QStringList refrigerants =
+        RefrigerantList(IniFile(ProgramPaths::inFolder(base.Folder).settingsFile));
+    if (!s.Inputs.Refrigerant.isEmpty() &&
+        !refrigerants.contains(s.Inputs.Refrigerant, Qt::CaseInsensitive)) {
+        error = file + QStringLiteral(": ") +
+                ProjectEntryMissing(base.Lang, ProjectList::Refrigerant, s.Inputs.Refrigerant,
+                                    QString());
+        return 2;
+    }
     // The supply entry of the project's text, in whichever language it was saved.
-    r.Inputs.SupplyIndex = 0;
+    r.Inputs.SupplyIndex = -1;
     for (const Language l :
          {base.Lang, Language::German(), Language::English(), Language::French()}) {
         const qsizetype index = SupplyList(s.Family, l).indexOf(s.Supply);
@@ -131,6 +168,14 @@ int ReadSelectionProject(const QString& file, const SelectionRequest& base,
             r.Inputs.SupplyIndex = static_cast<int>(index);
             break;
         }
+    }
+    if (r.Inputs.SupplyIndex < 0) {
+        if (!s.Supply.isEmpty()) {
+            error = file + QStringLiteral(": ") +
+                    ProjectEntryMissing(base.Lang, ProjectList::Supply, s.Supply, QString());
+            return 2;
+        }
+        r.Inputs.SupplyIndex = 0;
     }
     // Condensing units have no liquid input: the window keeps its default there.
     if (s.Family == ProductFamily::CondensingUnit) {

@@ -34,6 +34,8 @@ struct SelectionRequest {
     bool Economiser = false;
     // A refrigerant without any model still gives a result (the inquiry asks for the product).
     bool AllowNoModels = false;
+    // The model a project stored: the run is refused when the model list has no such entry.
+    QString ProjectModel;
 };
 
 // One selection as a window makes it: checks the supply, sets the frequency, loads the data
@@ -64,6 +66,9 @@ public:
     const CompoundView& compound() const { return m_compound; }
     const QStringList& notes() const { return m_notes; }
     const SelectionSnapshot& snapshot() const { return m_snapshot; }
+    // A run the validation refused (status 2) still has the snapshot of what the window shows
+    // then, which it prints.
+    bool refusedWithSnapshot() const { return m_refusedSnapshot; }
     bool noModels() const { return m_noModels; }
 
 private:
@@ -79,6 +84,7 @@ private:
     QStringList m_notes;
     SelectionSnapshot m_snapshot;
     bool m_noModels = false;
+    bool m_refusedSnapshot = false;
 };
 
 // The unit set of a request, read from the program folder's units definition file; empty (with
@@ -95,13 +101,14 @@ struct SelectionProject {
     std::unique_ptr<TUserParams> Units;
     std::unique_ptr<TCustomerSettings> Project;
     // The selection the project stands for as a window opens it: its family, refrigerant,
-    // supply (the entry of its text in whichever language it was saved, else the first) and
-    // design conditions, selected by capacity at the stored frequency.
+    // supply (the entry of its text in whichever language it was saved), cooling medium,
+    // economiser and design conditions, selected as it was saved at the stored frequency.
     SelectionRequest Request;
 };
 
 // Reads `file` in the folder, language and unit set of `base` (the rest of the request comes
-// from the project). Returns 0 read, 1 the file, or the units definition, cannot be read or the
-// file holds no product family of this program (reason in `error`).
+// from the project). Returns 0 read, 1 the file, or the units definition, cannot be read, 2 the
+// file is shorter than a project, holds no product family of this program or names a
+// refrigerant or supply the lists do not have (reason in `error`).
 int ReadSelectionProject(const QString& file, const SelectionRequest& base,
                          SelectionProject& result, QString& error);

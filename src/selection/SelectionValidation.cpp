@@ -21,9 +21,8 @@ bool superheatShare(double useful, double superheat, QString& text) {
         text = QStringLiteral("-");
         return false;
     }
-    // Shares far out of range are shown as numbers too, never cast beyond an integer's range.
-    text = std::fabs(share) < 1e15 ? QString::number(static_cast<long long>(share))
-                                   : QString::number(share, 'g', 6);
+    // Shares far out of range are shown as whole numbers too.
+    text = NumberFormat::formatFixed(share, 0, QLatin1Char('.'));
     return share >= 0 && share <= 100;
 }
 

@@ -8,21 +8,31 @@
 
 #include <cmath>
 
+SelectionView SelectionEngine::tableView() const {
+    SelectionView view;
+    if (m_table.lastColumn() > 0) {
+        view.FirstColumn = m_table.firstColumn();
+        view.MarkedColumn = m_table.markedColumn();
+    }
+    view.Marked = view.FirstColumn == view.MarkedColumn;
+    return view;
+}
+
 SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scrollPosition) {
     const QChar sep = m_context.Separator;
     const int capacityRow = row(ResultRow::Capacity);
-    SelectionView view;
     const int last = m_table.lastColumn();
     int p = -1;
+    // Scrolling by capacity moves the table only: the mark stays on the model chosen by capacity.
     if (scrollPosition > 0) {
         p = std::min(scrollPosition, last);
         if (in.SelectionMode == 1)
-            view.MarkedColumn = p;
+            m_table.setMarkedColumn(p);
     } else if (in.SelectionMode == 1) {
         p = in.ModelIndex >= 0 ? in.ModelIndex + 1 : -1;
         if (p > last)
             p = -1;
-        view.MarkedColumn = p;
+        m_table.setMarkedColumn(p);
     } else {
         double required = 0;
         double best = 1000000;
@@ -38,8 +48,11 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
                 }
             }
         }
-        view.MarkedColumn = p;
+        m_table.setMarkedColumn(p);
     }
+    if (p > 0)
+        m_table.setFirstColumn(p);
+    SelectionView view = tableView();
     view.Column = p;
     if (p > 0) {
         // A model without a supply of its own (screw compressors) shows none: the chosen
@@ -48,16 +61,14 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
         if (m_family->traits().ModelHasOwnSupply && supply >= 0 && supply < m_supplyList.size())
             view.SupplyText = m_supplyList[supply];
         view.SelectedModelName = m_table.text(p, 0);
-        view.FirstColumn = p;
     }
-    view.Marked = view.FirstColumn == view.MarkedColumn;
 
     view.ShowDeviation = in.SelectionMode == 0;
     double q = 0, required = 0;
     if (p > 0 && m_table.number(p, capacityRow, q) &&
         NumberFormat::parse(in.RequiredCapacity, required, false, sep)) {
         view.DeviationValue = q - required;
-        view.Deviation = NumberFormat::FormatGeneral(view.DeviationValue, 4, 1, sep) +
+        view.Deviation = NumberFormat::formatGeneral(view.DeviationValue, 4, sep) +
                          QStringLiteral(" ") +
                          ParamUnitName(&m_context.Units, TUserParams::CapacityIndex);
     } else {
@@ -109,7 +120,7 @@ CompoundView SelectionEngine::compound(const SelectionInputs& in, const Selectio
         if (tooMany || !m_table.number(view.FirstColumn, row(kind), value))
             c.Values << QString();
         else
-            c.Values << NumberFormat::FormatGeneral(c.Count * value, 4, 1, m_context.Separator);
+            c.Values << NumberFormat::formatGeneral(c.Count * value, 4, m_context.Separator);
     }
     return c;
 }

@@ -1,6 +1,7 @@
 #include "selection/SelectionWindowBase.h"
 
 #include "platform/IniFile.h"
+#include "platform/MessageService.h"
 #include "platform/NumberFormat.h"
 #include "project/TCustomerSettings.h"
 #include "selection/ProjectMapping.h"
@@ -187,7 +188,7 @@ void SelectionWindowBase::convertEdit(QLineEdit* edit, TUserParams& newUnits, TU
     writeEdit(edit,
               parameter == TUserParams::FrequencyIndex
                   ? NumberFormat::formatFixed(value, 0, m_context.decimalSeparator)
-                  : NumberFormat::FormatGeneral(value, precision, 1, m_context.decimalSeparator));
+                  : NumberFormat::formatGeneral(value, precision, m_context.decimalSeparator));
 }
 
 void SelectionWindowBase::ApplyUnits(TUserParams& newUnits, TUserParams& oldUnits) {
@@ -268,8 +269,8 @@ void SelectionWindowBase::RestoreProject() {
     const SelectionInputs& in = s.Inputs;
     m_inputActive = false;
     rgSelect->SetItemIndex(in.SelectionMode);
-    edRefCap->setEnabled(true);
-    cbCompressor->setEnabled(false);
+    edRefCap->setEnabled(in.SelectionMode == 0);
+    cbCompressor->setEnabled(in.SelectionMode == 1);
     rgtV1Select->SetItemIndex(in.SuctionMode);
     rgtEx1Select->SetItemIndex(in.LiquidMode);
     TUserParams& u = *m_context.userUnits;
@@ -286,15 +287,33 @@ void SelectionWindowBase::RestoreProject() {
     edtV1->setText(in.Suction);
     edtEx1->setText(in.Liquid);
     edDt0->setText(in.UsefulSuperheat);
+    setCoolingMedium(s.Medium);
+    setEconomiser(s.Economiser);
+    lbtCCapt->setText(text(condensingCaptionText()));
     m_inputActive = true;
-    SelectComboItem(cbRefrigerant, in.Refrigerant, true);
+
+    // An entry the lists do not have is said, with what stands in its place.
+    QStringList missing;
+    const auto choose = [this, &missing](QComboBox* combo, const QString& stored,
+                                         ProjectList list) {
+        const bool found = SelectComboItem(combo, stored, true);
+        if (!found && !stored.isEmpty())
+            missing << ProjectEntryMissing(m_context.language, list, stored, combo->currentText());
+        return found;
+    };
+    choose(cbRefrigerant, in.Refrigerant, ProjectList::Refrigerant);
     // The supply change reloads the models of the refrigerant.
-    if (SelectComboItem(cbNet, s.Supply, true))
+    if (choose(cbNet, s.Supply, ProjectList::Supply))
         cbNetChange();
     else
         refrigerantChange(true);
-    SelectComboItem(cbCompressor, s.Model, true);
+    if (in.SelectionMode == 1)
+        choose(cbCompressor, s.Model, ProjectList::Model);
+    else if (!SelectComboItem(cbCompressor, s.Model, true) && !s.Model.isEmpty())
+        missing << ProjectModelMissing(m_context.language, s.Model);
     updateFrequencyControls();
+    if (!missing.isEmpty() && m_context.messages)
+        m_context.messages->information(missing.join(QLatin1Char('\n')));
 }
 
 void SelectionWindowBase::ToggleInputLock() {

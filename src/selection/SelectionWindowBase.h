@@ -205,6 +205,9 @@ protected:
     // What the next load asks for.
     virtual int coolingMedium() const { return 0; }
     virtual bool economiser() const { return false; }
+    // Set what a project kept, without a reload (the restore reloads once itself).
+    virtual void setCoolingMedium(int /*medium*/) {}
+    virtual void setEconomiser(bool /*on*/) {}
     virtual int compoundCount() const { return 2; }
     // Shows the compound set the engine worked out (families that offer one).
     virtual void showCompound(const CompoundView& /*view*/) {}
@@ -252,6 +255,7 @@ private:
     void showTable();
     void showValidation(const ValidationResult& result);
     void showSelectionLabels();
+    void showColumns();
     void showNotes();
     void setMessageLines(const QStringList& lines);
     void showReadFailure(const LoadOutcome& outcome);

@@ -184,8 +184,8 @@ void SelectionWindowBase::InputChange() {
         return;
     }
     // The emptied table selects nothing: no selection, deviation or compound set stays shown
-    // from inputs that no longer hold.
-    m_view = SelectionView();
+    // from inputs that no longer hold; the table keeps its shown and marked columns.
+    m_view = m_engine.tableView();
     showSelectionLabels();
     RefreshCompoundPanel();
     RefreshTitle();
@@ -200,8 +200,8 @@ void SelectionWindowBase::rgtV1SelectClick() {
     const double value = temperature
                              ? u.Convert(u.ParamKind(parameter), 1, u.ParamUnit(parameter), 20)
                              : u.Convert(u.ParamKind(parameter), 0, u.ParamUnit(parameter), 10);
-    writeEdit(edtV1, NumberFormat::FormatGeneral(value, temperature ? 4 : 3, 1,
-                                                 m_context.decimalSeparator));
+    writeEdit(edtV1,
+              NumberFormat::formatGeneral(value, temperature ? 4 : 3, m_context.decimalSeparator));
     lbtV1Unit->setText(ParamUnitName(&u, parameter));
     if (m_context.switches.autoCalc)
         Calculate();
@@ -215,12 +215,11 @@ void SelectionWindowBase::rgtEx1SelectClick() {
     if (!NumberFormat::parse(edtC->text(), tc, false, m_context.decimalSeparator)) {
         tc = u.Convert(u.ParamKind(TUserParams::TemperatureIndex), 1,
                        u.ParamUnit(TUserParams::TemperatureIndex), 40);
-        writeEdit(edtC, NumberFormat::FormatGeneral(tc, 4, 1, m_context.decimalSeparator));
+        writeEdit(edtC, NumberFormat::formatGeneral(tc, 4, m_context.decimalSeparator));
     }
     const bool temperature = rgtEx1Select->ItemIndex() == 0;
-    writeEdit(edtEx1, temperature
-                          ? NumberFormat::FormatGeneral(tc, 4, 1, m_context.decimalSeparator)
-                          : QStringLiteral("0"));
+    writeEdit(edtEx1, temperature ? NumberFormat::formatGeneral(tc, 4, m_context.decimalSeparator)
+                                  : QStringLiteral("0"));
     lbtEx1Unit->setText(ParamUnitName(&u, temperature ? TUserParams::TemperatureIndex
                                                       : TUserParams::TempDifferenceIndex));
     if (m_context.switches.autoCalc)

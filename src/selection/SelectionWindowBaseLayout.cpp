@@ -147,8 +147,7 @@ void SelectionWindowBase::addSpin(SpinButton* spin, QLineEdit* edit) {
         double value = 0;
         if (!NumberFormat::parse(edit->text(), value, false, m_context.decimalSeparator))
             return;
-        edit->setText(
-            NumberFormat::FormatGeneral(value + delta, 15, 1, m_context.decimalSeparator));
+        edit->setText(NumberFormat::formatGeneral(value + delta, 15, m_context.decimalSeparator));
         InputChange();
     };
     connect(spin, &SpinButton::up, this, [stepBy] { stepBy(1); });

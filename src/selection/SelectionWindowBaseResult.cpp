@@ -121,7 +121,7 @@ void SelectionWindowBase::Calculate() {
     } else {
         if (m_engine.modelCount() == 0)
             setMessageLines({text(TextId::PleaseContactKryonvel)});
-        m_view = SelectionView();
+        m_view = m_engine.tableView();
         showSelectionLabels();
         RefreshCompoundPanel();
         RefreshTitle();
@@ -135,10 +135,8 @@ void SelectionWindowBase::ShowSelection(bool scrolling) {
     m_view = m_engine.showSelection(in, scrolling ? UpDown1->Position() : -1);
     if (!scrolling)
         grid->SetColCount(in.SelectionMode == 1 ? m_byTypeColumns : 2);
-    if (!scrolling || in.SelectionMode == 1)
-        grid->SetMarkedColumn(m_view.MarkedColumn);
+    showColumns();
     if (m_view.Column > 0) {
-        grid->SetFirstColumn(m_view.Column);
         const QSignalBlocker block(cbCompressor);
         cbCompressor->setCurrentIndex(m_view.Column - 1);
         cbCompressor->setToolTip(cbCompressor->currentText());
@@ -153,6 +151,14 @@ void SelectionWindowBase::ShowSelection(bool scrolling) {
     RefreshCompoundPanel();
     showNotes();
     updateImageButtons();
+}
+
+void SelectionWindowBase::showColumns() {
+    // The grid shows the engine's table as it stands: the mark stays on the model chosen by
+    // capacity while the user scrolls.
+    grid->SetMarkedColumn(m_view.MarkedColumn);
+    if (m_view.FirstColumn > 0)
+        grid->SetFirstColumn(m_view.FirstColumn);
 }
 
 void SelectionWindowBase::showSelectionLabels() {

@@ -32,6 +32,11 @@ bool TFormSV::economiser() const {
     return cbEco && cbEco->isChecked();
 }
 
+void TFormSV::setEconomiser(bool on) {
+    if (cbEco)
+        cbEco->setChecked(on);
+}
+
 void TFormSV::updateFrequencyControls() {
     // The frequency follows the supply and is shown, never typed; the supply list names the
     // supply of every model.

@@ -24,4 +24,5 @@ protected:
     void updateFrequencyControls() override;
     bool reloadsOnModeChange() const override { return false; }
     bool economiser() const override;
+    void setEconomiser(bool on) override;
 };

@@ -50,6 +50,11 @@ int TFormVflS::coolingMedium() const {
     return rgMedium && rgMedium->ItemIndex() == 1 ? 1 : 0;
 }
 
+void TFormVflS::setCoolingMedium(int medium) {
+    if (rgMedium)
+        rgMedium->SetItemIndex(medium == 1 ? 1 : 0);
+}
+
 void TFormVflS::rgMediumClick() {
     // Air and water cooled units are read from the same file: the other medium's units.
     lbtCCapt->setText(text(condensingCaptionText()));

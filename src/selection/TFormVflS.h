@@ -23,4 +23,5 @@ protected:
     QString modelModeText() const override;
     int condensingCaptionText() const override;
     int coolingMedium() const override;
+    void setCoolingMedium(int medium) override;
 };

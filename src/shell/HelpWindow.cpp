@@ -1,5 +1,6 @@
 #include "shell/HelpWindow.h"
 
+#include "platform/BoundedRead.h"
 #include "platform/MessageService.h"
 #include "shell/HelpFiles.h"
 #include "texts/Messages.h"
@@ -21,18 +22,25 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(640, 560);
 }
 
+namespace {
+// The help documents are a few hundred kilobytes of HTML.
+constexpr qint64 kMaxHelpFileSize = 16 * 1024 * 1024;
+} // namespace
+
 bool HelpWindow::showTopic(const QString& helpFile, int topic, MessageService& messages,
                            Language language) {
     if (helpFile != m_file) {
-        QFile file(helpFile);
         // A bare name (the language's file is missing) is never looked up in the current folder.
         const QFileInfo info(helpFile);
-        if (!info.isAbsolute() || !info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        const BoundedRead::Content content = info.isAbsolute()
+                                                 ? BoundedRead::readAll(helpFile, kMaxHelpFileSize)
+                                                 : BoundedRead::Content{};
+        if (!content.ok) {
             messages.error(BuildMessage(language, 0) +
                            BuildMessage(language, 6, {QStringLiteral(": "), helpFile}));
             return false;
         }
-        m_html = QString::fromUtf8(file.readAll());
+        m_html = QString::fromUtf8(content.bytes);
         m_browser->setHtml(m_html);
         // Room below the last topic, so that every topic can scroll to the top of the window.
         QTextFrameFormat root = m_browser->document()->rootFrame()->frameFormat();

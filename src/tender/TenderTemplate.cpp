@@ -1,5 +1,6 @@
 #include "tender/TenderTemplate.h"
 
+#include "platform/BoundedRead.h"
 #include "platform/Cp1252.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
@@ -40,20 +41,12 @@ QString find(const QString& programFolder, const QString& name) {
 Lines read(const QString& path) {
     Lines result;
     result.path = path;
-    QFile file(path);
-    if (file.size() > kMaxFileSize) {
-        result.error = QStringLiteral("%1 (> %2 bytes)").arg(path).arg(kMaxFileSize);
+    const BoundedRead::Content content = BoundedRead::readAll(path, kMaxFileSize);
+    if (!content.ok) {
+        result.error = path + QStringLiteral(": ") + content.reason;
         return result;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = path + QStringLiteral(": ") + file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileSize) {
-        result.error = path + QStringLiteral(": ") + file.errorString();
-        return result;
-    }
+    const QByteArray& bytes = content.bytes;
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);

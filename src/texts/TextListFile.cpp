@@ -1,8 +1,10 @@
 #include "texts/TextListFile.h"
 
 #include "platform/BinaryReader.h"
+#include "platform/BoundedRead.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageService.h"
+#include "platform/RecordFileReader.h"
 #include "texts/Messages.h"
 #include "texts/TextList.h"
 
@@ -13,28 +15,18 @@
 namespace TextListFile {
 
 bool read(QIODevice& device, TextList& list) {
-    while (true) {
-        QByteArray record(kRecordSize, '\0');
-        qsizetype filled = 0;
-        while (filled < kRecordSize) {
-            const qint64 got = device.read(record.data() + filled, kRecordSize - filled);
-            if (got < 0)
-                return false;
-            if (got == 0)
-                break;
-            filled += got;
-        }
-        if (filled < kRecordSize)
-            return true; // end of file; a partial record is not a record
-
-        BinaryReader reader(record);
-        const int32_t number = reader.i32(kNumberOffset);
+    RecordFileReader reader(kRecordSize, kMaxRecords);
+    const auto status = reader.read(device, [&](const QByteArray& record) {
+        BinaryReader in(record);
+        const int32_t number = in.i32(kNumberOffset);
         if (number < 0 || number > kMaxTextNumber)
-            continue;
+            return;
         if (list.highestIndex() < number)
             list.resize(qsizetype(number) + 1);
-        list.set(number, reader.shortString(kTextOffset, kTextCapacity));
-    }
+        list.set(number, in.shortString(kTextOffset, kTextCapacity));
+    });
+    // A partial record at the end is not a record; the whole ones before it count.
+    return status == RecordFileReader::Status::Complete || status == RecordFileReader::Status::Cut;
 }
 
 QString path(const QString& dataFolder, const QString& baseName, int language) {
@@ -67,8 +59,10 @@ bool LoadTextList(const QString& fileName, TextList& list, MessageService& messa
         return false;
     }
 
-    QFile file(fileName);
-    bool ok = file.open(QIODevice::ReadOnly);
+    // What is not a regular file, and a file of more records than a text list holds, fail
+    // like a read failure.
+    QFile file;
+    bool ok = BoundedRead::open(file, fileName);
     if (ok) {
         list.clear();
         list.resize(1);

@@ -20,9 +20,13 @@ inline constexpr int kTextCapacity = 255;
 // Text numbers above this are treated like negative ones (skipped): no catalogue comes near
 // it, and a damaged number must not make the list grow without bound.
 inline constexpr int kMaxTextNumber = 999999;
+// A list holds a few hundred texts; a file of more records than this (4.3 MB) is damaged or
+// not a text list, and is refused rather than read on (a link to /dev/zero never ends).
+inline constexpr int kMaxRecords = 16384;
 
 // Reads records from `device` into `list` (which the caller has prepared). Returns false on a
-// read failure; the entries read before it stay.
+// read failure or when the device holds more than kMaxRecords records; the entries read
+// before it stay.
 bool read(QIODevice& device, TextList& list);
 
 // "<folder>/<baseName><language>.kvn", the name found without regard to case when it exists.

@@ -1,10 +1,9 @@
 #include "texts/TextListWriter.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/BinaryWriter.h"
 #include "texts/TextList.h"
 #include "texts/TextListFile.h"
-
-#include <QSaveFile>
 
 namespace TextListWriter {
 
@@ -33,15 +32,7 @@ QList<TextListRecord> recordsOf(const TextList& list) {
 }
 
 bool write(const QString& path, const QList<TextListRecord>& records) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encode(records);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomically(path, encode(records)).ok();
 }
 
 } // namespace TextListWriter

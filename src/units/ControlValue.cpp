@@ -4,8 +4,8 @@
 #include "units/TUniMes4.h"
 
 bool ConvertControlValue(TUniMes4* converter, int targetParam, int sourceParam, QString& unitName,
-                         double& value, int digits, int precision, QString* valueText,
-                         QString* unitText, QChar separator) {
+                         double& value, int precision, QString* valueText, QString* unitText,
+                         QChar separator) {
     if (!converter || converter->ParamUnit(sourceParam) == converter->ParamUnit(targetParam))
         return false;
     if (!valueText)
@@ -14,7 +14,7 @@ bool ConvertControlValue(TUniMes4* converter, int targetParam, int sourceParam, 
     value = converter->Convert(converter->ParamKind(sourceParam), converter->ParamUnit(sourceParam),
                                converter->ParamUnit(targetParam), value);
     if (isNumber)
-        *valueText = NumberFormat::FormatGeneral(value, precision, digits, separator);
+        *valueText = NumberFormat::formatGeneral(value, precision, separator);
     unitName = converter->UnitName();
     if (unitText)
         *unitText = unitName;

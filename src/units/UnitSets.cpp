@@ -1,6 +1,9 @@
 #include "units/UnitSets.h"
 
 #include "platform/IniFile.h"
+#include "units/UnitsFile.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -24,6 +27,26 @@ void applyUnitSet(std::unique_ptr<TUserParams>& units, const QString& unitsFile,
 }
 
 } // namespace
+
+bool HasEveryUnit(const TUniMes4& units) {
+    for (int i = 0; i < TUserParams::IndexCount; ++i) {
+        const int needed = std::max(SIUnitSet[i], ImperialUnitSet[i]);
+        if (needed == Unset)
+            continue;
+        if (!units.IsParamIndex(i))
+            return false;
+        const int kind = units.ParamKind(i);
+        if (kind <= 0 || kind >= units.KindCount() || needed >= units.Kinds()[kind].count)
+            return false;
+    }
+    return true;
+}
+
+bool UnitsFileIsComplete(const QString& unitsFile) {
+    // A file cut inside its last record still counts when the whole records before hold
+    // everything; that failure is reported when the units are loaded.
+    return HasEveryUnit(TUserParams(UnitsFile::read(unitsFile)));
+}
 
 void SetSIUnits(std::unique_ptr<TUserParams>& units, const QString& unitsFile,
                 MessageService* messages) {

@@ -15,6 +15,13 @@ void SetSIUnits(std::unique_ptr<TUserParams>& units, const QString& unitsFile,
 void SetImperialUnits(std::unique_ptr<TUserParams>& units, const QString& unitsFile,
                       MessageService* messages = nullptr);
 
+// True when the units file defines every quantity the program shows with every unit of the SI
+// and the imperial set. A file cut to its first records would otherwise show values in no
+// unit and take them unconverted.
+bool HasEveryUnit(const TUniMes4& units);
+// The same for a units file: false when it is missing, cannot be read or lacks a quantity.
+bool UnitsFileIsComplete(const QString& unitsFile);
+
 // The SI set, then the units the user chose for parameters 1 to 10 ([Units] keys "1" to "10" of
 // the settings file). A key that is missing, negative or names no unit of its quantity leaves
 // the SI unit.

@@ -1,10 +1,11 @@
 #include "units/UnitsFile.h"
 
+#include "platform/AtomicWrite.h"
+#include "platform/BoundedRead.h"
 #include "platform/RecordFileReader.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdint>
@@ -38,28 +39,26 @@ UnitsFileContent parse(const QByteArray& bytes) {
 }
 
 UnitsFileContent read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    QString reason;
+    if (!BoundedRead::open(file, path, &reason)) {
         UnitsFileContent content;
         content.readFailed = true;
-        content.failure = file.errorString();
+        content.failure = reason;
         return content;
     }
     return read(file);
 }
 
 bool write(const QString& path, const std::vector<UnitDefinitionRecord>& records, QString* error) {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    for (const UnitDefinitionRecord& record : records) {
-        if (!ok)
-            break;
-        ok = file.write(record.write()) == RecordSize;
-    }
-    ok = ok && file.commit();
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(records.size()) * RecordSize);
+    for (const UnitDefinitionRecord& record : records)
+        bytes.append(record.write());
+    const AtomicWriteResult written = writeFileAtomically(path, bytes);
+    if (!written.ok() && error)
+        *error = written.message(path);
+    return written.ok();
 }
 
 } // namespace UnitsFile

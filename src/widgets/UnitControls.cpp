@@ -32,16 +32,16 @@ void writeText(QWidget* control, const QString& text) {
 } // namespace
 
 void ConvertControlValue(TUniMes4* converter, int targetParam, int sourceParam, QString& unitName,
-                         double& value, int digits, int precision, QWidget* unitControl,
-                         QWidget* valueControl, QChar separator) {
+                         double& value, int precision, QWidget* unitControl, QWidget* valueControl,
+                         QChar separator) {
     QString text;
     const bool hasValue = readText(valueControl, text);
     const QString before = text;
     QString unitText;
     const bool showsUnit =
         qobject_cast<QLabel*>(unitControl) || qobject_cast<QLineEdit*>(unitControl);
-    if (!ConvertControlValue(converter, targetParam, sourceParam, unitName, value, digits,
-                             precision, hasValue ? &text : nullptr, showsUnit ? &unitText : nullptr,
+    if (!ConvertControlValue(converter, targetParam, sourceParam, unitName, value, precision,
+                             hasValue ? &text : nullptr, showsUnit ? &unitText : nullptr,
                              separator))
         return;
     // Only a number is rewritten; an unchanged text is not set again, so no change is signalled.

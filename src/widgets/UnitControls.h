@@ -11,5 +11,5 @@ class TUniMes4;
 // (any other widget, or none, leaves everything unchanged); the unit control, when it is a label
 // or line edit, shows the new unit's name.
 void ConvertControlValue(TUniMes4* converter, int targetParam, int sourceParam, QString& unitName,
-                         double& value, int digits, int precision, QWidget* unitControl,
-                         QWidget* valueControl, QChar separator = NumberFormat::decimalSeparator());
+                         double& value, int precision, QWidget* unitControl, QWidget* valueControl,
+                         QChar separator = NumberFormat::decimalSeparator());

@@ -140,7 +140,9 @@ TEST_F(ProjectCommandsTest, SavedProjectReopensIntoANewLockedWindowWithTheSameIn
     const QString saved = path("Test.pfr");
     EXPECT_EQ(first->ProjectFileName(), saved);
     const QByteArray bytes = bytesOf(saved);
-    ASSERT_EQ(bytes.size(), ProjectRecord::Size);
+    // The record, and after it the trailer that readers of the record alone skip.
+    ASSERT_GT(bytes.size(), ProjectRecord::Size);
+    EXPECT_EQ(bytes.mid(ProjectRecord::Size, 4), QByteArrayLiteral("KVPX"));
     EXPECT_NEAR(doubleAt(bytes, 2712), -10.0, 1e-9); // evaporating temperature in °C
 
     fileAnswers = {saved};
@@ -176,7 +178,7 @@ TEST_F(ProjectCommandsTest, SaveAsAppendsPfrUnlessTheNameContainsItAndOverwrites
         fileAnswers = {path(typed)};
         frame->FileSaveAsItemClick();
         EXPECT_EQ(window->ProjectFileName(), path(written));
-        EXPECT_EQ(QFile(path(written)).size(), ProjectRecord::Size) << written;
+        EXPECT_GT(QFile(path(written)).size(), ProjectRecord::Size) << written;
     }
     EXPECT_FALSE(QFile::exists(path("A.PFR.bak.pfr")));
     ASSERT_EQ(fileDialogs.size(), 3);
@@ -254,7 +256,9 @@ TEST_F(ProjectCommandsTest, OpenTakesTheFirstRecordIntoANewWindowOfItsFamily) {
     EXPECT_EQ(frame->context().openWindows[3], 2);
 }
 
-TEST_F(ProjectCommandsTest, UnreadableFilesCancelAndUnknownFamiliesOpenNothing) {
+// Guards against projects that opened nothing without a word: a file that cannot be read, is too
+// short or names no family of this program says so and opens no dialog and no window.
+TEST_F(ProjectCommandsTest, UnreadableShortAndUnknownFamilyFilesSaySoAndOpenNothing) {
     auto frame = start();
     writeProject(path("short.pfr"), 1, QStringLiteral("x"));
     QFile::resize(path("short.pfr"), ProjectRecord::Size - 1);
@@ -263,18 +267,30 @@ TEST_F(ProjectCommandsTest, UnreadableFilesCancelAndUnknownFamiliesOpenNothing) 
 
     frame->OpenProject(path("none.pfr"));
     frame->OpenProject(path("short.pfr"));
-    EXPECT_TRUE(projectDialogs.isEmpty()); // nothing shown at all
     frame->OpenProject(path("family7.pfr"));
-    EXPECT_EQ(projectDialogs.size(), 1);
+    EXPECT_TRUE(projectDialogs.isEmpty());
+    const QStringList expected = {
+        QStringLiteral("Die Datei %1 kann nicht gelesen werden; es wird nichts geöffnet.")
+            .arg(QDir::toNativeSeparators(path("none.pfr"))),
+        QStringLiteral("Die Datei %1 ist kürzer als ein Projekt (4351 von 4352 Bytes); es wird "
+                       "nichts geöffnet.")
+            .arg(QDir::toNativeSeparators(path("short.pfr"))),
+        QStringLiteral("Die Datei %1 nennt die Produktfamilie 7, die dieses Programm nicht kennt; "
+                       "es wird nichts geöffnet.")
+            .arg(QDir::toNativeSeparators(path("family7.pfr")))};
+    EXPECT_EQ(messages.texts(), expected);
+    for (const auto& entry : messages.entries())
+        EXPECT_EQ(entry.kind, MessageService::Kind::Error);
+
     projectDialogAnswer = QDialog::Rejected;
     frame->OpenProject(path("ok.pfr"));
-    EXPECT_EQ(projectDialogs.size(), 2);
+    EXPECT_EQ(projectDialogs.size(), 1);
     EXPECT_TRUE(frame->selectionWindows().isEmpty());
-    EXPECT_TRUE(messages.entries().isEmpty());
+    EXPECT_EQ(messages.entries().size(), 3);
 
     // Cancel in the open dialog opens nothing either.
     frame->FileOpen1Execute();
-    EXPECT_EQ(projectDialogs.size(), 2);
+    EXPECT_EQ(projectDialogs.size(), 1);
 }
 
 TEST_F(ProjectCommandsTest, OpenDialogStartsInTheFolderOfTheLastChosenFile) {

@@ -3,6 +3,8 @@
 #include "cli/PictureCommand.h"
 
 #include "TestConfig.h"
+#include "pictures/ProductPicture.h"
+#include "pictures/WmfBuilder.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -81,4 +83,29 @@ TEST(PictureCommand, FailuresAndUsage) {
                       QStringLiteral("5")}})
         EXPECT_EQ(picture(wrong).code, 2) << wrong.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(picture({QStringLiteral("--help")}).code, 0);
+}
+
+// Guards against a tiny metafile that claims a 32767 × 32767 frame being drawn at its natural
+// size, a gigabyte of drawing surface for a picture of one rectangle.
+TEST(PictureCommand, AHugeClaimedFrameIsDrawnOnACappedSurface) {
+    kvtest::TempDir dir;
+    const QByteArray wmf = kvtest::WmfBuilder(QRect(0, 0, 32767, 32767), 96)
+                               .brush(0, kvtest::WmfBuilder::rgb(0, 0, 255))
+                               .select(0)
+                               .rectangle(QRect(0, 0, 32767, 32767))
+                               .finish();
+    const auto file = dir.write("huge.wmf", wmf.toStdString());
+    const QString out = qs(dir.file("out.png"));
+    const CliRun natural = picture({qs(file), QStringLiteral("--png"), out});
+    ASSERT_EQ(natural.code, 0) << natural.err;
+    const QImage image(out);
+    EXPECT_EQ(image.width(), image.height());
+    EXPECT_LE(qint64(image.width()) * image.height(), ProductPicture::MaxRenderPixels);
+    EXPECT_GE(image.width(), 2000);
+    EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2), qRgb(0, 0, 255));
+
+    const CliRun wide = picture({qs(file), QStringLiteral("--png"), out, QStringLiteral("--width"),
+                                 QStringLiteral("16000")});
+    EXPECT_EQ(wide.code, 1);
+    EXPECT_NE(wide.err.find("choose a smaller --width"), std::string::npos) << wide.err;
 }

@@ -4,11 +4,15 @@
 
 #include "SnapshotSamples.h"
 #include "TestConfig.h"
+#include "platform/IniFile.h"
 #include "project/CustomerLines.h"
 #include "project/CustomerRegister.h"
+#include "selection/PrintSelection.h"
+#include "shell/ProgramContext.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
+#include "texts/Texts.h"
 
 #include <QFile>
 #include <QLocale>
@@ -157,6 +161,35 @@ TEST_F(CliPrintout, WritesThePrintoutWithTheProgramFoldersLetterhead) {
     EXPECT_FALSE(pdfText(options.pdfFile).contains(QStringLiteral("Industriestraße")));
 }
 
+// The windows and the command line print one letterhead: the same maker lines, logo and version
+// for the same program folder.
+TEST_F(CliPrintout, WindowsAndCommandLinePrintTheSameLetterhead) {
+    ProgramContext context;
+    context.paths = ProgramPaths::inFolder(folder());
+    context.maker = ProgramSettings::read(IniFile(context.paths.settingsFile)).maker;
+    PrintOptions options;
+    options.date = QDate(2024, 5, 17);
+    for (const Language language : {Language::German(), Language::English(), Language::French()}) {
+        const LetterheadData window = ProgramLetterhead(context, language);
+        const LetterheadData cli = CliLetterhead(folder(), language, options);
+        EXPECT_EQ(cli.language.index(), language.index());
+        EXPECT_EQ(window.language.index(), language.index());
+        const QStringList windowMaker{window.maker.name, window.maker.address1,
+                                      window.maker.address2, window.maker.phone, window.maker.fax};
+        const QStringList cliMaker{cli.maker.name, cli.maker.address1, cli.maker.address2,
+                                   cli.maker.phone, cli.maker.fax};
+        EXPECT_EQ(windowMaker, cliMaker);
+        EXPECT_EQ(cli.maker.name, QStringLiteral("KRYONVEL Kältetechnik GmbH"));
+        EXPECT_EQ(window.programVersion, QStringLiteral("1.2.3"));
+        EXPECT_EQ(cli.programVersion, window.programVersion);
+        ASSERT_FALSE(window.logo.isNull());
+        EXPECT_EQ(cli.logo.size(), window.logo.size());
+        // Only the date differs: the command line's is the one it was given.
+        EXPECT_FALSE(window.date.isValid());
+        EXPECT_EQ(cli.date, options.date);
+    }
+}
+
 TEST_F(CliPrintout, FailuresGiveTheirExitCodeAndLeaveNoFile) {
     const SelectionSnapshot s = kvtest::sampleSnapshot(ProductFamily::Screw, Language::German());
     PrintOptions options;
@@ -219,4 +252,54 @@ TEST(CliSelectPrintout, SelectWritesThePrintoutOfItsSelection) {
         run({"--pdf", QString::fromStdString(dir.file("no/such/folder/x.pdf").string())}, failure),
         1);
     EXPECT_FALSE(failure.empty());
+}
+
+// Guards against select --pdf writing nothing for inputs the validation refuses: the window
+// prints such a selection, with every result row and the error lines, and so does the command.
+TEST(CliSelectPrintout, RefusedInputsArePrintedAndStillExitTwo) {
+    kvtest::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("refused.pdf").string());
+    const QStringList select{"--family",
+                             "sc",
+                             "--refrigerant",
+                             "R134a",
+                             "--supply",
+                             "0",
+                             "--t0",
+                             "-100",
+                             "--tc",
+                             "40",
+                             "--superheat",
+                             "10",
+                             "--useful-superheat",
+                             "7",
+                             "--subcooling",
+                             "0",
+                             "--capacity",
+                             "50",
+                             "--language",
+                             "en",
+                             "--pdf",
+                             pdf,
+                             "--date",
+                             "2024-05-17"};
+    std::ostringstream out, err;
+    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
+    ASSERT_EQ(runSelectCommand(select, context), 2);
+    const QString refusal = QString::fromStdString(err.str()).section('\n', 0, 0).trimmed();
+    ASSERT_FALSE(refusal.isEmpty());
+    const QStringList lines = kvtest::pdfLayoutLines(pdf);
+    ASSERT_FALSE(lines.isEmpty());
+    const auto lineWith = [&lines](const QString& start) {
+        for (const QString& line : lines)
+            if (line.simplified().startsWith(start))
+                return line.simplified();
+        return QString();
+    };
+    const QString product = StripAmpersands(Language::English().text(TextId::MenuScrewCompressor));
+    EXPECT_EQ(lineWith(product), product + QStringLiteral(":"));
+    EXPECT_TRUE(lineWith(QStringLiteral("Compressor type")).contains(QStringLiteral("KSA")));
+    for (const char* label : {"Refrigerating capacity [kW] :", "Power input [kW] :", "COP [-] :"})
+        EXPECT_EQ(lineWith(QString::fromUtf8(label)), QString::fromUtf8(label));
+    EXPECT_FALSE(lineWith(refusal).isEmpty()) << refusal.toStdString();
 }

@@ -1,5 +1,6 @@
 #include "cli/SelectCommand.h"
 #include "SelectionFixture.h"
+#include "cli/CommandText.h"
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
 #include "support/QtPrinters.h"
@@ -95,7 +96,7 @@ TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
     EXPECT_EQ(r.SuctionInputMode, 1);
     EXPECT_DOUBLE_EQ(r.LiquidTemp, 40);
 
-    // The project stands for its inputs: it selects by the stored capacity, which is B's own.
+    // The project stands for its inputs: it selects by the capacity asked for, not by B's own.
     ASSERT_EQ(run(QStringList{"--project", file} + json), 0) << err.str();
     const QJsonObject fromProject =
         QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
@@ -103,7 +104,7 @@ TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
         QJsonDocument::fromJson(QByteArray::fromStdString(direct)).object();
     EXPECT_EQ(fromProject["models"], fromOptions["models"]);
     EXPECT_EQ(fromProject["selected"].toString(), "B");
-    EXPECT_DOUBLE_EQ(fromProject["deviation"].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(fromProject["deviation"].toDouble(), fromOptions["deviation"].toDouble());
 
     // Options given as well replace the project's values.
     ASSERT_EQ(run(QStringList{"--project", file, "--capacity", "8"} + json), 0) << err.str();
@@ -113,9 +114,23 @@ TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
 
     std::ofstream(dir.file("short.pfr")) << "too short";
     EXPECT_EQ(run(QStringList{"--project", QString::fromStdString(dir.file("short.pfr").string())}),
-              1);
+              2);
     EXPECT_FALSE(err.str().empty());
     EXPECT_EQ(run(kInputs + QStringList{"--capacity", "10", "--project-out",
                                         QString::fromStdString(dir.str()) + "/no/such/x.pfr"}),
               1);
+}
+
+// Guards against a field with a line break (a model name holding CR/LF) splitting a CSV row.
+TEST(CsvField, QuotesSeparatorsQuotesAndLineBreaks) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("4KH7-22"), QStringLiteral("4KH7-22")},
+        {QStringLiteral("a,b"), QStringLiteral("\"a,b\"")},
+        {QStringLiteral("KH \"x\""), QStringLiteral("\"KH \"\"x\"\"\"")},
+        {QStringLiteral("KH\r\n4"), QStringLiteral("\"KH\r\n4\"")},
+        {QStringLiteral("KH\n4"), QStringLiteral("\"KH\n4\"")},
+        {QStringLiteral("KH\r4"), QStringLiteral("\"KH\r4\"")},
+    };
+    for (const auto& [field, csv] : cases)
+        EXPECT_EQ(csvField(field), csv) << field.toStdString();
 }

@@ -127,3 +127,113 @@ TEST_F(UnifiedCases, DateAndCustomerAreReadAlikeByEveryCommandThatTakesThem) {
 }
 
 } // namespace
+
+// Guards against a data file cut inside a record selecting from the models before the cut with
+// exit 0 (select, tender, inquiry) or without a word (table, datasheet).
+TEST_F(UnifiedCases, ADataFileCutInsideARecordEndsEveryCommandWithTheInputOutputLine) {
+    namespace fs = std::filesystem;
+    fs::remove(dir.file("kvn"));
+    fs::create_directory(dir.file("kvn"));
+    for (const auto& entry : fs::directory_iterator(fs::path(KV_PROGRAM_DIR) / "kvn"))
+        if (entry.path().filename() != "TC404A.kvn")
+            fs::create_symlink(entry.path(), dir.file("kvn") / entry.path().filename());
+    const std::string whole = kvtest::readAll(fs::path(KV_PROGRAM_DIR) / "kvn" / "TC404A.kvn");
+    dir.write("kvn/TC404A.kvn", whole.substr(0, whole.size() - 100));
+    const std::string line = "IO-Fehler!  " + dir.file("kvn/TC404A.kvn").string();
+    for (const CommandCase& c : commands(file("out"))) {
+        const QStringList model = c.command == runTableCommand || c.command == runDatasheetCommand
+                                      ? QStringList{"--model", "2KH3-5.2"}
+                                      : QStringList{"--capacity", "10"};
+        const Outcome o = run(c.command, kInputs + model + c.output);
+        EXPECT_EQ(o.code, 1) << c.name << " " << o.err;
+        EXPECT_NE(o.err.find(line), std::string::npos) << c.name << " " << o.err;
+    }
+    EXPECT_FALSE(QFile::exists(file("out")));
+}
+
+// Guards against a units file of whole records but too few quantities being taken: the
+// capacity was read in W under "Kälteleistung []" and the smallest model selected.
+TEST_F(UnifiedCases, AUnitsFileWithoutEveryQuantityIsRefusedByEveryCommand) {
+    std::filesystem::remove(dir.file("UNITS31.xxx"));
+    const std::string whole =
+        kvtest::readAll(std::filesystem::path(KV_PROGRAM_DIR) / "UNITS31.xxx");
+    dir.write("UNITS31.xxx", whole.substr(0, whole.size() / 2));
+    for (const CommandCase& c : commands(file("out"))) {
+        const Outcome o = run(c.command, kInputs + QStringList{"--capacity", "10"} + c.output);
+        EXPECT_EQ(o.code, 1) << c.name << " " << o.err;
+        EXPECT_NE(o.err.find("units definition file"), std::string::npos) << c.name << " " << o.err;
+    }
+}
+
+// Guards against outputs that overwrite the program's own data files or each other
+// (`--pdf kvn/TC134a.kvn`, `tender --rtf X --txt X --pdf X`), which were written with exit 0.
+TEST_F(UnifiedCases, AnOutputOverAProgramFileOrAnotherOutputIsRefused) {
+    // Real copies of the files aimed at, so that a failure cannot damage the build's own.
+    std::filesystem::remove(dir.file("kvn"));
+    std::filesystem::remove(dir.file("UNITS31.xxx"));
+    std::filesystem::create_directory(dir.file("kvn"));
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(KV_PROGRAM_DIR) / "kvn")) {
+        const auto name = entry.path().filename();
+        if (name == "TC404A.kvn")
+            std::filesystem::copy_file(entry.path(), dir.file("kvn") / name);
+        else
+            std::filesystem::create_symlink(entry.path(), dir.file("kvn") / name);
+    }
+    std::filesystem::copy_file(std::filesystem::path(KV_PROGRAM_DIR) / "UNITS31.xxx",
+                               dir.file("UNITS31.xxx"));
+    const QString data = file("kvn/TC404A.kvn");
+    const QString units = file("UNITS31.xxx");
+    const std::string dataBefore = kvtest::readAll(dir.file("kvn/TC404A.kvn"));
+    const std::string unitsBefore = kvtest::readAll(dir.file("UNITS31.xxx"));
+    const QString out = file("out");
+    const QString outAgain = file("kvn/../out");
+
+    const QStringList model = kInputs + QStringList{"--capacity", "10"};
+    struct Case {
+        const char* name;
+        Command command;
+        QStringList args;
+        const char* said;
+    };
+    const QList<Case> cases = {
+        {"select --pdf data", runSelectCommand, model + QStringList{"--pdf", data},
+         "--pdf " + data.toUtf8() + ": this is a file of the program"},
+        {"datasheet --pdf data", runDatasheetCommand,
+         kInputs + QStringList{"--model", "4KH7-22", "--pdf", data},
+         "this is a file of the program"},
+        {"inquiry --pdf units", runInquiryCommand, model + QStringList{"--pdf", units},
+         "this is a file of the program"},
+        {"tender three times one file", runTenderCommand,
+         model + QStringList{"--rtf", out, "--txt", out, "--pdf", out},
+         "--rtf and --txt name the same file"},
+        {"tender one file spelt twice", runTenderCommand,
+         model + QStringList{"--txt", out, "--pdf", outAgain}, "--txt and --pdf name the same"},
+        {"select --pdf and --project-out", runSelectCommand,
+         model + QStringList{"--pdf", out + ".pfr", "--project-out", outAgain},
+         "--pdf and --project-out name the same file"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.command, c.args);
+        EXPECT_EQ(o.code, 2) << c.name << ": " << o.err;
+        EXPECT_NE(o.err.find(c.said), std::string::npos) << c.name << ": " << o.err;
+        EXPECT_FALSE(QFile::exists(out)) << c.name;
+        EXPECT_FALSE(QFile::exists(out + ".pfr")) << c.name;
+    }
+    // A project is named as Save as names it, so it never lands on the units file.
+    EXPECT_EQ(run(runSelectCommand, model + QStringList{"--project-out", units}).code, 0);
+    EXPECT_TRUE(QFile::exists(units + ".pfr"));
+    EXPECT_TRUE(kvtest::readAll(dir.file("kvn/TC404A.kvn")) == dataBefore);
+    EXPECT_TRUE(kvtest::readAll(dir.file("UNITS31.xxx")) == unitsBefore);
+    EXPECT_EQ(std::filesystem::status(dir.file("kvn/TC404A.kvn")).type(),
+              std::filesystem::file_type::regular);
+
+    // Devices may take several outputs; a new file inside the program folder is no program file.
+    EXPECT_EQ(run(runTenderCommand,
+                  model + QStringList{"--txt", "/dev/null", "--rtf", "/dev/null", "--pdf", out})
+                  .code,
+              0);
+    EXPECT_TRUE(QFile::exists(out));
+    // Guards against refusing to replace a printout written into the program folder before.
+    EXPECT_EQ(run(runSelectCommand, model + QStringList{"--pdf", out}).code, 0);
+}

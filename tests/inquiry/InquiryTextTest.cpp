@@ -15,6 +15,8 @@
 
 #include <QtEndian>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -223,10 +225,12 @@ TEST_F(InquiryTextTest, StoringWritesTheInquiryFieldsAtTheirOffsets) {
         double storedCond;    // at 2720
     };
     // A field that is no number keeps the stored value; condensing units store the last field
-    // as ambient temperature and leave the condensing temperature alone.
-    const Case cases[] = {{ProductFamily::SeparatingHood, "38", 38, 0, 41},
-                          {ProductFamily::SeparatingHood, "kalt", 40, 0, 41},
-                          {ProductFamily::CondensingUnit, "33", 32, 33, 35}};
+    // as ambient temperature and leave the condensing temperature alone (a unit without a
+    // balance temperature has none).
+    const Case cases[] = {
+        {ProductFamily::SeparatingHood, "38", 38, 0, 41},
+        {ProductFamily::SeparatingHood, "kalt", 40, 0, 41},
+        {ProductFamily::CondensingUnit, "33", 32, 33, TCustomerSettings::NoValue}};
     for (const Case& c : cases) {
         const SelectionSnapshot s = kvtest::sampleSnapshot(c.family, Language::English());
         const auto project = projectOf(s);
@@ -255,7 +259,11 @@ TEST_F(InquiryTextTest, StoringWritesTheInquiryFieldsAtTheirOffsets) {
         EXPECT_EQ(stringAt(bytes, 2583), s.Selected.Model);
         EXPECT_DOUBLE_EQ(doubleAt(bytes, 2740), c.storedLiquid) << c.liquid;
         EXPECT_DOUBLE_EQ(doubleAt(bytes, 2760), c.storedAmbient) << c.liquid;
-        EXPECT_DOUBLE_EQ(doubleAt(bytes, 2720), c.storedCond) << c.liquid;
+        if (std::isnan(c.storedCond)) {
+            EXPECT_TRUE(std::isnan(doubleAt(bytes, 2720))) << c.liquid;
+        } else {
+            EXPECT_DOUBLE_EQ(doubleAt(bytes, 2720), c.storedCond) << c.liquid;
+        }
     }
 }
 

@@ -231,7 +231,9 @@ TEST_F(TFormQueryTest, SaveStoresTheInquiryIntoTheProjectFile) {
     window->cboxCustomer->setChecked(true);
     window->sbCustSaveClick();
     const QByteArray bytes = QByteArray::fromStdString(kvtest::readAll(dir.file("Kunde.pfr")));
-    ASSERT_EQ(bytes.size(), ProjectRecord::Size);
+    // The record, then the project's trailer.
+    ASSERT_GT(bytes.size(), ProjectRecord::Size);
+    EXPECT_EQ(bytes.mid(ProjectRecord::Size, 4), QByteArrayLiteral("KVPX"));
     const auto text = [&bytes](int offset) {
         return QString::fromLatin1(bytes.mid(offset + 1, static_cast<uchar>(bytes[offset])));
     };

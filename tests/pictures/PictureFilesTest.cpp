@@ -35,6 +35,8 @@ protected:
         image.fill(Qt::blue);
         dir.write("Image/Photo.JPG", JpegWriter::encode(image).toStdString());
         dir.write("Image/Broken.wmf", "this is no picture");
+        dir.makeFifo("Image/Fifo.wmf");
+        dir.endlessDevice("Image/Zero.jpg");
         dir.write("Image/Cut.jpg", JpegWriter::encode(image).left(30).toStdString());
     }
     QString images() const { return qs(dir.path() / "Image"); }
@@ -85,7 +87,9 @@ TEST_F(PictureFilesTest, LoadsMetafilesAndJpegsByContent) {
 }
 
 TEST_F(PictureFilesTest, EveryFailureGivesThePlaceholder) {
-    for (const char* name : {"Broken.wmf", "Missing.wmf", "../secret.wmf", "x", "Folder.wmf"}) {
+    // A FIFO would block and /dev/zero never end: both are refused before anything is read.
+    for (const char* name : {"Broken.wmf", "Missing.wmf", "../secret.wmf", "x", "Folder.wmf",
+                             "Fifo.wmf", "Zero.jpg"}) {
         const PictureFiles::Loaded loaded = PictureFiles::load(images(), QString::fromUtf8(name));
         EXPECT_TRUE(loaded.picture.isNull()) << name;
         EXPECT_FALSE(loaded.error.isEmpty()) << name;

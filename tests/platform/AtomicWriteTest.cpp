@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using kvtest::TempDir;
 
@@ -26,7 +30,7 @@ QByteArray contentOf(const QString& path) {
 
 QStringList entriesOf(const TempDir& dir) {
     return QDir(QString::fromStdString(dir.str()))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // Files this process writes may not grow beyond `limit` bytes while it lives: a write past it
@@ -127,4 +131,91 @@ TEST(AtomicWrite, WhatCannotBeOpenedOrReplacedIsAFailureWithItsReason) {
               AtomicWriteResult::Status::Failed);
     EXPECT_EQ(contentOf(pathIn(dir, "Taken/inside.txt")), QByteArray("kept"));
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("Taken")});
+}
+
+// Guards against device files and pipes replaced by a regular file (as root, `--pdf /dev/null`
+// turned /dev/null into a PDF file).
+TEST(AtomicWrite, ADeviceOrAPipeIsWrittenInPlaceAndNeverReplaced) {
+    const auto kindOf = [](const QString& path) {
+        struct stat st {};
+        return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+    };
+    TempDir dir;
+    // Root could replace the machine's own devices, so it writes to copies of them.
+    const auto device = [&](const char* name, unsigned minor) {
+        const QString copy = pathIn(dir, name);
+        if (geteuid() == 0 &&
+            mknod(QFile::encodeName(copy).constData(), S_IFCHR | 0666, makedev(1, minor)) == 0)
+            return copy;
+        return QStringLiteral("/dev/") + QLatin1String(name);
+    };
+    const QString null = device("null", 3);
+    const QString full = device("full", 7);
+    EXPECT_TRUE(writeFileAtomically(null, QByteArray(5000, 'x')).ok());
+    EXPECT_EQ(kindOf(null), mode_t(S_IFCHR));
+
+    // The full device fails every write as a full disk does.
+    const AtomicWriteResult filled = writeFileAtomically(full, "x");
+    EXPECT_EQ(filled.status, AtomicWriteResult::Status::Failed);
+    EXPECT_FALSE(filled.reason.isEmpty());
+    EXPECT_EQ(kindOf(full), mode_t(S_IFCHR));
+
+    const QString fifo = pathIn(dir, "pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Nobody reads: refused at once instead of waiting for a reader for ever.
+    const AtomicWriteResult unread = writeFileAtomically(fifo, "lost");
+    EXPECT_EQ(unread.status, AtomicWriteResult::Status::Failed);
+    EXPECT_EQ(unread.reason, QStringLiteral("the pipe has no reader; nothing was written."));
+    // With a reader, the bytes go through the pipe.
+    const int reader = open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(writeFileAtomically(fifo, "through").ok());
+    char got[16] = {};
+    EXPECT_EQ(read(reader, got, sizeof got), 7);
+    EXPECT_STREQ(got, "through");
+    // The reader went away: a failure with its reason, not the end of the program.
+    close(reader);
+    EXPECT_EQ(writeFileAtomically(fifo, "x").status, AtomicWriteResult::Status::Failed);
+    EXPECT_EQ(kindOf(fifo), mode_t(S_IFIFO));
+}
+
+// Guards against "Permission denied" for a writable file in a folder that takes no new files.
+TEST(AtomicWrite, AWritableFileInAClosedFolderIsWrittenInPlace) {
+    TempDir dir;
+    const QString folder = pathIn(dir, "closed");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/Kryonvel.ini");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a longer old content than the new one");
+    }
+    // Root writes into any folder, so the write runs as another user there.
+    const bool asRoot = geteuid() == 0;
+    const uid_t user = 65534;
+    if (asRoot) {
+        ASSERT_EQ(chmod(dir.str().c_str(), 0755), 0);
+        ASSERT_EQ(chown(QFile::encodeName(path).constData(), user, user), 0);
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    int written = -1;
+    if (asRoot) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool ok =
+                setgid(user) == 0 && setuid(user) == 0 && writeFileAtomically(path, "new").ok();
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        written = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    } else {
+        written = writeFileAtomically(path, "new").ok() ? 0 : 1;
+    }
+    chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(contentOf(path), QByteArray("new"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Kryonvel.ini")});
 }

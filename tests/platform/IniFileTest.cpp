@@ -57,7 +57,8 @@ TEST(IniFile, ReadsWindows1252AndKeepsCrLf) {
               QString::fromUtf8("Jürgen"));
     ASSERT_TRUE(
         ini.writeString(QStringLiteral("PersData"), QStringLiteral("Fax"), QStringLiteral("1")));
-    EXPECT_EQ(kvtest::readAll(path), "[PersData]\r\nName=J\xC3\xBCrgen\r\nFax=1\r\n");
+    // The line the program did not change keeps its bytes.
+    EXPECT_EQ(kvtest::readAll(path), "[PersData]\r\nName=J\xFCrgen\r\nFax=1\r\n");
 }
 
 TEST(IniFile, ReadOnlyFileIsNeverReplaced) {
@@ -137,4 +138,51 @@ TEST(IniFile, FailedGroupChangesNothingAndSaysWhy) {
     EXPECT_FALSE(nowhere.apply(changes));
     EXPECT_FALSE(nowhere.errorString().isEmpty());
     EXPECT_FALSE(nowhere.exists());
+}
+
+// Guards against a settings file with one Windows-1252 byte being read whole as Windows-1252,
+// so that every UTF-8 value beside it came back as mojibake ("KÃ¤ltetechnik") at the next write.
+TEST(IniFile, DecidesTheEncodingPerLineAndKeepsTheBytesOfUnchangedLines) {
+    TempDir dir;
+    const std::string original = "[MakerData]\nName=K\xC3\xA4ltetechnik GmbH\nStreet=Stra\xDF"
+                                 "e 1\n[Settings]\nLanguage=1\n";
+    const auto path = dir.write("Kryonvel.ini", original);
+    IniFile ini(qs(path));
+    EXPECT_EQ(ini.readString(QStringLiteral("MakerData"), QStringLiteral("Name")),
+              QString::fromUtf8("K\xC3\xA4ltetechnik GmbH"));
+    EXPECT_EQ(ini.readString(QStringLiteral("MakerData"), QStringLiteral("Street")),
+              QString::fromUtf8("Stra\xC3\x9F"
+                                "e 1"));
+    ASSERT_TRUE(ini.writeInteger(QStringLiteral("Settings"), QStringLiteral("Language"), 2));
+    EXPECT_EQ(kvtest::readAll(path), "[MakerData]\nName=K\xC3\xA4ltetechnik GmbH\nStreet=Stra\xDF"
+                                     "e 1\n[Settings]\nLanguage=2\n");
+    // A value the program writes is written in UTF-8.
+    ASSERT_TRUE(ini.writeString(QStringLiteral("MakerData"), QStringLiteral("Street"),
+                                QString::fromUtf8("Stra\xC3\x9F"
+                                                  "e 2")));
+    EXPECT_NE(kvtest::readAll(path).find("Street=Stra\xC3\x9F"
+                                         "e 2\n"),
+              std::string::npos);
+    EXPECT_NE(kvtest::readAll(path).find("Name=K\xC3\xA4ltetechnik GmbH\n"), std::string::npos);
+}
+
+// Guards against a settings file linked to /dev/zero being read until memory ran out, a FIFO
+// blocking the start, and a huge file being read whole.
+TEST(IniFile, ReadsOnlyRegularFilesOfAtMostTheCapAndNeverReplacesARefusedOne) {
+    TempDir dir;
+    const auto huge = dir.write(
+        "huge.ini", "[S]\nK=" + std::string(static_cast<std::size_t>(IniFile::MaxFileSize), 'x'));
+    const auto cases = {dir.makeFifo("fifo.ini"), dir.endlessDevice("zero.ini"), huge};
+    for (const auto& path : cases) {
+        IniFile ini(qs(path));
+        EXPECT_TRUE(ini.readString(QStringLiteral("S"), QStringLiteral("K")).isEmpty());
+        EXPECT_FALSE(ini.readError().isEmpty()) << path;
+        EXPECT_TRUE(ini.readError().contains(qs(path.filename()))) << ini.readError().toStdString();
+        EXPECT_FALSE(
+            ini.writeString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v")));
+    }
+    EXPECT_EQ(std::filesystem::file_size(huge),
+              static_cast<std::uintmax_t>(IniFile::MaxFileSize) + 6);
+    IniFile missing(qs(dir.file("missing.ini")));
+    EXPECT_TRUE(missing.readError().isEmpty());
 }

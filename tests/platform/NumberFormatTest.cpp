@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const QChar comma = QLatin1Char(',');
@@ -11,35 +13,56 @@ const QChar comma = QLatin1Char(',');
 struct GeneralCase {
     double value;
     int precision;
-    int digits;
     const char* expected;
 };
 
 } // namespace
 
-TEST(NumberFormat, FormatGeneralLikeDelphi) {
+// Guards against exponent forms ("8,833E+4", "1,5E+3") in numbers shown to people.
+TEST(NumberFormat, FormatGeneralRoundsToSignificantDigitsWithoutExponent) {
     const GeneralCase cases[] = {
-        {0.0, 4, 0, "0"},
-        {12.5, 4, 0, "12,5"},
-        {-12.3456, 4, 0, "-12,35"},
-        {1234.0, 4, 0, "1234"},
-        {12345.0, 4, 0, "1,235E+4"},  // more integer digits than the precision
-        {12345.0, 4, 2, "1,235E+04"}, // minimum exponent width
-        {9999.7, 4, 0, "1E+4"},       // rounding adds an integer digit
-        {0.5, 4, 0, "0,5"},
-        {0.00012356, 4, 0, "0,0001236"},
-        {0.00001, 4, 0, "0,00001"},
-        {0.000001234, 4, 0, "1,234E-6"}, // below 0.00001
-        {100.0, 15, 0, "100"},
-        {68.00000000000001, 15, 0, "68"},
-        {1.5e10, 15, 0, "15000000000"},
-        {1.5e20, 15, 1, "1,5E+20"},
+        {0.0, 4, "0"},
+        {12.5, 4, "12,5"},
+        {-12.3456, 4, "-12,35"},
+        {1234.0, 4, "1234"},
+        {12345.0, 4, "12350"}, // half away from zero, more integer digits than the precision
+        {88325.5, 4, "88330"},
+        {46708.1, 4, "46710"},
+        {93415.0, 4, "93420"},
+        {132249.0, 4, "132200"},
+        {10204.3, 4, "10200"},
+        {1500.0, 2, "1500"},
+        {2900.0, 2, "2900"},
+        {-1450.0, 2, "-1500"},
+        {9999.7, 4, "10000"}, // rounding adds an integer digit
+        {99.96, 3, "100"},
+        {0.5, 4, "0,5"},
+        {0.00012356, 4, "0,0001236"},
+        {0.00001, 4, "0,00001"},
+        {0.000001234, 4, "0,000001234"}, // below 0.00001
+        {-0.0000099996, 4, "-0,00001"},
+        {100.0, 15, "100"},
+        {68.00000000000001, 15, "68"},
+        {1.5e10, 15, "15000000000"},
+        {1.5e20, 15, "150000000000000000000"},
+        {123.456, 0, "100"},      // precision clamped to 1 digit
+        {123.456, 40, "123,456"}, // and to 15
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NumberFormat::FormatGeneral(c.value, c.precision, c.digits, comma),
+        EXPECT_EQ(NumberFormat::formatGeneral(c.value, c.precision, comma),
                   QString::fromLatin1(c.expected))
             << c.value << " p=" << c.precision;
     }
+    EXPECT_EQ(NumberFormat::formatGeneral(-2.5, 4, QLatin1Char('.')), QStringLiteral("-2.5"));
+    EXPECT_EQ(NumberFormat::formatGeneral(std::nan(""), 4, comma), QStringLiteral("NAN"));
+    EXPECT_EQ(NumberFormat::formatGeneral(-HUGE_VAL, 4, comma), QStringLiteral("-INF"));
+    // The extremes of a double are written out in full, never as an exponent.
+    const QString largest = NumberFormat::formatGeneral(1.7976931348623157e308, 15, comma);
+    EXPECT_EQ(largest.size(), 309);
+    EXPECT_TRUE(largest.startsWith(QStringLiteral("179769313486232000")));
+    const QString smallest = NumberFormat::formatGeneral(4.9e-324, 2, comma);
+    EXPECT_TRUE(smallest.startsWith(QStringLiteral("0,000")) &&
+                smallest.endsWith(QStringLiteral("49")));
 }
 
 TEST(NumberFormat, ParseHonoursSeparatorAndOptionalDot) {

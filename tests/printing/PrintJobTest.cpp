@@ -117,6 +117,54 @@ TEST(PrintJobTest, PrinterInPdfModeWritesItsFileAndReportsFailures) {
               QStringLiteral("No printer is installed. Please print to a PDF file."));
 }
 
+// Guards against the print dialog's PDF file taking the printer's margins: the window's PDF
+// printout is laid out as the command line's (the same words at the same places), on the paper
+// the dialog chose.
+TEST(PrintJobTest, PrinterInPdfModeLaysOutThePageAsAPdfFile) {
+    kvtest::TempDir dir;
+    {
+        PrintJob job(Language::English());
+        ASSERT_TRUE(job.beginPdfFile(path(dir, "file.pdf")));
+        PrintSections(job, 1, 3);
+        ASSERT_TRUE(job.end());
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(dir, "printer.pdf"));
+    printer.setPageMargins(QMarginsF(13, 13, 13, 13), QPageLayout::Millimeter);
+    {
+        PrintJob job(Language::English());
+        ASSERT_TRUE(BeginPrinterJob(job, printer));
+        PrintSections(job, 1, 3);
+        ASSERT_TRUE(job.end());
+    }
+    const auto file = kvtest::readPdfWords(path(dir, "file.pdf"));
+    const auto printed = kvtest::readPdfWords(path(dir, "printer.pdf"));
+    ASSERT_EQ(file.size(), 1u);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_NEAR(printed[0].widthMm, file[0].widthMm, 0.1);
+    ASSERT_EQ(printed[0].words.size(), file[0].words.size());
+    for (std::size_t i = 0; i < file[0].words.size(); ++i) {
+        const PdfWord& a = file[0].words[i];
+        const PdfWord& b = printed[0].words[i];
+        EXPECT_EQ(b.text, a.text);
+        EXPECT_NEAR(b.left, a.left, 0.1) << a.text.toStdString();
+        EXPECT_NEAR(b.top, a.top, 0.1) << a.text.toStdString();
+    }
+
+    // The paper of the dialog stays.
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    {
+        PrintJob job(Language::English());
+        ASSERT_TRUE(BeginPrinterJob(job, printer));
+        PrintSections(job, 1, 1);
+        ASSERT_TRUE(job.end());
+    }
+    const auto letter = kvtest::readPdfWords(path(dir, "printer.pdf"));
+    ASSERT_EQ(letter.size(), 1u);
+    EXPECT_NEAR(letter[0].widthMm, 215.9, 0.2);
+}
+
 // Guards against a failed printout destroying the file it was to replace.
 TEST(PrintJobTest, AFailedPrintoutLeavesTheOldFileInPlace) {
     kvtest::TempDir dir;

@@ -123,7 +123,7 @@ TEST(RecordLines, EachItemKindWithItsFallbacksDigitsAndEmptyValues) {
          {line("Gewicht", "21,21 m³/h")}},
         {"parameter with two digits",
          [](RecordLines& r) { r.parameter(parameter(2, 0, 1450, "1/min"), 2); },
-         {line("Name", "1,5E+3 1/min")}},
+         {line("Name", "1500 1/min")}},
         {"parameter without unit",
          [](RecordLines& r) { r.parameter(parameter(1, 0, 8, ""), 3); },
          {line("Gewicht", "8")}},

@@ -2,6 +2,7 @@
 #include "project/CustomerRegister.h"
 
 #include "platform/BinaryWriter.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "project/CustomerLines.h"
 #include "project/ProjectFileName.h"
@@ -14,6 +15,11 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -115,6 +121,23 @@ TEST_F(CustomerRegisterTest, FileBeyondTheCapIsRefusedAndKept) {
     EXPECT_FALSE(reg.save(&error));
     EXPECT_TRUE(error.contains(QStringLiteral("left as it is"))) << error.toStdString();
     EXPECT_EQ(QFileInfo(path()).size(), huge);
+}
+
+// Guards against a register that is a FIFO blocking the customer dialog and one linked to
+// /dev/zero being read as thousands of empty customers.
+TEST_F(CustomerRegisterTest, WhatIsNoRegularFileIsRefusedAndNeverReplaced) {
+    kvtest::TempDir other;
+    for (const auto& file : {other.makeFifo("Kunden.dat"), other.endlessDevice("Zero.dat")}) {
+        CustomerRegister reg(QString::fromStdString(file.string()));
+        QString error;
+        EXPECT_FALSE(reg.load(&error)) << file;
+        EXPECT_TRUE(error.contains(QLatin1String("not a regular file"))) << error.toStdString();
+        EXPECT_EQ(reg.count(), 0);
+        reg.store(customer(QStringLiteral("B")));
+        EXPECT_FALSE(reg.save(&error));
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file(other.file("Zero.dat")));
+    EXPECT_TRUE(std::filesystem::is_fifo(other.file("Kunden.dat")));
 }
 
 TEST_F(CustomerRegisterTest, HostileLengthBytesAreClampedToTheField) {
@@ -262,4 +285,52 @@ TEST(ProjectFileNameTest, PfrIsAppendedUnlessTheLowerCasedNameContainsIt) {
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(WithProjectExtension(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}
+
+// Guards against a lost update: two windows (or program instances) with the register open, A
+// saves "Alpha", B saves "Beta", and Alpha was gone.
+TEST_F(CustomerRegisterTest, TwoRegistersOnOneFileKeepEachOthersChanges) {
+    CustomerRegister a(path());
+    CustomerRegister b(path());
+    ASSERT_TRUE(a.load());
+    ASSERT_TRUE(b.load());
+    ASSERT_TRUE(a.update([](CustomerRegister& r) { r.store(customer(QStringLiteral("Alpha"))); }));
+    ASSERT_TRUE(b.update([](CustomerRegister& r) { r.store(customer(QStringLiteral("Beta"))); }));
+    EXPECT_EQ(b.names(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+
+    // A, still showing only Alpha, erases it: Beta stays.
+    ASSERT_TRUE(
+        a.update([](CustomerRegister& r) { r.erase(r.find(customer(QStringLiteral("Alpha")))); }));
+    CustomerRegister onDisk(path());
+    ASSERT_TRUE(onDisk.load());
+    EXPECT_EQ(onDisk.names(), QStringList{QStringLiteral("Beta")});
+    EXPECT_EQ(a.names(), QStringList{QStringLiteral("Beta")});
+}
+
+TEST_F(CustomerRegisterTest, AChangeWaitsForTheLockAndAnUnreadableFileIsNotReplaced) {
+    CustomerRegister a(path());
+    std::atomic<bool> done = false;
+    std::thread writer;
+    {
+        const FileLock held(path());
+        ASSERT_TRUE(held.isLocked());
+        writer = std::thread([&] {
+            a.update([](CustomerRegister& r) { r.store(customer(QStringLiteral("Alpha"))); });
+            done = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(done);
+        EXPECT_TRUE(fileBytes().isEmpty());
+    }
+    writer.join();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(CustomerRegister::parse(fileBytes()).size(), 1);
+
+    // A register in a folder's place cannot be read: it is left alone.
+    std::filesystem::create_directory(dir.file("Taken.cfr"));
+    CustomerRegister unreadable(QString::fromStdString(dir.file("Taken.cfr").string()));
+    QString error;
+    EXPECT_FALSE(unreadable.update(
+        [](CustomerRegister& r) { r.store(customer(QStringLiteral("x"))); }, &error));
+    EXPECT_FALSE(error.isEmpty());
 }

@@ -69,7 +69,11 @@ TEST(ProjectFileTest, MissingShortOrUnreadableFilesFail) {
     dir.write("Short.pfr", record.left(4351).toStdString());
     dir.write("Empty.pfr", "");
     std::filesystem::create_directory(dir.file("Folder.pfr"));
-    for (const char* name : {"Missing.pfr", "Short.pfr", "Empty.pfr", "Folder.pfr"}) {
+    // A FIFO would block the open and /dev/zero read as a project of zeros.
+    dir.makeFifo("Fifo.pfr");
+    dir.endlessDevice("Zero.pfr");
+    for (const char* name :
+         {"Missing.pfr", "Short.pfr", "Empty.pfr", "Folder.pfr", "Fifo.pfr", "Zero.pfr"}) {
         TCustomerSettings settings(nullptr, Language::German());
         settings.Record().Model = QStringLiteral("before");
         QString error;
@@ -102,12 +106,13 @@ TEST(ProjectFileTest, DeviceFailingOrEndingInTheRecordLeavesTheSettings) {
         EXPECT_EQ(error, QString::fromUtf8(c.error));
         EXPECT_EQ(settings.Record().Model, QStringLiteral("before"));
     }
-    // A device that fails only after the first record: what follows it is never asked for.
+    // A device that fails only after the first record: what follows it is asked for no further
+    // than a trailer's header.
     kvtest::FailingDevice device(record + record, record.size() + 10, 512, false);
     TCustomerSettings settings(nullptr, Language::German());
     EXPECT_TRUE(ReadProjectFile(device, QStringLiteral("P.pfr"), settings));
     EXPECT_EQ(settings.Record().Model, QStringLiteral("device"));
-    EXPECT_EQ(device.served(), record.size());
+    EXPECT_EQ(device.served(), record.size() + ProjectTrailer::HeaderSize);
 }
 
 // A failed write leaves what was there: the old project survives a write into a missing folder

@@ -164,11 +164,11 @@ TEST_F(TCustomerSettingsTest, ItemTextsOfANewProjectInSIUnits) {
 
 TEST_F(TCustomerSettingsTest, ItemTextsFollowTheUserUnits) {
     TCustomerSettings settings(imperial(), Language::German());
-    EXPECT_EQ(settings.ItemText(16), QStringLiteral("3.412E+4 Btu/h"))
-        << "34121.4 needs five integer digits";
+    EXPECT_EQ(settings.ItemText(16), QStringLiteral("34120 Btu/h"))
+        << "34121.4 to four significant digits, no exponent";
     EXPECT_EQ(settings.ItemText(18), QStringLiteral("14.00 °F"));
     EXPECT_EQ(settings.ItemText(20), QStringLiteral("54.00 °F"));
     EXPECT_EQ(settings.ItemText(21), QStringLiteral("12.60 °F"));
     settings.Record().DesignCapacity = 1e6;
-    EXPECT_EQ(settings.ItemText(16), QStringLiteral("3.412E+9 Btu/h"));
+    EXPECT_EQ(settings.ItemText(16), QStringLiteral("3412000000 Btu/h"));
 }

@@ -62,7 +62,7 @@ TEST(Blends, GlideAtConstantPressure) {
 TEST(Blends, NamesRangesAndErrors) {
     const FluidLibrary& lib = programLibrary();
     // the four older blends keep their pseudo-pure equations; .mix names the mixture model
-    EXPECT_TRUE(lib.get("R404A").pseudoPure);
+    EXPECT_TRUE(lib.get("R404A").isPseudoPure());
     EXPECT_TRUE(lib.get("r404a.MIX").isMixture());
     EXPECT_EQ(lib.get("R507.mix").name, "R507A.mix");
     for (const char* name : kBlends) {
@@ -131,7 +131,10 @@ TEST(Blends, DamagedBlendFilesLeaveOnlyThemUnknown) {
     variant("R449G", [](nlohmann::json& j) { j["components"][2]["fluid"] = "R32"; });
     dir.write("R449X.json", good.substr(0, good.size() / 3));
     // well-formed, but no bubble point at its lowest temperature: unusable at its first call
-    variant("R449H", [](nlohmann::json& j) { j["Tmin"] = 380.0; });
+    variant("R449H", [](nlohmann::json& j) {
+        j["Tmin"] = 380.0;
+        j["aliases"] = {"R449-380"};
+    });
 
     FluidLibrary l(dir.str());
     EXPECT_EQ(l.names(),
@@ -141,6 +144,10 @@ TEST(Blends, DamagedBlendFilesLeaveOnlyThemUnknown) {
     EXPECT_EQ(l.TC("R449B"), -1000.0);
     EXPECT_EQ(l.TC("R449H"), -1000.0);
     EXPECT_EQ(codeOf([&] { l.P_D("R449H", 390.0); }), ErrorCode::NoConvergence);
+    // the library hands out prepared fluids only; its names it gives without preparing
+    EXPECT_EQ(codeOf([&] { l.get("R449H"); }), ErrorCode::NoConvergence);
+    EXPECT_EQ(l.aliases("r449h"), std::vector<std::string>{"R449-380"});
+    EXPECT_EQ(codeOf([&] { l.get("R449-380"); }), ErrorCode::NoConvergence);
 }
 
 TEST(Blends, FirstUseFromSeveralThreads) {

@@ -84,7 +84,8 @@ TEST(Eos, SuperancillariesReproduceThePhaseEquilibrium) {
     // (= the superancillary pressure) and equal Gibbs energy in both phases.
     for (const char* name : kFluids) {
         const Fluid& f = programLibrary().get(name);
-        if (f.pseudoPure)
+        const PureSaturation* sa = f.pure();
+        if (!sa)
             continue;
         SCOPED_TRACE(name);
         // from -70 degC (or the triple point) up to just below the critical point
@@ -92,7 +93,7 @@ TEST(Eos, SuperancillariesReproduceThePhaseEquilibrium) {
         double worstRho = 0, worstG = 0;
         for (int i = 0; i <= 60; ++i) {
             const double T = Tlo + (Tc - 0.5 - Tlo) * i / 60.0;
-            const double rl = f.saRhoL(T), rv = f.saRhoV(T), ps = f.saP(T);
+            const double rl = sa->rhoL(T), rv = sa->rhoV(T), ps = sa->p(T);
             const double tau = f.eos.Tr / T;
             const ResidualDerivs L = f.eos.residual(tau, rl / f.eos.rhor),
                                  V = f.eos.residual(tau, rv / f.eos.rhor);
@@ -112,8 +113,8 @@ TEST(Eos, SuperancillariesReproduceThePhaseEquilibrium) {
 
 TEST(Eos, SuperancillaryCheckPointsOfTheFluidFiles) {
     for (const char* name : kFluids) {
-        const Fluid& f = programLibrary().get(name);
-        if (f.pseudoPure)
+        const PureSaturation* sa = programLibrary().get(name).pure();
+        if (!sa)
             continue;
         std::ifstream in(reflibsDir() + "/" + name + ".json");
         const nlohmann::json j = nlohmann::json::parse(in);
@@ -121,9 +122,9 @@ TEST(Eos, SuperancillaryCheckPointsOfTheFluidFiles) {
         ASSERT_FALSE(cps.empty()) << name;
         for (const auto& cp : cps) {
             const double T = cp.at("T");
-            EXPECT_NEAR(f.saP(T) / cp.at("p").get<double>(), 1.0, 1e-10) << name;
-            EXPECT_NEAR(f.saRhoL(T) / cp.at("rhoL").get<double>(), 1.0, 1e-12) << name;
-            EXPECT_NEAR(f.saRhoV(T) / cp.at("rhoV").get<double>(), 1.0, 1e-12) << name;
+            EXPECT_NEAR(sa->p(T) / cp.at("p").get<double>(), 1.0, 1e-10) << name;
+            EXPECT_NEAR(sa->rhoL(T) / cp.at("rhoL").get<double>(), 1.0, 1e-12) << name;
+            EXPECT_NEAR(sa->rhoV(T) / cp.at("rhoV").get<double>(), 1.0, 1e-12) << name;
         }
     }
 }

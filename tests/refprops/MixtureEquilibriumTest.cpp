@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "refprops/BlendSaturation.h"
+#include "refprops/LinearSolve.h"
 #include "refprops/MixtureSupport.h"
 #include "refprops/PhaseEnvelope.h"
 
@@ -180,6 +181,25 @@ TEST(MixtureEquilibrium, FromNothingAsFromTheEnvelope) {
     ASSERT_TRUE(sat.equilibrium().solveFromScratch(
         s, false, Constraint{Constraint::Kind::Pressure, 0, 300000.0}));
     EXPECT_NEAR(s.T, sat.exactAtP(false, 300000.0).T, 1e-12 * s.T);
+}
+
+TEST(MixtureEquilibrium, LinearSolverPivotsAndReportsSingularSystems) {
+    // Guards the Newton steps of both equilibrium solvers: a zero leading element needs a row
+    // exchange, and a singular or non-finite system must fail rather than give a step.
+    double A[9] = {0, 2, 1, 1, 1, 1, 2, 1, 3}, b[3] = {7, 6, 13};
+    ASSERT_TRUE(solveLinear(A, b, 3));
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(b[i], 1.0 + static_cast<double>(i), 1e-14) << i;
+    const double inf = HUGE_VAL;
+    struct Case {
+        const char* what;
+        double A[4];
+    } const failing[] = {
+        {"singular", {1, 2, 2, 4}}, {"zero", {0, 0, 0, 0}}, {"infinite", {inf, 1, 1, 1}}};
+    for (const Case& c : failing) {
+        double a[4] = {c.A[0], c.A[1], c.A[2], c.A[3]}, r[2] = {1, 1};
+        EXPECT_FALSE(solveLinear(a, r, 2)) << c.what;
+    }
 }
 
 } // namespace

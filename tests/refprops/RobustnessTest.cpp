@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "refprops/FluidFile.h"
 #include "refprops/FluidLibrary.h"
 #include "refprops/RefData.h"
+#include "support/TempDir.h"
 
 namespace kv::refprops::test {
 namespace {
@@ -63,9 +65,11 @@ TEST(Robustness, StatesAtTheCriticalPoint) {
     static FluidLibrary lib(reflibsDir());
     for (const char* name : {"R134a", "R717", "R744"}) {
         const Fluid& f = lib.get(name);
-        const double Tc = f.criticalTemperature(), pc = f.saP(Tc);
+        ASSERT_NE(f.pure(), nullptr) << name;
+        const double Tc = f.criticalTemperature(), pc = f.pure()->p(Tc);
         const double v = f.vTP(Tc * (1 + 1e-9), pc);
-        EXPECT_NEAR(v * f.eos.M * f.saRhoL(Tc), 1.0, 5e-2) << name; // about the critical density
+        EXPECT_NEAR(v * f.eos.M * f.pure()->rhoL(Tc), 1.0, 5e-2)
+            << name; // about the critical density
         EXPECT_TRUE(std::isfinite(f.hTP(Tc * (1 + 1e-9), pc)));
         EXPECT_NEAR(f.hTV(Tc * (1 + 1e-9), v), f.hTP(Tc * (1 + 1e-9), pc),
                     1e-6 * std::abs(f.hTP(Tc, pc)));
@@ -74,3 +78,19 @@ TEST(Robustness, StatesAtTheCriticalPoint) {
 
 } // namespace
 } // namespace kv::refprops::test
+
+// Guards against a fluid file that is a FIFO blocking the start and one linked to /dev/zero
+// being read up to the size cap.
+TEST(Robustness, FluidFilesAreReadOnlyWhenRegular) {
+    kvtest::TempDir dir;
+    for (const auto& path : {dir.makeFifo("R1.json"), dir.endlessDevice("R2.json")}) {
+        try {
+            kv::refprops::readFluidFileText(path.string());
+            ADD_FAILURE() << path << " was read";
+        } catch (const std::runtime_error& ex) {
+            EXPECT_NE(std::string(ex.what()).find("not a regular file"), std::string::npos)
+                << ex.what();
+        }
+    }
+    EXPECT_EQ(kv::refprops::readFluidFileText(dir.write("R3.json", "{}").string()), "{}");
+}

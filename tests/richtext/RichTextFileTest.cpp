@@ -79,6 +79,15 @@ TEST(RichTextFile, RefusesWhatItCannotShowAndKeepsTheDocument) {
         EXPECT_TRUE(result.error.contains(QStringLiteral("in.doc"))) << result.error.toStdString();
         EXPECT_EQ(document.toPlainText(), QStringLiteral("kept"));
     }
+    // A FIFO would block the editor and /dev/zero never end.
+    for (const auto& file : {dir.makeFifo("fifo.rtf"), dir.endlessDevice("zero.rtf")}) {
+        QTextDocument document;
+        const RichTextLoadResult result =
+            RichTextFile::load(QString::fromStdString(file.string()), document);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(QLatin1String("not a regular file")))
+            << result.error.toStdString();
+    }
     QTextDocument document;
     const RichTextLoadResult missing = RichTextFile::load(path(dir, "missing.rtf"), document);
     EXPECT_FALSE(missing.ok);

@@ -1,6 +1,7 @@
 // Write -> read -> write: the document survives with its look, and the second write gives the
 // same bytes as the first.
 #include "richtext/PlainText.h"
+#include "richtext/RtfOutput.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/SampleDocument.h"
@@ -131,4 +132,12 @@ TEST(RtfRoundTrip, ListsKeepTheirNumberingAcrossOtherParagraphs) {
     EXPECT_EQ(last.textList()->itemText(last), QStringLiteral("2."));
     EXPECT_EQ(read.begin().next().textList(), nullptr);
     EXPECT_EQ(DocumentPlainText(read), QStringLiteral("1.\tone\nbetween\n2.\ttwo"));
+}
+
+// Guards against text after a line break inside a piece of text (a model name holding CR/LF)
+// being dropped: each of CR LF, CR and LF is one \line, and the text goes on after it.
+TEST(RtfRoundTrip, LineBreaksInsideTextBecomeLineControls) {
+    RtfOutput out;
+    out.text(QStringLiteral("KH\r\n4 \"x\"\ra\nb"));
+    EXPECT_EQ(out.take(), QByteArray("KH\\line 4 \"x\"\\line a\\line b"));
 }

@@ -6,6 +6,7 @@
 #include "inquiry/TPrintDataDlg.h"
 #include "productdata/CondensingUnitFile.h"
 #include "productdata/CycleFixture.h"
+#include "selection/SpinButton.h"
 #include "support/PdfText.h"
 #include "texts/Texts.h"
 
@@ -49,13 +50,108 @@ protected:
         EXPECT_TRUE(this->messages.entries().isEmpty());
         return kvtest::pdfLayoutText(target).simplified();
     }
+    QString plain(int text) const { return RemoveChars(LoadText(text, 0), QStringLiteral("&:")); }
     QString target;
 };
 
 using ScrewWindowPrint = FamilyWindowPrint<TFormSV>;
 using UnitWindowPrint = FamilyWindowPrint<TFormVflS>;
 
+template <class Window> class EveryWindowPrint : public FamilyWindowPrint<Window> {
+protected:
+    // The printed lines of the window's print button, blanks run together.
+    QStringList printedLines() {
+        this->window->sbPrint->click();
+        EXPECT_TRUE(this->messages.entries().isEmpty());
+        QStringList lines;
+        for (const QString& line : kvtest::pdfLayoutLines(this->target))
+            lines << line.simplified();
+        return lines;
+    }
+    static QString lineWith(const QStringList& lines, const QString& start) {
+        for (const QString& line : lines)
+            if (line.startsWith(start))
+                return line;
+        return {};
+    }
+    // The lines from the selection heading on (the design conditions may name the model too).
+    QStringList resultLines(const QStringList& lines) const {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].startsWith(this->plain(TextId::Selection)))
+                return lines.mid(i);
+        return {};
+    }
+    QString label(int row) const { return RemoveChars(this->cell(0, row), QStringLiteral("&:")); }
+};
+using Windows = ::testing::Types<TFormTHV, TFormSV, TFormVflS>;
+TYPED_TEST_SUITE(EveryWindowPrint, Windows);
+
 } // namespace
+
+// Guards against a printout after scrolling by capacity that holds only the model shown: it
+// prints "(1)" the model shown and "(2)" the marked one, and the mark stays on the selected model.
+TYPED_TEST(EveryWindowPrint, ScrolledTablePrintsTheModelShownAndTheMarkedOne) {
+    auto& w = this->open();
+    w.rgSelect->click(0);
+    this->type(w.edRefCap, QStringLiteral("10"));
+    const int marked = w.grid->MarkedColumn();
+    ASSERT_GT(marked, 0);
+    ASSERT_GE(w.grid->LastColumn(), 2);
+    if (marked < w.grid->LastColumn())
+        w.UpDown1->clickUp();
+    else
+        w.UpDown1->clickDown();
+    const int shown = w.grid->FirstColumn();
+    ASSERT_NE(shown, marked);
+    EXPECT_EQ(w.grid->MarkedColumn(), marked);
+
+    const QStringList lines = this->printedLines();
+    const QString heading = this->lineWith(lines, this->plain(TextId::Selection));
+    EXPECT_GT(heading.indexOf(QStringLiteral("(1)")), 0) << heading.toStdString();
+    EXPECT_GT(heading.indexOf(QStringLiteral("(2)")), heading.indexOf(QStringLiteral("(1)")));
+    // A row line starts with its label and the colon (the product line of condensing units
+    // starts with the same word).
+    const QString models = this->lineWith(this->resultLines(lines), this->label(0) + " :");
+    const qsizetype first = models.indexOf(this->cell(shown, 0));
+    EXPECT_GT(first, 0) << models.toStdString();
+    EXPECT_GT(models.indexOf(this->cell(marked, 0), first + 1), first) << models.toStdString();
+    // Each model's capacity, in its own column.
+    const QString capacity = this->lineWith(this->resultLines(lines), this->label(1) + " :");
+    EXPECT_TRUE(capacity.endsWith(this->cell(shown, 1) + " " + this->cell(marked, 1)))
+        << capacity.toStdString();
+
+    // Scrolling back shows the marked model in the mark colour again.
+    if (shown > marked)
+        w.UpDown1->clickDown();
+    else
+        w.UpDown1->clickUp();
+    EXPECT_EQ(w.grid->FirstColumn(), marked);
+    EXPECT_EQ(w.lbSelectVal->palette().color(QPalette::WindowText), w.grid->MarkColor());
+}
+
+// Guards against the printout of refused inputs losing the result rows and the product
+// heading's colon.
+TYPED_TEST(EveryWindowPrint, RefusedInputsPrintTheRowsTheProductHeadingAndTheErrors) {
+    auto& w = this->open();
+    this->type(w.edt0, QStringLiteral("-150"));
+    ASSERT_TRUE(w.SelectedModelName().isEmpty());
+    const QStringList errors = w.MessageLines();
+    ASSERT_FALSE(errors.isEmpty());
+    const int shown = w.grid->FirstColumn();
+
+    const QStringList lines = this->printedLines();
+    const QString product = this->plain(w.Snapshot().Traits.ProductText);
+    EXPECT_EQ(this->lineWith(lines, product), product + QStringLiteral(":"));
+    const QString colon = QStringLiteral(" :");
+    const QStringList result = this->resultLines(lines);
+    EXPECT_EQ(this->lineWith(result, this->label(0) + colon),
+              this->label(0) + colon + " " + this->cell(shown, 0))
+        << lines.join('\n').toStdString();
+    for (int row = 1; row < w.grid->RowCount(); ++row)
+        EXPECT_EQ(this->lineWith(result, this->label(row) + colon), this->label(row) + colon);
+    EXPECT_FALSE(this->lineWith(lines, errors.constFirst().simplified()).isEmpty())
+        << lines.join('\n').toStdString();
+}
 
 TEST_F(ScrewWindowPrint, PrintsDesignConditionsAndResult) {
     open();

@@ -46,7 +46,7 @@ protected:
         EXPECT_EQ(r.Refrigerant, "R134a");
         EXPECT_EQ(r.Model, this->window->SelectedModelName());
         const QString file = QString::fromStdString(this->dir.file("p.pfr").string());
-        ASSERT_TRUE(WriteProjectFile(file, r));
+        ASSERT_TRUE(WriteProjectFile(file, this->window->Project()));
         const QString model = this->window->SelectedModelName();
         const QStringList result = column(this->window->grid->MarkedColumn());
         const QString supply = this->window->cbNet->currentText();

@@ -108,3 +108,34 @@ TEST_F(ProjectMapping, RestoreKeepsFieldsOfValuesThatAreNoNumbers) {
     project.Record().OperatingFrequency = 120;
     EXPECT_EQ(RestoreSelection(project, current, comma).Inputs.Frequency, "120");
 }
+
+// Guards against a kept superheat or subcooling that is read back rounded when the temperature
+// it is measured from was edited: it stays what the project holds.
+TEST_F(ProjectMapping, KeptDifferencesFollowAnEditedTemperature) {
+    TCustomerSettings project(units.get(), Language::German());
+    ProjectRecord& r = project.Record();
+    r.SuctionInputMode = 1;
+    r.LiquidInputMode = 1;
+    r.EvapTemp = -12.34;
+    r.SuctionGasTemp = -12.34 + 6.667; // shown "6,67"
+    r.CondTemp = 38.21;
+    r.LiquidTemp = 38.21 - 3.333; // shown "3,33"
+    ProjectSelection s = RestoreSelection(project, SelectionInputs(), comma);
+    s.Model = "B";
+    EXPECT_EQ(s.Inputs.Suction, "6,67");
+    EXPECT_EQ(s.Inputs.Liquid, "3,33");
+    s.Inputs.EvaporatingTemperature = "-15";
+    s.Inputs.CondensingTemperature = "40";
+    StoreSelection(project, s, Language::German(), comma);
+    EXPECT_DOUBLE_EQ(r.EvapTemp, -15);
+    EXPECT_DOUBLE_EQ(r.SuctionGasTemp, -15 + 6.667);
+    EXPECT_DOUBLE_EQ(r.CondTemp, 40);
+    EXPECT_DOUBLE_EQ(r.LiquidTemp, 40 - 3.333);
+    // A difference typed as it is shown stays unrounded, another one is taken as typed.
+    s = RestoreSelection(project, SelectionInputs(), comma);
+    s.Inputs.Suction = "6,67";
+    s.Inputs.Liquid = "3";
+    StoreSelection(project, s, Language::German(), comma);
+    EXPECT_DOUBLE_EQ(r.SuctionGasTemp, -15 + 6.667);
+    EXPECT_DOUBLE_EQ(r.LiquidTemp, 37);
+}

@@ -1,8 +1,11 @@
 #include "SelectionFixture.h"
 #include "support/QtPrinters.h"
+#include "support/ShownNumber.h"
 #include "texts/Language.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using kvtest::flatModel;
 
@@ -168,6 +171,36 @@ TEST_F(Selection, ByCapacityPicksTheClosestAndTheLowerColumnOnTies) {
     EXPECT_EQ(view.Deviation, "-1,5 kW");
 }
 
+// Guards against scrolling by capacity dropping the mark of the selected model.
+TEST_F(Selection, ScrollingByCapacityKeepsTheMarkAndAFailedCalculationKeepsTheColumns) {
+    writeModels("R134a",
+                {flatModel("A", 10, 8000), flatModel("B", 20, 11500), flatModel("C", 30, 12000)});
+    const SelectionInputs in = inputs();
+    run(in);
+    SelectionView view = engine().showSelection(in, 3);
+    EXPECT_EQ(view.FirstColumn, 3);
+    EXPECT_EQ(view.MarkedColumn, 2);
+    EXPECT_EQ(view.SelectedModelName, "C");
+    EXPECT_FALSE(view.Marked);
+
+    // Inputs the validation refuses empty the values; the table still shows and marks the same.
+    SelectionInputs refused = in;
+    refused.EvaporatingTemperature = "x";
+    EXPECT_FALSE(engine().calculate(refused));
+    view = engine().tableView();
+    EXPECT_EQ(view.Column, -1);
+    EXPECT_EQ(view.FirstColumn, 3);
+    EXPECT_EQ(view.MarkedColumn, 2);
+
+    // By model the scrolled column is the marked one.
+    SelectionInputs byModel = in;
+    byModel.SelectionMode = 1;
+    run(byModel);
+    view = engine().showSelection(byModel, 2);
+    EXPECT_EQ(view.FirstColumn, 2);
+    EXPECT_EQ(view.MarkedColumn, 2);
+}
+
 TEST_F(Selection, ResultRowsOfOneModel) {
     writeModels("R134a", {flatModel("A", 10, 9000)});
     SelectionInputs in = inputs();
@@ -268,10 +301,29 @@ TEST_F(Selection, NotesAndCompoundSet) {
     EXPECT_FALSE(engine().compound(in, v2).Visible);
 }
 
-// Guards against exponents in the table when the capacity unit is a small one.
-TEST_F(Selection, ImperialCapacitiesShowSixDigits) {
-    SetImperialUnits(units, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx"));
+// Guards against imperial capacities written with 6 significant digits right after a
+// calculation: a calculation writes 4, only cells converted after a change of the unit set keep 6.
+TEST_F(Selection, ImperialCapacitiesShowFourDigitsAfterACalculationAndSixAfterAConversion) {
     writeModels("R134a", {flatModel("A", 10, 8000)});
+    const auto shown = [this](int row) {
+        return kvtest::shownNumber(engine().table().text(1, row), comma);
+    };
+    run(inputs());
+    const double capacityKw = engine().table().value(1, 1);
+    const double powerKw = engine().table().value(1, 4);
+    ASSERT_GT(capacityKw, 0);
+
+    std::unique_ptr<TUserParams> si;
+    SetSIUnits(si, kvtest::demoUnitsFile());
+    SetImperialUnits(units, kvtest::demoUnitsFile());
+    engine().convertUnits(*si);
+    ASSERT_EQ(engine().table().label(1), QString::fromUtf8("Kälteleistung [Btu/h]"));
+    const double capacityBtu = engine().table().value(1, 1);
+    EXPECT_NEAR(capacityBtu, capacityKw * 3412.14, capacityKw * 3412.14 * 1e-3);
+    // Converted: 6 significant digits of a five-digit Btu/h figure leave one decimal.
+    EXPECT_DOUBLE_EQ(shown(1), std::round(capacityBtu * 10) / 10);
+    EXPECT_DOUBLE_EQ(shown(4), std::round(powerKw * 1000) / 1000); // power input stays in kW
+
     SelectionInputs in = inputs();
     in.EvaporatingTemperature = "14"; // °F
     in.CondensingTemperature = "104"; // °F
@@ -279,7 +331,9 @@ TEST_F(Selection, ImperialCapacitiesShowSixDigits) {
     in.UsefulSuperheat = "12,6";
     in.RequiredCapacity = "27000";
     run(in);
-    EXPECT_EQ(engine().table().text(1, 1), "27297,1");
-    EXPECT_EQ(engine().table().label(1), QString::fromUtf8("Kälteleistung [Btu/h]"));
-    EXPECT_EQ(engine().table().text(1, 4), "2,667"); // power input stays in kW
+    const double calculated = engine().table().value(1, 1);
+    ASSERT_GT(calculated, 10000);
+    // Calculated: 4 significant digits, in whichever form the number format writes them.
+    EXPECT_DOUBLE_EQ(shown(1), std::round(calculated / 10) * 10);
+    EXPECT_DOUBLE_EQ(shown(3), std::round(engine().table().value(1, 3) / 10) * 10);
 }

@@ -135,13 +135,13 @@ TEST_P(PrintoutOfEveryFamily, ShowsEveryInputAndResultRowAsTheWindowDoes) {
             << s.RowLabels[r].toStdString() << " -> " << line.toStdString();
     }
 
-    // The deviation from the printed capacity, in the capacity unit.
+    // The deviation from the printed capacity, the capacity unit straight after the number.
     double capacity = s.Selected.Values[1];
     double required = s.Inputs.RequiredCapacity.toDouble();
     QString expected = QString::number(capacity - required, 'g', 4);
     expected.replace(QLatin1Char('.'), s.Separator);
     EXPECT_TRUE(lineWith(lines, printout.ResultTable().rows.back().captions[0])
-                    .contains(expected + QStringLiteral(" ") + s.Shown[1].Unit))
+                    .contains(expected + s.Shown[1].Unit))
         << expected.toStdString();
     // The notes end the printout.
     EXPECT_TRUE(all.contains(
@@ -260,10 +260,11 @@ TEST_F(PrintoutFile, TwoModelsWhenTheTableShowsAnotherModelThanTheMarkedOne) {
     EXPECT_LT(model.indexOf(QStringLiteral("KV 4-19.2Y")),
               model.indexOf(QStringLiteral("KV 4-25.2Y")));
     EXPECT_GT(model.indexOf(QStringLiteral("KV 4-19.2Y")), 0);
-    // Each model's deviation from the required 10 kW.
+    // Each model's deviation from the required 10 kW, the unit straight after the number (a
+    // blank there was a fault).
     const QString deviation = lineWith(lines, QStringLiteral("Leistungsdifferenz"));
-    EXPECT_TRUE(deviation.contains(QStringLiteral("-1,88 kW")));
-    EXPECT_TRUE(deviation.contains(QStringLiteral("0,53 kW")));
+    EXPECT_TRUE(deviation.contains(QStringLiteral("-1,88kW"))) << deviation.toStdString();
+    EXPECT_TRUE(deviation.contains(QStringLiteral("0,53kW"))) << deviation.toStdString();
 
     // One model when the table shows the marked one, and none without a result.
     s.Marked = s.FirstShown;
@@ -272,19 +273,35 @@ TEST_F(PrintoutFile, TwoModelsWhenTheTableShowsAnotherModelThanTheMarkedOne) {
     EXPECT_FALSE(SelectionPrintout(s).TwoModels());
 }
 
-TEST_F(PrintoutFile, FailedValidationPrintsTheInputsAndTheErrorLines) {
+// Guards against a refused calculation printing a lone "-" for the selection and its product
+// heading without the colon.
+TEST_F(PrintoutFile, FailedValidationPrintsTheInputsTheRowsAndTheErrorLines) {
     SelectionSnapshot s = sampleSnapshot(ProductFamily::SeparatingHood, Language::English());
+    // The table still shows its first model, its values emptied.
     s.Selected = {};
-    s.FirstShown = {};
+    s.FirstShown =
+        kvtest::sampleColumn(1, {"KV 4-19.2Y", "", "", "", "", "", "", "", "", ""}, s.Separator);
     s.Marked = {};
     s.MessageLines = {QStringLiteral("Evaporating temperature >= -70 °C"),
                       QStringLiteral("Condensing temperature <= 70 °C")};
     s.NotesShown = false;
+    const SelectionPrintout printout(s);
+    EXPECT_EQ(printout.ProductLine(),
+              RemoveChars(s.Lang.text(s.Traits.ProductText), QStringLiteral("&:")) + ":");
     const QStringList lines = kvtest::pdfLayoutLines(print(s));
     const QString all = lines.join('\n');
     EXPECT_TRUE(all.contains(QStringLiteral("Design conditions")));
-    EXPECT_TRUE(lineWith(lines, QStringLiteral("Selection")).endsWith(QStringLiteral("-")));
-    EXPECT_FALSE(all.contains(QStringLiteral("Refrigerating capacity [kW]")));
+    EXPECT_EQ(lineWith(lines, printout.ProductLine()).simplified(), printout.ProductLine());
+    EXPECT_EQ(lineWith(lines, QStringLiteral("Selection")).simplified(),
+              QStringLiteral("Selection"));
+    for (qsizetype row = 0; row < s.RowLabels.size(); ++row) {
+        const QString label = RemoveChars(s.RowLabels[row], QStringLiteral("&:"));
+        EXPECT_EQ(lineWith(lines, label).simplified(),
+                  label + (row == 0 ? QStringLiteral(" : KV 4-19.2Y") : QStringLiteral(" :")));
+    }
+    // No capacity, no deviation: its line holds no value.
+    EXPECT_EQ(lineWith(lines, QStringLiteral("Capacity deviation")).simplified(),
+              QStringLiteral("Capacity deviation :"));
     EXPECT_TRUE(all.contains(QStringLiteral("Evaporating temperature >= -70 °C")));
     EXPECT_TRUE(all.contains(QStringLiteral("Condensing temperature <= 70 °C")));
 }

@@ -113,7 +113,7 @@ TEST(SelectionRun, ProjectGivesBackTheRequestItWasSavedFrom) {
                    request.Lang, QLatin1Char('.'));
     const QString file = QString::fromStdString(dir.file("p.pfr").string());
     QString error;
-    ASSERT_TRUE(WriteProjectFile(file, project.Record(), &error)) << error.toStdString();
+    ASSERT_TRUE(WriteProjectFile(file, project, &error)) << error.toStdString();
 
     // Read in another language: the supply is found by its text all the same.
     SelectionRequest base = demoRequest();
@@ -136,10 +136,11 @@ TEST(SelectionRun, ProjectGivesBackTheRequestItWasSavedFrom) {
 
     EXPECT_EQ(ReadSelectionProject(QStringLiteral("/nonexistent.pfr"), base, read, error), 1);
     EXPECT_FALSE(error.isEmpty());
+    // No product family of this program: refused as a wrong input.
     dir.write("bad.pfr", std::string(4352, '\0'));
     EXPECT_EQ(ReadSelectionProject(QString::fromStdString(dir.file("bad.pfr").string()), base, read,
                                    error),
-              1);
+              2);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "selection/SpinButton.h"
 #include "support/QtPrinters.h"
 #include "texts/Language.h"
+#include "units/UnitSets.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -97,6 +99,56 @@ TEST_F(HoodWindowProject, StoreAndRestoreGiveBackTheSelection) {
     EXPECT_FALSE(window->cbCompressor->isEnabled());
     EXPECT_TRUE(window->sbEnableInput->isHidden());
     EXPECT_EQ(window->lbInputCapt->text(), "Eingabe");
+}
+
+// Guards against fields that read back their rounded text: an imperial project showed
+// "8.833E+4" Btu/h, read back 88330 and so changed on every save without an edit.
+TEST_F(HoodWindowProject, ProjectSavedWithoutEditIsTheSameFile) {
+    ProjectRecord original;
+    original.Product = QString::fromUtf8("Trennhaubenkompressor:");
+    original.ProductFamily = 1;
+    original.Refrigerant = "R134a";
+    original.Model = "B";
+    original.Supply = "50Hz (alle Typen)";
+    original.SelectionMode = 0;
+    original.SuctionInputMode = 0;
+    original.LiquidInputMode = 1;
+    // None of these reads back from four (three for differences) significant digits.
+    original.DesignCapacity = 25.8863;
+    original.EvapTemp = -12.34;
+    original.CondTemp = 38.21;
+    original.SuctionGasTemp = 21.37;
+    original.LiquidTemp = 34.88;
+    original.EvapSuperheat = 6.66;
+    original.Created = 45000.5;
+    const QString file = QString::fromStdString(dir.file("p.pfr").string());
+    const QString again = QString::fromStdString(dir.file("again.pfr").string());
+    ASSERT_TRUE(WriteProjectFile(file, original));
+    // Without a result the project takes what the fields show.
+    context.switches.autoCalc = false;
+    for (const bool imperial : {true, false}) {
+        SCOPED_TRACE(imperial ? "imperial" : "SI");
+        if (imperial)
+            SetImperialUnits(context.userUnits, context.paths.unitsFile);
+        else
+            SetSIUnits(context.userUnits, context.paths.unitsFile);
+        open();
+        auto project =
+            std::make_unique<TCustomerSettings>(context.userUnits.get(), Language::German());
+        ASSERT_TRUE(ReadProjectFile(file, *project));
+        window->SetProject(std::move(project));
+        window->RestoreProject();
+        EXPECT_EQ(window->edRefCap->text(), imperial ? "88330" : "25,89");
+        window->StoreProject();
+        ProjectRecord saved = window->Project().Record();
+        EXPECT_DOUBLE_EQ(saved.DesignCapacity, original.DesignCapacity);
+        EXPECT_DOUBLE_EQ(saved.SuctionGasTemp, original.SuctionGasTemp);
+        saved.Created = original.Created; // the time of the save
+        ASSERT_TRUE(WriteProjectFile(again, saved));
+        QFile a(file), b(again);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(a.readAll() == b.readAll());
+    }
 }
 
 // The window and kryonvel-cli select run the same engine: same inputs, same cells.

@@ -91,8 +91,8 @@ TEST_P(DemoTender, ComposesTitleSelectionAndRecordInOrder) {
                                   ? mass.Name
                                   : demo.descriptions.at(mass.DescIndex);
     EXPECT_TRUE(lines.contains(
-        dataLine(massLabel, NumberFormat::FormatGeneral(mass.Value, 4, 1, demo.separator) + " " +
-                                mass.UnitText)))
+        dataLine(massLabel,
+                 NumberFormat::formatGeneral(mass.Value, 4, demo.separator) + " " + mass.UnitText)))
         << massLabel.toStdString();
     EXPECT_TRUE(
         lines.contains(dataLine(heading(l, TextId::ElectricalSupply), source.Model.Supply)));

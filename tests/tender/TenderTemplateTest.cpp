@@ -72,4 +72,10 @@ TEST(TenderTemplate, UnreadableFileIsAnError) {
         f.dir.write("big.txt", std::string(TenderTemplate::kMaxFileSize + 1, 'x')).string()));
     EXPECT_FALSE(big.error.isEmpty());
     EXPECT_TRUE(big.lines.isEmpty());
+    // A FIFO would block the tender editor and /dev/zero never end.
+    for (const auto& path : {f.dir.makeFifo("fifo.txt"), f.dir.endlessDevice("zero.txt")}) {
+        const TenderTemplate::Lines refused = TenderTemplate::read(QString::fromStdString(path));
+        EXPECT_TRUE(refused.error.contains(QLatin1String("not a regular file"))) << path;
+        EXPECT_TRUE(refused.lines.isEmpty());
+    }
 }

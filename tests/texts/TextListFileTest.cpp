@@ -147,6 +147,22 @@ TEST_F(TextListFileTest, UnreadableFileShowsTheInputOutputError) {
     EXPECT_EQ(list.entries(), QStringList{QStringLiteral("Error")});
 }
 
+// Guards against a text list linked to /dev/zero being read for ever and a FIFO blocking the
+// program: both fail at once like an unreadable file, and so does a list of too many records.
+TEST_F(TextListFileTest, WhatIsNoTextListFileFailsAtOnce) {
+    const std::string tooMany(
+        std::size_t(TextListFile::kMaxRecords + 1) * TextListFile::kRecordSize, '\0');
+    for (const auto& path : {dir.makeFifo("LDesc1.kvn"), dir.endlessDevice("LDesc2.kvn"),
+                             dir.write("LDesc3.kvn", tooMany)}) {
+        MessageRecorder recorder;
+        TextList read;
+        EXPECT_FALSE(LoadTextList(qs(path), read, recorder, Language::German())) << path;
+        ASSERT_EQ(recorder.entries().size(), 1);
+        EXPECT_EQ(recorder.entries().front().text, QStringLiteral("IO-Fehler!  ") + qs(path));
+        EXPECT_EQ(read.at(0), QStringLiteral("Error"));
+    }
+}
+
 TEST_F(TextListFileTest, ReadFailureKeepsWhatWasRead) {
     const QByteArray bytes = TextListWriter::encode(
         {{1, QStringLiteral("one")}, {4, QStringLiteral("four")}, {6, QStringLiteral("six")}});

@@ -53,7 +53,7 @@ TEST_F(ControlValueTest, ConvertsTheShownNumberAndNamesTheUnit) {
         QString unitText = QStringLiteral("old");
         QString unitName;
         double value = c.valueIn;
-        EXPECT_TRUE(ConvertControlValue(&units, c.target, c.source, unitName, value, 2, 4, &text,
+        EXPECT_TRUE(ConvertControlValue(&units, c.target, c.source, unitName, value, 4, &text,
                                         &unitText, comma));
         EXPECT_EQ(text, QString::fromUtf8(c.textOut));
         EXPECT_NEAR(value, c.valueOut, 1e-6);
@@ -62,12 +62,12 @@ TEST_F(ControlValueTest, ConvertsTheShownNumberAndNamesTheUnit) {
     }
 }
 
-TEST_F(ControlValueTest, SmallAndLargeValuesUseTheExponentDigits) {
+TEST_F(ControlValueTest, SmallValuesAreWrittenWithoutExponent) {
     QString text = QStringLiteral("0,001");
     QString unitName;
     double value = 0;
-    ConvertControlValue(&units, kilowatt, watt, unitName, value, 3, 4, &text, nullptr, comma);
-    EXPECT_EQ(text, QStringLiteral("1E-006"));
+    ConvertControlValue(&units, kilowatt, watt, unitName, value, 4, &text, nullptr, comma);
+    EXPECT_EQ(text, QStringLiteral("0,000001"));
     EXPECT_EQ(unitName, QStringLiteral("kW"));
 }
 
@@ -91,7 +91,7 @@ TEST_F(ControlValueTest, NothingHappensWithoutConverterControlOrUnitChange) {
         QString unitText = QStringLiteral("old");
         QString unitName = QStringLiteral("unchanged");
         double value = 1.0;
-        EXPECT_FALSE(ConvertControlValue(converter, c.target, c.source, unitName, value, 2, 4,
+        EXPECT_FALSE(ConvertControlValue(converter, c.target, c.source, unitName, value, 4,
                                          c.hasValueControl ? &text : nullptr, &unitText, comma));
         EXPECT_EQ(text, QStringLiteral("20"));
         EXPECT_EQ(unitText, QStringLiteral("old"));

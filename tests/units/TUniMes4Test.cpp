@@ -205,6 +205,8 @@ TEST(TUniMes4File, UnreadableFileShowsErrorOneAndKeepsWhatWasRead) {
         {"missing", "", 1},
         {"ends inside a record", dir.write("cut.xxx", cut).string(), 3},
         {"a folder", dir.str(), 1},
+        {"a FIFO, which would block", dir.makeFifo("fifo.xxx").string(), 1},
+        {"a link to /dev/zero", dir.endlessDevice("zero.xxx").string(), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -25,7 +25,7 @@ protected:
 
     // Converts 20 °C shown in `valueControl` to °F.
     void convert(QWidget* unitControl, QWidget* valueControl) {
-        ConvertControlValue(&units, fahrenheit, celsius, unitName, value, 2, 4, unitControl,
+        ConvertControlValue(&units, fahrenheit, celsius, unitName, value, 4, unitControl,
                             valueControl, QLatin1Char('.'));
     }
 

@@ -6,6 +6,7 @@
 #include "DimensionSketch.h"
 #include "JpegWriter.h"
 #include "LimitsDiagram.h"
+#include "platform/AtomicWrite.h"
 #include "productdata/CompressorFile.h"
 #include "productdata/CondensingUnitFile.h"
 #include "refprops/FluidLibrary.h"
@@ -13,14 +14,11 @@
 
 #include <QDir>
 #include <QMap>
-#include <QSaveFile>
 
 namespace {
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
-           file.write(bytes) == bytes.size() && file.commit();
+    return !bytes.isEmpty() && writeFileAtomically(path, bytes).ok();
 }
 
 QString familyTitle(const QString& prefix) {
@@ -30,7 +28,8 @@ QString familyTitle(const QString& prefix) {
         return QStringLiteral("KS ... E");
     if (prefix == QLatin1String("SC"))
         return QStringLiteral("KS");
-    return QStringLiteral("Condensing units");
+    // The picture is shared by every language: the units' series designation, no words.
+    return QStringLiteral("KH .../L  .../W");
 }
 
 } // namespace

@@ -64,6 +64,30 @@ int tubeSize(double volumeFlowM3s, double velocity) {
     return 159;
 }
 
+// Values of a performance table range as the data sheet opens it: whole numbers inside the
+// limits, in steps of `step`, the end following as a value of its own.
+int tableValues(double min, double max, double step) {
+    const double start = std::ceil(min - 1e-6), end = std::floor(max + 1e-6);
+    return static_cast<int>(std::trunc((end - start) / step)) + 1;
+}
+
+// The lowest condensing temperature of the performance tables: the envelope's, raised by 5 K
+// where the table at the data sheet's starting steps (5 K, 9 °F) would exceed the 100 cells it
+// shows. The low-condensing corner of a wide envelope is the least used part of the table.
+double tableCondensingMin(const OperatingEnvelope& e) {
+    const auto fahrenheit = [](double celsius) { return celsius * 1.8 + 32; };
+    double tcMin = e.tcMin();
+    const auto cells = [&](bool imperial) {
+        if (imperial)
+            return tableValues(fahrenheit(e.t0Min()), fahrenheit(e.t0Max()), 9) *
+                   tableValues(fahrenheit(tcMin), fahrenheit(e.tcMax()), 9);
+        return tableValues(e.t0Min(), e.t0Max(), 5) * tableValues(tcMin, e.tcMax(), 5);
+    };
+    while ((cells(false) > 100 || cells(true) > 100) && tcMin + 5 < e.tcMax())
+        tcMin += 5;
+    return tcMin;
+}
+
 QuadTextEntry connection(int designation, int size, const QString& unit) {
     QuadTextEntry q;
     q.Items[0] = text(0, designation);
@@ -240,7 +264,10 @@ void fillMechanical(CompressorRecord& r, const CatalogueModel& m, const Refriger
     r.SweptVolumeItem =
         parameter(Desc::SweptVolume, significant(d.displacement * (screw ? 3000 : 1500) / speed, 4),
                   CubicMetresPerHourFlow);
-    r.MechanicalItem4 = parameter(Desc::NominalSpeed, speed, PerMinute);
+    // Sheets and tenders print this slot with two significant digits: the speed is written with
+    // two, so that it prints as the number stored (1500, 2900 1/min) and never rounded into an
+    // exponent form.
+    r.MechanicalItem4 = parameter(Desc::NominalSpeed, significant(speed, 2), PerMinute);
     r.Displacement50Item = parameter(Desc::Displacement50, d.displacement, CubicMetresPerHour);
     r.Displacement60Item =
         parameter(Desc::Displacement60, m.displacement60Empty ? 0.0 : d.displacement * 1.2,
@@ -338,7 +365,7 @@ CompressorRecord build(const CatalogueModel& m, const ModelFit& fit, const Refri
     const OperatingEnvelope& e = setup.envelope;
     r.EvapTempMinItem = parameter(Desc::EvapMin, e.t0Min(), Celsius);
     r.EvapTempMaxItem = parameter(Desc::EvapMax, e.t0Max(), Celsius);
-    r.CondTempMinItem = parameter(Desc::CondMin, e.tcMin(), Celsius);
+    r.CondTempMinItem = parameter(Desc::CondMin, tableCondensingMin(e), Celsius);
     r.CondTempMaxItem = parameter(Desc::CondMax, e.tcMax(), Celsius);
 
     const RatingConditions& rating = setup.rating;

@@ -41,11 +41,14 @@ PairEntry legend(const QString& letter, int desc, int mm) {
     return p;
 }
 
-QuadTextEntry unitConnection(int designation, int qualifier, const QString& value,
+// A connection of the unit. The legend of the sketch names it by its number there and describes
+// it by the line it serves; the technical data read "line (kind)", both in the reader's language.
+QuadTextEntry unitConnection(int number, int line, int kind, const QString& value,
                              const QString& unit) {
     QuadTextEntry q;
-    q.Items[0] = text(0, designation);
-    q.Items[1] = text(0, qualifier);
+    q.Items[0] = text(0, kind);
+    q.Items[0].Text = QString::number(number);
+    q.Items[1] = text(0, line);
     q.Items[2] = plainText(0, value);
     q.Items[3] = plainText(0, unit);
     return q;
@@ -81,7 +84,11 @@ CondensingUnitRecord build(const UnitPlan& plan, const kv::refprops::Fluid& flui
         load / logMeanDifference(tc - (tIn + rise), liquidTemperature(fluid, tc) - tIn);
     const double capacityRate = load / rise; // W/K of the cooling medium
     if (water) {
+        // The type row of the sheets prints the item's own text: a designation, the same in
+        // every language; the accessory rows print the described design.
         u.WaterCondenserType = text(Desc::Condenser, Comment::WaterCondenserText);
+        u.WaterCondenserType.Text =
+            QStringLiteral("KRB %1").arg(std::lround(std::max(1.0, ua / 100)));
         u.WaterFlowItem =
             parameter(Desc::WaterFlow, significant(capacityRate / 4180 * 3600, 3), KilogramPerHour);
         u.WaterCondenserUAItem = parameter(Desc::HeatTransfer, significant(ua, 3), WattPerKelvin);
@@ -97,6 +104,7 @@ CondensingUnitRecord build(const UnitPlan& plan, const kv::refprops::Fluid& flui
         const int fans = std::max(1, static_cast<int>(std::ceil(airFlow / 7000)));
         const double perFan = airFlow / fans;
         const int diameter = perFan < 2500 ? 350 : perFan < 4000 ? 450 : perFan < 5500 ? 560 : 630;
+        u.AirCondenserType.Text = QStringLiteral("KLV %1-%2").arg(fans).arg(diameter);
         u.FanBlock.Text256 = text(Desc::Type, Comment::AxialFan);
         u.FanBlock.Text780 = text(0, Comment::HeadFans);
         u.FanBlock.Count1304 = integer(Desc::FanCount, fans);
@@ -133,18 +141,18 @@ CondensingUnitRecord build(const UnitPlan& plan, const kv::refprops::Fluid& flui
 
     // Suction line as the compressor's (the larger for two), liquid line two sizes smaller.
     const QuadTextEntry& suction = c.ConnectionEntries[0];
-    u.UnitConnections[0] = unitConnection(Comment::SuctionLine, Comment::Solder,
+    u.UnitConnections[0] = unitConnection(1, Comment::SuctionLine, Comment::Solder,
                                           suction.Items[2].Text, suction.Items[3].Text);
     const int liquid =
         std::max(10, static_cast<int>(std::lround(suction.Items[2].Text.toDouble() * 0.45)));
-    u.UnitConnections[1] = unitConnection(Comment::LiquidLine, Comment::Solder,
+    u.UnitConnections[1] = unitConnection(2, Comment::LiquidLine, Comment::Solder,
                                           QString::number(liquid), QStringLiteral("mm"));
     if (water) {
         const QString pipe = load < 20000 ? QStringLiteral("1\"") : QStringLiteral("1 1/2\"");
         u.UnitConnections[2] =
-            unitConnection(Comment::WaterInlet, Comment::Thread, pipe, QString());
+            unitConnection(3, Comment::WaterInlet, Comment::Thread, pipe, QString());
         u.UnitConnections[3] =
-            unitConnection(Comment::WaterOutlet, Comment::Thread, pipe, QString());
+            unitConnection(4, Comment::WaterOutlet, Comment::Thread, pipe, QString());
     }
 
     struct Row {

@@ -1,0 +1,151 @@
+// Guards against projects that reopened another selection: the cooling medium, the economiser
+// and the capacity asked for were lost, so a water-cooled unit came back air-cooled, a screw
+// with economiser without it, and the required capacity drifted with every save.
+#include "TestConfig.h"
+#include "cli/SelectCommand.h"
+#include "project/ProjectFile.h"
+#include "project/TCustomerSettings.h"
+#include "support/TempDir.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct Answer {
+    int status = -1;
+    QJsonObject json;
+    std::string err;
+};
+
+Answer select(const QStringList& args) {
+    std::ostringstream out, err;
+    CliContext cli{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
+    Answer r;
+    r.status = runSelectCommand(args + QStringList{"--format", "json", "--language", "en"}, cli);
+    r.json = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+    r.err = err.str();
+    return r;
+}
+
+TCustomerSettings readProject(const QString& file) {
+    TCustomerSettings project(nullptr, Language::English());
+    EXPECT_TRUE(ReadProjectFile(file, project)) << file.toStdString();
+    return project;
+}
+
+struct Case {
+    const char* what;
+    QStringList si;       // the selection in SI units
+    QStringList imperial; // the same conditions in imperial units
+    const char* model;    // the model selected in SI
+    std::optional<int> medium;
+    std::optional<bool> economiser;
+    double requiredKw;
+};
+
+const QStringList kHood = {"--family", "tc", "--refrigerant", "R404A", "--supply", "0"};
+const QStringList kScrew = {"--family", "sc", "--refrigerant", "R404A",
+                            "--supply", "0",  "--economiser"};
+const QStringList kUnit = {"--family", "cu", "--refrigerant", "R404A",
+                           "--supply", "0",  "--medium",      "water"};
+const QStringList kCompressorSI = {
+    "--t0", "-10",          "--tc", "40", "--suction-temp", "0", "--useful-superheat",
+    "7",    "--subcooling", "0"};
+const QStringList kCompressorImperial = {
+    "--t0", "14",           "--tc", "104", "--suction-temp", "32", "--useful-superheat",
+    "12.6", "--subcooling", "0"};
+
+const Case kCases[] = {
+    {"hood compressor, 25 kW", kHood + kCompressorSI + QStringList{"--capacity", "25"},
+     kHood + kCompressorImperial + QStringList{"--capacity", "85303.5"} +
+         QStringList{"--units", "imperial"},
+     "4KH10-48", std::nullopt, std::nullopt, 25},
+    {"screw compressor with economiser", kScrew + kCompressorSI + QStringList{"--capacity", "60"},
+     kScrew + kCompressorImperial + QStringList{"--capacity", "204728", "--units", "imperial"},
+     "KSA 84 E", std::nullopt, true, 60},
+    {"water-cooled unit at 27 °C",
+     kUnit + QStringList{"--t0", "-10", "--tc", "27", "--suction-temp", "20", "--useful-superheat",
+                         "7", "--capacity", "10"},
+     kUnit + QStringList{"--t0", "14", "--tc", "80.6", "--suction-temp", "68", "--useful-superheat",
+                         "12.6", "--capacity", "34121.4", "--units", "imperial"},
+     "2KH5-18/W", 1, std::nullopt, 10},
+};
+
+} // namespace
+
+TEST(ProjectRoundTrip, ReopenedProjectSelectsTheSameInBothUnitSets) {
+    kvtest::TempDir dir;
+    for (const Case& c : kCases) {
+        for (const bool imperial : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (imperial ? ", imperial" : ", SI"));
+            const QString first = QString::fromStdString(dir.file("first").string());
+            const Answer direct =
+                select((imperial ? c.imperial : c.si) + QStringList{"--project-out", first});
+            ASSERT_EQ(direct.status, 0) << direct.err;
+            if (!imperial) {
+                EXPECT_EQ(direct.json["selected"].toString(), QString::fromUtf8(c.model));
+            }
+
+            // Named as Save as names it; the trailer keeps what the record cannot.
+            const QString file = first + QStringLiteral(".pfr");
+            const TCustomerSettings saved = readProject(file);
+            EXPECT_EQ(saved.Trailer().CoolingMedium, c.medium);
+            EXPECT_EQ(saved.Trailer().Economiser, c.economiser);
+            ASSERT_TRUE(saved.Trailer().RequiredCapacity);
+            EXPECT_NEAR(*saved.Trailer().RequiredCapacity, c.requiredKw, 1e-3);
+            EXPECT_EQ(saved.Trailer().SelectionMode, 0);
+            EXPECT_EQ(saved.Trailer().WrittenBy, ProjectWriterName());
+
+            // Opened and saved again twice: the same model, deviation and capacity asked for.
+            QString from = file;
+            for (const char* next : {"second.pfr", "third.pfr"}) {
+                const QString to = QString::fromStdString(dir.file(next).string());
+                const QStringList units =
+                    imperial ? QStringList{"--units", "imperial"} : QStringList{};
+                const Answer again =
+                    select(QStringList{"--project", from, "--project-out", to} + units);
+                ASSERT_EQ(again.status, 0) << again.err;
+                EXPECT_EQ(again.json["selected"], direct.json["selected"]);
+                EXPECT_EQ(again.json["deviation"], direct.json["deviation"]);
+                EXPECT_EQ(again.json["models"], direct.json["models"]);
+                EXPECT_EQ(readProject(to).Trailer().RequiredCapacity,
+                          saved.Trailer().RequiredCapacity);
+                from = to;
+            }
+        }
+    }
+}
+
+// Files the previous version wrote hold no trailer: they open as they did then (air-cooled, no
+// economiser, the record's capacity), and say so where their model is not in the list.
+TEST(ProjectRoundTrip, ProjectsOfThePreviousVersionOpenAsBefore) {
+    const auto old = [](const char* name) {
+        return QStringLiteral(KV_TEST_DATA_DIR "/projects/") + QString::fromUtf8(name);
+    };
+    const Answer hood = select({"--project", old("hood-1.1.0.pfr")});
+    ASSERT_EQ(hood.status, 0) << hood.err;
+    EXPECT_EQ(hood.json["selected"].toString(), QStringLiteral("4KH10-48"));
+    EXPECT_EQ(hood.json["deviation"].toDouble(), 0);
+    EXPECT_FALSE(readProject(old("hood-1.1.0.pfr")).Trailer().RequiredCapacity);
+
+    // KSA 84 E and 2KH5-18/W are not in the lists without economiser or of air-cooled units.
+    const Answer screw = select({"--project", old("screw-1.1.0.pfr")});
+    EXPECT_EQ(screw.status, 2);
+    EXPECT_NE(screw.err.find("Model \"KSA 84 E\" of the project is not in the list"),
+              std::string::npos)
+        << screw.err;
+    const Answer unit = select({"--project", old("unit-1.1.0.pfr")});
+    EXPECT_EQ(unit.status, 2);
+    EXPECT_NE(unit.err.find("\"2KH5-18/W\""), std::string::npos) << unit.err;
+    // Given what the file lacks, they select as they were saved.
+    const Answer water = select({"--project", old("unit-1.1.0.pfr"), "--medium", "water"});
+    ASSERT_EQ(water.status, 0) << water.err;
+    EXPECT_EQ(water.json["selected"].toString(), QStringLiteral("2KH5-18/W"));
+    const Answer economiser = select({"--project", old("screw-1.1.0.pfr"), "--economiser"});
+    ASSERT_EQ(economiser.status, 0) << economiser.err;
+    EXPECT_EQ(economiser.json["selected"].toString(), QStringLiteral("KSA 84 E"));
+}
