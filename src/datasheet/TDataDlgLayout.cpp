@@ -4,6 +4,7 @@
 #include "shell/ProgramContext.h"
 #include "widgets/PictureCanvas.h"
 #include "widgets/PictureScrollBox.h"
+#include "widgets/TableCopy.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -200,6 +201,8 @@ QWidget* TDataDlg::createPerformancePage() {
         std::max(18, sgCapData->fontMetrics().height() + 4));
     sgCapData->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgCapData->setWordWrap(false);
+    // Ctrl+C copies the whole table, as the result table of the selection windows does.
+    CopyTableOnCopyKeys(sgCapData, [this] { return m_page.grid().rows(); });
     layout->addWidget(sgCapData, 1);
     return page;
 }

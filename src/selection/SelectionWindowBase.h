@@ -63,6 +63,7 @@ public:
     void ApplyTexts() override;
     void ApplyUnits(TUserParams& newUnits, TUserParams& oldUnits) override;
     void RefreshCompoundPanel() override;
+    QList<QStringList> ResultRows() const override;
     void sbPrintClick() override;
     void sbHelpClick() override;
     TCustomerSettings& Project() override;

@@ -98,6 +98,10 @@ void SelectionWindowBase::showTable() {
     }
 }
 
+QList<QStringList> SelectionWindowBase::ResultRows() const {
+    return grid->AllRows();
+}
+
 void SelectionWindowBase::showValidation(const ValidationResult& v) {
     lbDt0Proc->setText(v.SuperheatShare);
     const QColor color = v.SuperheatShareInvalid ? QColor(Qt::red) : QColor(Qt::black);

@@ -1,6 +1,8 @@
 #include "widgets/TImageGrid.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
@@ -23,7 +25,8 @@ TImageGrid::TImageGrid(QWidget* parent)
       m_labelColumnColor(Qt::white), m_lineColor(colorFromBgr(0x808080)),
       m_separatorColor(colorFromBgr(0x800000)), m_labelTextColor(Qt::black), m_textColor(Qt::black),
       m_markColor(colorFromBgr(0x0000FF)), m_gridFontName(QStringLiteral("Arial")) {
-    setFocusPolicy(Qt::NoFocus);
+    // Clicked, it takes the focus so that Ctrl+C copies it; Tab passes it by.
+    setFocusPolicy(Qt::ClickFocus);
     // Painting before construction has finished would measure with half-set defaults.
     m_ready = true;
 }
@@ -206,4 +209,29 @@ void TImageGrid::paintEvent(QPaintEvent* /*event*/) {
         return;
     QPainter painter(this);
     PaintTable(painter, 0, 0);
+}
+
+TableRows TImageGrid::AllRows() const {
+    TableRows rows;
+    const int lastRow = std::min(m_rowCount - 1, LastRow());
+    for (int r = 0; r <= lastRow; ++r) {
+        QStringList row;
+        for (int c = 0; c <= LastColumn(); ++c)
+            row.append(GetCell(c, r));
+        rows.append(row);
+    }
+    return rows;
+}
+
+void TImageGrid::CopyToClipboard() const {
+    CopyTable(AllRows());
+}
+
+void TImageGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ImageGridCells.h"
+#include "widgets/TableCopy.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,7 +11,8 @@
 class QPainter;
 
 // The result table of the selection windows: a light, read-only grid of short texts painted
-// directly, without scroll bars, focus or editing. Data column 0 holds the row labels; display
+// directly, without scroll bars or editing. It takes the focus only when clicked, and then copies
+// the whole table with the copy keys (Ctrl+C). Data column 0 holds the row labels; display
 // column 0 always shows it and display columns 1 .. ColCount() - 1 show the data columns from
 // FirstColumn() on. The marked data column is drawn in MarkColor().
 //
@@ -98,6 +100,12 @@ public:
     // table's new size.
     void Repaint();
 
+    // The whole table as texts: row 0 to RowCount() - 1 of the label column and of every model
+    // column, shown or not. Empty while the grid holds no cells.
+    TableRows AllRows() const;
+    // Puts AllRows() on the clipboard (CopyTable).
+    void CopyToClipboard() const;
+
     QSize sizeHint() const override;
     // Never squeezed below the table: a value is shown whole, and a window too narrow for the
     // table scrolls it instead of cutting it.
@@ -105,6 +113,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QFont tableFont(bool bold) const;
