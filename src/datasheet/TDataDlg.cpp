@@ -98,9 +98,10 @@ void TDataDlg::applyTexts() {
     sbZoom315->setToolTip(l.text(TextId::ZoomOut));
     sbZoomInLimits->setToolTip(l.text(TextId::ZoomIn));
     sbZoomOutLimits->setToolTip(l.text(TextId::ZoomOut));
-    cb152->setToolTip(plain(TextId::SuctionGasSuperheat));
-    cb115->setToolTip(plain(TextId::ShareOfEvaporatorSuperheat));
-    cb154->setToolTip(plain(TextId::LiquidSubcooling));
+    // Each mode box names the mode it switches its input to.
+    cb152->setText(plain(TextId::SuctionGasSuperheat));
+    cb115->setText(plain(TextId::ShareOfEvaporatorSuperheat));
+    cb154->setText(plain(TextId::LiquidSubcooling));
 
     const DataSheetRequest& r = m_page.request();
     lbProductCapt->setText(label(r.traits().ProductText));
