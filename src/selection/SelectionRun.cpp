@@ -75,8 +75,24 @@ int SelectionRun::run() {
     double frequencyHz = 50;
     NumberFormat::parse(in.Frequency, frequencyHz, false, kRunSeparator);
 
-    const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, r.Medium,
-                                                 r.Economiser, frequencyHz);
+    const auto load = [&](int medium, bool economiser) {
+        return engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, medium, economiser,
+                                 frequencyHz);
+    };
+    LoadOutcome loaded = load(r.Medium, r.Economiser);
+    // A project of the previous version kept no cooling medium or economiser: its model tells
+    // which list it was saved from.
+    if (!loaded.ReadFailed && !r.ProjectModel.isEmpty() && r.ProjectOtherList &&
+        engine.findModel(r.ProjectModel) < 0) {
+        const ModelListSwitches other = *r.ProjectOtherList;
+        loaded = load(other.Medium, other.Economiser);
+        if (!loaded.ReadFailed && engine.findModel(r.ProjectModel) >= 0) {
+            m_request.Medium = other.Medium;
+            m_request.Economiser = other.Economiser;
+        } else if (!loaded.ReadFailed) {
+            loaded = load(r.Medium, r.Economiser);
+        }
+    }
     // A damaged data file ends every command the same way: the models read before the damage
     // would select from part of the catalogue.
     if (loaded.ReadFailed) {
@@ -149,6 +165,7 @@ int ReadSelectionProject(const QString& file, const SelectionRequest& base,
     r.Economiser = s.Economiser;
     r.Model = r.Inputs.SelectionMode == 1 ? s.Model : QString();
     r.ProjectModel = s.Model;
+    r.ProjectOtherList = OtherModelList(s);
     // A project names the entries of the window's lists; one they do not have is refused.
     const QStringList refrigerants =
         RefrigerantList(IniFile(ProgramPaths::inFolder(base.Folder).settingsFile));

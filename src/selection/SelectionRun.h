@@ -1,5 +1,6 @@
 #pragma once
 
+#include "selection/ProjectMapping.h"
 #include "selection/SelectionEngine.h"
 #include "selection/SelectionInputs.h"
 #include "selection/SelectionSnapshot.h"
@@ -36,6 +37,9 @@ struct SelectionRequest {
     bool AllowNoModels = false;
     // The model a project stored: the run is refused when the model list has no such entry.
     QString ProjectModel;
+    // A project that does not name its cooling medium or economiser: the other choice, whose list
+    // is taken when only it holds ProjectModel.
+    std::optional<ModelListSwitches> ProjectOtherList;
 };
 
 // One selection as a window makes it: checks the supply, sets the frequency, loads the data
