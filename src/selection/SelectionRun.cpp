@@ -39,7 +39,8 @@ std::unique_ptr<TUserParams> RequestUnits(const QString& folder, bool imperial, 
     return units;
 }
 
-SelectionRun::SelectionRun(SelectionRequest request) : m_request(std::move(request)) {}
+SelectionRun::SelectionRun(SelectionRequest request, const kv::refprops::FluidLibrary* fluids)
+    : m_request(std::move(request)), m_fluids(fluids) {}
 SelectionRun::~SelectionRun() = default;
 
 int SelectionRun::run() {
@@ -50,8 +51,11 @@ int SelectionRun::run() {
         m_errors << error;
         return 1;
     }
-    m_fluids = std::make_unique<kv::refprops::FluidLibrary>(
-        (r.Folder + QStringLiteral("Reflibs")).toStdString());
+    if (!m_fluids) {
+        m_ownFluids = std::make_unique<kv::refprops::FluidLibrary>(
+            (r.Folder + QStringLiteral("Reflibs")).toStdString());
+        m_fluids = m_ownFluids.get();
+    }
     m_engine = std::make_unique<SelectionEngine>(
         r.Family, SelectionContext{*m_units, *m_fluids, r.Folder + QStringLiteral("kvn"), r.Lang,
                                    kRunSeparator});
