@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +86,35 @@ TEST_F(DataSheetDialog, SetUpRunsOnceSoStepsAreConvertedOnlyOnce) {
     EXPECT_GT(dialog.sgTechData->rowCount(), 20);
     EXPECT_GT(dialog.sgAccData->rowCount(), 3);
     EXPECT_FALSE(dialog.moLegend->toPlainText().isEmpty());
+}
+
+// Guards against the item view's own copy, which took the current cell only: Ctrl+C on the
+// performance table copies every block with its captions, as the result table does.
+TEST_F(DataSheetDialog, CtrlCOnThePerformanceTableCopiesTheWholeTable) {
+    ModelDataSheet sheet;
+    QString error;
+    ASSERT_EQ(PrepareModelDataSheet({"--family", "tc", "--refrigerant", "R134a", "--model",
+                                     "2KH3-5.2", "--superheat", "10", "--useful-superheat", "10",
+                                     "--subcooling", "0"},
+                                    {}, kvtest::demoProgramFolder(), sheet, error),
+              0)
+        << error.toStdString();
+    TDataDlg dialog(context, sheet.page->request());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(dialog.TableFilled());
+    dialog.sgCapData->setFocus();
+    dialog.sgCapData->setCurrentCell(2, 3);
+    QTest::keyClick(dialog.sgCapData, Qt::Key_C, Qt::ControlModifier);
+
+    const PerformanceGrid& grid = dialog.page().grid();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), grid.rowCount() + 1); // each row ends with a line break
+    for (int r = 0; r < grid.rowCount(); ++r)
+        EXPECT_EQ(lines[r].split(u'\t'), grid.row(r)) << r;
+    EXPECT_TRUE(grid.cell(0, 1).contains(u'[')) << grid.cell(0, 1).toStdString();
+    EXPECT_FALSE(grid.cell(1, 2).isEmpty());
 }
 
 TEST_F(DataSheetDialog, SelectionWindowOpensTheSheetAndTakesTheChangedConditionsBack) {
