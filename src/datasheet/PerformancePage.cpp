@@ -36,6 +36,10 @@ QString PerformancePage::caption(int text) const {
     return RemoveChars(m_context.Lang.text(text), QStringLiteral("&:")) + QLatin1Char(':');
 }
 
+QString PerformancePage::temperatureUnit() const {
+    return unitOf(TUserParams::TemperatureIndex);
+}
+
 QString PerformancePage::unitOf(int parameter) const {
     return ParamUnitName(&m_context.Units, parameter);
 }
