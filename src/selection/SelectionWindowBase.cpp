@@ -60,6 +60,7 @@ void SelectionWindowBase::FormCreate() {
     edtEx1->setText(QStringLiteral("0"));
     m_inputActive = true;
     ApplyTexts();
+    orderTabs();
     rgtV1Select->SetItemIndex(0);
     rgtEx1Select->SetItemIndex(1);
     std::unique_ptr<TUserParams> si;
@@ -159,6 +160,7 @@ void SelectionWindowBase::ApplyTexts() {
         QLatin1Char(':'));
     lbNetCapt2->setText(StripAmpersands(lbNetCapt->text()));
     imProduct->setToolTip(StripAmpersands(text(m_engine.familyRules().traits().ProductText)));
+    applyTermTips();
     applyFamilyTexts();
 
     buildSupplyList();
