@@ -157,9 +157,8 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
     if (!request.EnvelopeError.isEmpty())
         sheet.notes << QStringLiteral("operating envelope not used: ") + request.EnvelopeError;
     sheet.page = std::make_unique<PerformancePage>(
-        std::move(request),
-        PerformanceContext{sheet.run->units(), sheet.run->fluids(), sheet.language,
-                           kCommandSeparator, table.calculate});
+        std::move(request), PerformanceContext{sheet.run->units(), sheet.run->fluids(),
+                                               sheet.language, kCommandSeparator, table.calculate});
     PerformancePage& page = *sheet.page;
     page.setUp();
     if (!page.refrigerantKnown()) {

@@ -124,10 +124,9 @@ void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
     PrintGraphic envelope;
     if (m_doc.Envelope) {
         const EnvelopeDiagram diagram = *m_doc.Envelope;
-        envelope = PrintGraphic(QSizeF(EnvelopeDiagram::AspectRatio, 1),
-                                [diagram](QPainter& painter, const QRectF& area) {
-                                    diagram.paint(painter, area);
-                                });
+        envelope = PrintGraphic(
+            QSizeF(EnvelopeDiagram::AspectRatio, 1),
+            [diagram](QPainter& painter, const QRectF& area) { diagram.paint(painter, area); });
     }
     if (graphic.isNull() && envelope.isNull())
         return;
@@ -151,7 +150,8 @@ void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
     double height = 0;
     if (!graphic.isNull()) {
         const QSizeF s = fit(graphic);
-        const double left = both ? (slot - s.width()) / 2 : (print.PrintableWidth() - s.width()) / 2;
+        const double left =
+            both ? (slot - s.width()) / 2 : (print.PrintableWidth() - s.width()) / 2;
         print.SetGraphic(graphic);
         print.DrawGraphic(s.height(), s.width(), top, left);
         height = s.height();

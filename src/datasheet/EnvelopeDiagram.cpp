@@ -118,9 +118,9 @@ void EnvelopeDiagram::paint(QPainter& painter, const QRectF& area) const {
     for (double y = ay.from; y <= ay.to + ay.step / 2; y += ay.step) {
         const QPointF at = map(ax.from, y);
         painter.drawLine(at, at - QPointF(unit, 0));
-        painter.drawText(QRectF(at.x() - unit * 1.5 - labelWidth, at.y() - line / 2, labelWidth,
-                                line),
-                         Qt::AlignRight | Qt::AlignVCenter, tickText(y));
+        painter.drawText(
+            QRectF(at.x() - unit * 1.5 - labelWidth, at.y() - line / 2, labelWidth, line),
+            Qt::AlignRight | Qt::AlignVCenter, tickText(y));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + unit + line * 1.1, plot.width(), line),
                      Qt::AlignCenter, T0Axis);

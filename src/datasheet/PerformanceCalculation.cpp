@@ -50,7 +50,8 @@ bool PerformancePage::withinLimits(double t0, double tc) const {
         tc < r.CondMin - kLimitsSlack || tc > r.CondMax + kLimitsSlack)
         return false;
     const PerformanceUnits units(m_context.Units);
-    return !m_request.Envelope || m_request.Envelope->contains(units.celsius(t0), units.celsius(tc));
+    return !m_request.Envelope ||
+           m_request.Envelope->contains(units.celsius(t0), units.celsius(tc));
 }
 
 void PerformancePage::resetGrid() {

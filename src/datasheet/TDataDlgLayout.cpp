@@ -1,6 +1,6 @@
 // The controls of the data sheet and their arrangement.
-#include "datasheet/TDataDlg.h"
 #include "datasheet/EnvelopeDiagramView.h"
+#include "datasheet/TDataDlg.h"
 #include "datasheet/UpDown.h"
 #include "shell/ProgramContext.h"
 #include "widgets/EditKeys.h"

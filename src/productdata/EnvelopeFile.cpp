@@ -62,8 +62,8 @@ Result parse(const QByteArray& bytes) {
             continue;
         const QString where = QStringLiteral("line %1: ").arg(n + 1);
         if (fields.size() != 2)
-            return refused(where + QStringLiteral("%1 values, expected \"t0 tc\"")
-                                       .arg(fields.size()));
+            return refused(where +
+                           QStringLiteral("%1 values, expected \"t0 tc\"").arg(fields.size()));
         EnvelopePoint p;
         if (!readNumber(fields[0], p.t0) || !readNumber(fields[1], p.tc))
             return refused(where + QStringLiteral("not a number with a decimal point"));
@@ -77,9 +77,8 @@ Result parse(const QByteArray& bytes) {
         corners.push_back(p);
     }
     if (static_cast<int>(corners.size()) < MinCorners)
-        return refused(QStringLiteral("%1 corners, at least %2 needed")
-                           .arg(corners.size())
-                           .arg(MinCorners));
+        return refused(
+            QStringLiteral("%1 corners, at least %2 needed").arg(corners.size()).arg(MinCorners));
     if (std::abs(doubleArea(corners)) < 1e-9)
         return refused(QStringLiteral("the corners enclose no area"));
     Result r;
@@ -106,7 +105,8 @@ Result read(const QString& imageFolder, const QString& pictureName) {
         return {};
     const BoundedRead::Content content = BoundedRead::readAll(path, MaxFileSize);
     if (!content.ok)
-        return refused(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), content.reason));
+        return refused(
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), content.reason));
     Result r = parse(content.bytes);
     if (!r.Error.isEmpty())
         r.Error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), r.Error);
@@ -118,8 +118,8 @@ QByteArray write(const OperatingEnvelope& envelope, const QString& title) {
                                   "the polygon\n")
                        .arg(title);
     for (const EnvelopePoint& p : envelope.corners())
-        text += QStringLiteral("%1 %2\n")
-                    .arg(QString::number(p.t0, 'f', 2), QString::number(p.tc, 'f', 2));
+        text += QStringLiteral("%1 %2\n").arg(QString::number(p.t0, 'f', 2),
+                                              QString::number(p.tc, 'f', 2));
     return text.toUtf8();
 }
 

@@ -1,9 +1,9 @@
 // The table's within_limits against an envelope file of our own: false exactly where a point
 // lies outside the polygon, in both unit sets; without the file every point inside the
 // rectangle of the record's limits counts.
+#include "TestConfig.h"
 #include "cli/TableCommand.h"
 #include "support/TempDir.h"
-#include "TestConfig.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,9 +27,10 @@ protected:
     QJsonArray points(const QString& units) {
         std::ostringstream out, err;
         CliContext context{QString::fromStdString(dir.str()) + QLatin1Char('/'), out, err};
-        const QStringList args = {"--family", "tc", "--refrigerant", "R404A", "--supply", "1",
-                                  "--model", "2KH3-5.2", "--superheat", "10", "--useful-superheat",
-                                  "10", "--subcooling", "0", "--units", units, "--format", "json"};
+        const QStringList args = {
+            "--family",     "tc",       "--refrigerant", "R404A", "--supply",           "1",
+            "--model",      "2KH3-5.2", "--superheat",   "10",    "--useful-superheat", "10",
+            "--subcooling", "0",        "--units",       units,   "--format",           "json"};
         EXPECT_EQ(runTableCommand(args, context), 0) << err.str();
         lastErrors = err.str();
         return QJsonDocument::fromJson(QByteArray::fromStdString(out.str()))

@@ -17,12 +17,18 @@ TEST(OperatingEnvelopeTest, PointInPolygon) {
         bool inside;
         const char* what;
     } cases[] = {
-        {-20, 30, true, "inside"},          {0, 45, false, "in the concave notch"},
-        {-45, 30, false, "left of it"},     {0, 15, false, "below it"},
-        {-40, 30, true, "on a left edge"},  {-25, 50, true, "on the top edge"},
-        {0, 35, true, "on the notch edge"}, {-10, 42, true, "on the notch's side"},
-        {-40, 50, true, "on a corner"},     {-10, 35, true, "on the concave corner"},
-        {10, 20, true, "on the last corner"}, {10.001, 20, false, "just beyond a corner"},
+        {-20, 30, true, "inside"},
+        {0, 45, false, "in the concave notch"},
+        {-45, 30, false, "left of it"},
+        {0, 15, false, "below it"},
+        {-40, 30, true, "on a left edge"},
+        {-25, 50, true, "on the top edge"},
+        {0, 35, true, "on the notch edge"},
+        {-10, 42, true, "on the notch's side"},
+        {-40, 50, true, "on a corner"},
+        {-10, 35, true, "on the concave corner"},
+        {10, 20, true, "on the last corner"},
+        {10.001, 20, false, "just beyond a corner"},
         {-5, 35.001, false, "just above the notch edge"},
     };
     for (const auto& c : cases)
@@ -31,8 +37,9 @@ TEST(OperatingEnvelopeTest, PointInPolygon) {
 }
 
 TEST(EnvelopeFileTest, ReadsCornersWithCommentsAndRefusesBadFiles) {
-    const EnvelopeFile::Result good = EnvelopeFile::parse(
-        "\xEF\xBB\xBF# series KH, R404A\r\n-40.0 15\r\n\t-40 35.5  # left\r\n\r\n7.5 55\n+7.5 .5\n");
+    const EnvelopeFile::Result good =
+        EnvelopeFile::parse("\xEF\xBB\xBF# series KH, R404A\r\n-40.0 15\r\n\t-40 35.5  # "
+                            "left\r\n\r\n7.5 55\n+7.5 .5\n");
     ASSERT_TRUE(good.Envelope) << good.Error.toStdString();
     ASSERT_EQ(good.Envelope->corners().size(), 4u);
     EXPECT_DOUBLE_EQ(good.Envelope->corners()[1].tc, 35.5);
@@ -40,7 +47,8 @@ TEST(EnvelopeFileTest, ReadsCornersWithCommentsAndRefusesBadFiles) {
 
     QByteArray hundredOne;
     for (int i = 0; i < 101; ++i)
-        hundredOne += QByteArray::number(i % 2 ? i : -i) + " " + QByteArray::number(i * 37 % 100) + "\n";
+        hundredOne +=
+            QByteArray::number(i % 2 ? i : -i) + " " + QByteArray::number(i * 37 % 100) + "\n";
     const struct {
         QByteArray content;
         const char* reason;

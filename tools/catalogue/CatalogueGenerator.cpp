@@ -81,9 +81,9 @@ bool CatalogueGenerator::run(const QString& programFolder) {
                          .arg(file.records.size())
                          .arg(file.worstFitError * 100, 0, 'f', 2);
         const QString limits = CatalogueFiles::limitsPicture(file.prefix, file.setup.name);
-        if (const QString failed = writeLimits(images, limits, file.setup.envelope,
-                                               familyTitle(file.prefix) + QStringLiteral("  ") +
-                                                   file.setup.name);
+        if (const QString failed =
+                writeLimits(images, limits, file.setup.envelope,
+                            familyTitle(file.prefix) + QStringLiteral("  ") + file.setup.name);
             !failed.isEmpty())
             return fail(failed);
         for (const auto& m : file.models) {
