@@ -48,7 +48,7 @@ BatchOutcome runPoint(const BatchPoint& point, ThreadUnits& units,
         o.Messages << error;
         return o;
     }
-    SelectionRun run(point.Request, SelectionShared{unitSet, &fluids});
+    SelectionRun run(point.Request, &fluids, unitSet);
     o.Status = run.run();
     o.Messages << run.warnings();
     if (o.Status != 0) {
