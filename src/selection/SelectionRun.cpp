@@ -41,7 +41,7 @@ std::unique_ptr<TUserParams> RequestUnits(const QString& folder, bool imperial, 
 
 SelectionRun::SelectionRun(SelectionRequest request, const kv::refprops::FluidLibrary* fluids,
                            TUserParams* units)
-    : m_request(std::move(request)), m_fluids(fluids), m_unitsInUse(units) {}
+    : m_request(std::move(request)), m_unitsInUse(units), m_fluids(fluids) {}
 SelectionRun::~SelectionRun() = default;
 
 int SelectionRun::run() {
