@@ -139,7 +139,10 @@ QString TImageGrid::shownLabel(const QString& label, const QFontMetrics& bold) c
     if (bold.horizontalAdvance(label) <= room)
         return label;
     // The unit says what the value is measured in: it stays, the caption before it is cut.
-    const qsizetype unitStart = label.endsWith(u']') ? label.lastIndexOf(QStringLiteral(" [")) : -1;
+    qsizetype unitStart = label.endsWith(u']') ? label.lastIndexOf(QStringLiteral(" [")) : -1;
+    // A mark such as the "*" of a footnote stays with the unit: it tells two rows apart.
+    if (unitStart > 0 && label.at(unitStart - 1) == u'*')
+        --unitStart;
     if (unitStart > 0) {
         const QString unit = label.mid(unitStart);
         const int captionRoom = room - bold.horizontalAdvance(unit);
