@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CurvesView;
 class PictureScrollBox;
 class QCheckBox;
 class QGroupBox;
@@ -67,6 +68,7 @@ public:
     QWidget* TabSheet4;
     QWidget* TabSheet5;
     QWidget* TabSheet6;
+    QWidget* TabCurves; // after the performance table
     // Performance data: ranges.
     QGroupBox* gbRanges;
     QLabel* lbCapt308;
@@ -103,6 +105,9 @@ public:
     QPushButton* CalcBtn1;
     QLabel* lbError1;
     QTableWidget* sgCapData;
+    // Performance curves.
+    CurvesView* pbCurves;
+    QPushButton* CopyCurvesBtn;
     // Operating limits and dimensions.
     QToolButton* sbZoomInLimits;
     QToolButton* sbZoomOutLimits;
@@ -134,6 +139,7 @@ public slots:
     void RangeChange();
     void ConditionChange();
     void CalcBtn1Click();
+    void CopyCurvesBtnClick();
     void cb152Click();
     void cb115Click();
     void cb154Click();
@@ -157,6 +163,7 @@ private:
     QWidget* createPicturePage(PictureScrollBox*& box, QToolButton*& zoomIn, QToolButton*& zoomOut,
                                QToolButton*& full);
     QWidget* createSketchPage();
+    QWidget* createCurvesPage();
     QWidget* createBottomBar();
     void connectControls();
     void applyTexts();
