@@ -140,6 +140,9 @@ public slots:
     void ConditionChange();
     void CalcBtn1Click();
     void CopyCurvesBtnClick();
+    // Return in an input of the performance page: the Calculate button when the table is not
+    // calculated on every change; the sheet stays open either way.
+    void ReturnInInput();
     void cb152Click();
     void cb115Click();
     void cb154Click();

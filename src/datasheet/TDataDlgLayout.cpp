@@ -3,6 +3,7 @@
 #include "datasheet/TDataDlg.h"
 #include "datasheet/UpDown.h"
 #include "shell/ProgramContext.h"
+#include "widgets/EditKeys.h"
 #include "widgets/PictureCanvas.h"
 #include "widgets/PictureScrollBox.h"
 #include "widgets/TableCopy.h"
@@ -297,6 +298,9 @@ void TDataDlg::connectControls() {
         connect(e, &QLineEdit::textEdited, this, &TDataDlg::RangeChange);
     for (QLineEdit* e : {edt0Start, edt0Ende, edt0Inc, ed152, ed115, ed154, ed113})
         connect(e, &QLineEdit::textEdited, this, &TDataDlg::ConditionChange);
+    for (QLineEdit* e :
+         {edt0Start, edt0Ende, edt0Inc, edtCStart, edtCEnde, edtCInc, ed152, ed115, ed154, ed113})
+        TakeReturn(e, [this] { ReturnInInput(); });
     for (int i = 0; i < m_upDowns.size(); ++i) {
         if (i >= 3)
             connect(m_upDowns[i], &UpDown::stepped, this, &TDataDlg::RangeChange);

@@ -24,7 +24,8 @@ TImageGrid::TImageGrid(QWidget* parent)
     : QWidget(parent), m_backgroundColor(Qt::white), m_headerRowColor(Qt::white),
       m_labelColumnColor(Qt::white), m_lineColor(colorFromBgr(0x808080)),
       m_separatorColor(colorFromBgr(0x800000)), m_labelTextColor(Qt::black), m_textColor(Qt::black),
-      m_markColor(colorFromBgr(0x0000FF)), m_gridFontName(QStringLiteral("Arial")) {
+      m_markColor(colorFromBgr(0x0000FF)), m_errorColor(colorFromBgr(0x0000FF)),
+      m_gridFontName(QStringLiteral("Arial")) {
     // Clicked, it takes the focus so that Ctrl+C copies it; Tab passes it by.
     setFocusPolicy(Qt::ClickFocus);
     // Painting before construction has finished would measure with half-set defaults.
@@ -53,6 +54,7 @@ void TImageGrid::SetColCount(int n) {
 
 void TImageGrid::ClearColumns() {
     m_cells.ClearColumns();
+    m_errorColumns.clear();
     m_colCount = 2;
 }
 
@@ -173,9 +175,10 @@ void TImageGrid::PaintTable(QPainter& painter, int x, int y) {
             const int column = dataColumn(d);
             if (column > LastColumn())
                 break;
-            painter.setPen(column == 0                ? m_labelTextColor
-                           : column == m_markedColumn ? m_markColor
-                                                      : m_textColor);
+            painter.setPen(column == 0                       ? m_labelTextColor
+                           : m_errorColumns.contains(column) ? m_errorColor
+                           : column == m_markedColumn        ? m_markColor
+                                                             : m_textColor);
             for (int row = 0; row < m_rowCount && row <= LastRow(); ++row) {
                 const QString text = GetCell(column, row);
                 if (text.isEmpty())

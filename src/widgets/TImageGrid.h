@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -14,7 +15,8 @@ class QPainter;
 // directly, without scroll bars or editing. It takes the focus only when clicked, and then copies
 // the whole table with the copy keys (Ctrl+C). Data column 0 holds the row labels; display
 // column 0 always shows it and display columns 1 .. ColCount() - 1 show the data columns from
-// FirstColumn() on. The marked data column is drawn in MarkColor().
+// FirstColumn() on. The marked data column is drawn in MarkColor(), a column in error (a model
+// outside its operating limits) in ErrorColor(), also when it is the marked one.
 //
 // Columns are as wide as their widest text (at least "ABCD") plus CellPadding() on each side;
 // a display column without data has width 0. Changes are not painted until the owner calls
@@ -75,6 +77,11 @@ public:
     void SetTextColor(const QColor& color) { m_textColor = color; }
     QColor MarkColor() const { return m_markColor; }
     void SetMarkColor(const QColor& color) { m_markColor = color; }
+    QColor ErrorColor() const { return m_errorColor; }
+    void SetErrorColor(const QColor& color) { m_errorColor = color; }
+    // The data columns drawn in ErrorColor(); ClearColumns() drops them with the models.
+    QList<int> ErrorColumns() const { return m_errorColumns; }
+    void SetErrorColumns(const QList<int>& columns) { m_errorColumns = columns; }
 
     // Pen widths; negative values become 0.
     int LineWidth() const { return m_lineWidth; }
@@ -135,6 +142,8 @@ private:
     QColor m_labelTextColor;
     QColor m_textColor;
     QColor m_markColor;
+    QColor m_errorColor;
+    QList<int> m_errorColumns;
     int m_lineWidth = 1;
     int m_separatorWidth = 2;
     bool m_vertLines = true;

@@ -306,11 +306,12 @@ TEST(DataSheetPrintout, LegendLinesArePitchedToTheirSmallFont) {
         << err;
     const std::vector<PdfPageWords> pages = kvtest::readPdfWords(pdf);
     ASSERT_FALSE(pages.empty());
-    // The legend's lines follow its caption; their pitch is 110 % of the font.
+    // The legend's lines (a mark padded with dots, "A...") follow its caption; their pitch is
+    // 110 % of the font.
     std::vector<double> baselines;
     bool legend = false;
     for (const auto& line : kvtest::printedLines(pages[0])) {
-        if (legend && line.front().text.contains("...."))
+        if (legend && line.front().text.endsWith(".."))
             baselines.push_back(line.front().bottom);
         legend = legend || lineText(line) == "Legend";
     }
