@@ -16,26 +16,6 @@ namespace {
 // Rows of a table block the curves read (see PerformanceCalculation.cpp).
 constexpr int kRowCapacity = 2;
 constexpr int kRowCop = 7;
-constexpr int kRowLimitNote = 9; // condensing units: the limits note
-
-// The limits of the product as the selection checks them: the rectangle of the record, with
-// the selection's tolerance of 0.1; a condensing unit has no lower ambient limit, and a cell
-// whose balance passes the compressor's limit says so in its note.
-bool withinLimits(const DataSheetRequest& r, const PerformancePoint& p) {
-    constexpr double tolerance = 0.1;
-    const auto inside = [](double v, double low, double high) {
-        return low - tolerance < v && v < high + tolerance;
-    };
-    if (r.traits().IsUnit && r.Unit) {
-        const CondensingUnitRecord& u = r.Unit->Unit;
-        return inside(p.T0, u.UnitEvapTempMinItem.Value, u.UnitEvapTempMaxItem.Value) &&
-               p.Tc < u.UnitCondTempMaxItem.Value + tolerance &&
-               p.Cells.value(kRowLimitNote).isEmpty();
-    }
-    const CompressorRecord& c = r.compressor();
-    return inside(p.T0, c.EvapTempMinItem.Value, c.EvapTempMaxItem.Value) &&
-           inside(p.Tc, c.CondTempMinItem.Value, c.CondTempMaxItem.Value);
-}
 
 // The number of a design line as the selection window shows it.
 double designValue(const TextValueItem& line, QChar separator) {
@@ -78,7 +58,7 @@ CurveChart makeChart(const PerformancePage& page, const QString& title, const QS
         CurveSeries& series = chart.Series.last();
         const double v = p.*value;
         const bool has = std::isfinite(p.Tc) && std::isfinite(v);
-        const bool within = withinLimits(request, p);
+        const bool within = p.WithinLimits;
         if (has && !series.Points.isEmpty() && std::isfinite(series.Points.last().y()))
             series.Segments << CurveSegment{series.Points.last(), QPointF(p.Tc, v),
                                             !within || !series.Within.last()};
@@ -170,7 +150,7 @@ PerformanceCurves MakePerformanceCurves(const PerformancePage& page) {
     const PerformanceGrid& grid = page.grid();
     PerformanceCurves curves;
     curves.Caption = plain(TextId::PerformanceCurves);
-    curves.DesignLabel = plain(TextId::DesignPoint);
+    curves.DesignLabel = plain(TextId::OperatingPoint);
     curves.OutsideLabel = plain(TextId::OutsideOperatingLimits);
     const auto selected = [&s](ResultRow row) { return s.Selected.value(s.row(row)); };
     curves.Capacity =

@@ -65,5 +65,6 @@ struct PerformanceCurves {
 CurveAxis NiceAxis(double low, double high, int maxTicks, QChar separator);
 
 // The diagrams of the page's calculated table in the user's units: one series per block of
-// the table, the design point of the selection, and the points outside the product's limits.
+// the table, the design point of the selection, and the points the table marks outside the
+// operating limits.
 PerformanceCurves MakePerformanceCurves(const PerformancePage& page);

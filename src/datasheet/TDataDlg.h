@@ -10,6 +10,7 @@
 #include <memory>
 
 class CurvesView;
+class EnvelopeDiagramView;
 class PictureScrollBox;
 class QCheckBox;
 class QGroupBox;
@@ -105,6 +106,7 @@ public:
     QPushButton* CalcBtn1;
     QLabel* lbError1;
     QTableWidget* sgCapData;
+    QLabel* lbOutsideLimits; // the note under the table while values lie outside the limits
     // Performance curves.
     CurvesView* pbCurves;
     QPushButton* CopyCurvesBtn;
@@ -113,6 +115,7 @@ public:
     QToolButton* sbZoomOutLimits;
     QToolButton* sbZoom1z1Limits;
     PictureScrollBox* imOpLimits;
+    EnvelopeDiagramView* pbEnvelope; // our drawing of the envelope file, beside the picture
     QToolButton* sbZoom314;
     QToolButton* sbZoom315;
     QToolButton* sbZoom1z1;

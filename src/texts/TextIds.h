@@ -185,8 +185,6 @@
     X(PrintAsFaxForm, 320) \
     X(SubjectToTechnicalChanges, 321) \
     X(PerformanceCurves, 322) \
-    X(DesignPoint, 323) \
-    X(OutsideOperatingLimits, 324) \
     X(AirCooled, 330) \
     X(WaterCooled, 331) \
     X(SuctionGasCooled, 332) \
@@ -231,6 +229,7 @@
     X(AutomaticInquiry, 816) \
     X(CompoundNeedsAdditionalCooling, 817) \
     X(CondenserForMaximumFrequency, 818) \
+    X(OutsideOperatingLimits, 840) \
     /* Intro screen and personal data prompt */ \
     X(IntroAbout, 900) \
     X(IntroHomepageAddress, 901) \

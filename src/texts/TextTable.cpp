@@ -187,8 +187,6 @@ const TextRow kRows[] = {
     {320, "Als Fax drucken", "Print as fax form", "Imprimer comme télécopie"},
     {321, "Technische Änderungen vorbehalten", "Subject to technical changes", "Sous réserve de modifications techniques"},
     {322, "Leistungs&kurven", "Performance c&urves", "&Courbes de performance"},
-    {323, "Auslegungspunkt", "Design point", "Point de dimensionnement"},
-    {324, "außerhalb der Einsatzgrenzen", "outside the operating limits", "hors des limites d'application"},
     {330, "Luftkühlung", "air cooled", "refroidi par air"},
     {331, "Wasserkühlung", "water cooled", "refroidi par eau"},
     {332, "Sauggaskühlung", "suction gas cooled", "refroidi par gaz aspiré"},
@@ -234,6 +232,7 @@ const TextRow kRows[] = {
     {817, "Für Verbundverdichter ist Zusatzkühlung erforderlich!", "Compound compressors require additional cooling!", "Pour les compresseurs en centrale, le ventilateur de culasses est nécessaire!"},
     {818, "Achtung! Kondensator ist für maximale Betriebsfrequenz auszulegen!", "Note! Condenser is to design for maximum operating compressor speed!", "Attention! Le condensateur est dimensionné pour la fréquence maximale!"},
     // Intro screen and personal data prompt (906 does not exist; 908 has no English text)
+    {840, "außerhalb der Einsatzgrenzen", "outside the operating limits", "hors des limites d'application"},
     {900, "&ÜBER KRYONVEL", "&ABOUT KRYONVEL", "À &PROPOS DE KRYONVEL"},
     {901, "http://&www.kryonvel.example", "http://&www.kryonvel.example", "http://&www.kryonvel.example"},
     {902, "E-&Mail: office@kryonvel.example", "E-&Mail: office@kryonvel.example", "E-&Mail: office@kryonvel.example"},

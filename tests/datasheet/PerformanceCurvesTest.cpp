@@ -196,16 +196,16 @@ TEST(PerformanceCurves, CompressorCurvesAreTheTableInTheUsersUnits) {
     }
 }
 
-TEST(PerformanceCurves, UnitLinesAreDashedWhereTheTableSaysTheLimitsAreExceeded) {
+TEST(PerformanceCurves, UnitLinesAreDashedWhereTheTableMarksCellsOutsideTheLimits) {
     const Sheet s(kUnit + QStringList{"--language", "en"});
     ASSERT_EQ(s.code, 0) << s.error.toStdString();
     const PerformanceCurves curves = MakePerformanceCurves(s.page());
     EXPECT_EQ(curves.Cop.X.Title, "Ambient temperature [°C]");
     expectSeriesAreTheTable(curves.Capacity, s.page(), &PerformancePoint::Capacity);
-    // The cells with the limits note, and the segments that reach them.
+    // The cells the table greys out, and the segments that reach them.
     QSet<QPair<double, double>> outside;
     for (const PerformancePoint& p : s.page().grid().points())
-        if (p.Cells.contains("Operation limits exceeded!"))
+        if (!p.WithinLimits)
             outside.insert({p.T0, p.Tc});
     ASSERT_FALSE(outside.isEmpty());
     int dashed = 0;
@@ -250,7 +250,7 @@ TEST(CurvesCommand, WritesPngSvgAndTheDataSheetSectionWithTheAxisTexts) {
     const QString text = QString::fromUtf8(file.readAll());
     for (const char* expected :
          {"Température ambiante [°C]", "Puissance frigorifique [kW]", "COP [-]", "t0 = -20 °C",
-          "Point de dimensionnement", "hors des limites d'application"})
+          "Point de fonctionnement", "hors des limites d'application"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected).toHtmlEscaped()) ||
                     text.contains(QString::fromUtf8(expected)))
             << expected;
