@@ -146,6 +146,25 @@ void expectSeriesAreTheTable(const CurveChart& chart, const PerformancePage& pag
     EXPECT_EQ(k, points.size());
 }
 
+// A segment is dashed exactly where one of its ends is a cell the table greys out. Returns the
+// number of dashed segments.
+int expectDashedWhereOutside(const CurveChart& chart, const PerformancePage& page) {
+    QSet<QPair<double, double>> outside;
+    for (const PerformancePoint& p : page.grid().points())
+        if (!p.WithinLimits)
+            outside.insert({p.T0, p.Tc});
+    int dashed = 0;
+    for (const CurveSeries& series : chart.Series) {
+        for (const CurveSegment& g : series.Segments) {
+            const bool expected = outside.contains({series.T0, g.From.x()}) ||
+                                  outside.contains({series.T0, g.To.x()});
+            EXPECT_EQ(g.Dashed, expected) << series.T0 << " " << g.From.x() << "-" << g.To.x();
+            dashed += g.Dashed;
+        }
+    }
+    return dashed;
+}
+
 TEST(PerformanceCurves, CompressorCurvesAreTheTableInTheUsersUnits) {
     struct Case {
         QStringList extra;
@@ -189,10 +208,7 @@ TEST(PerformanceCurves, CompressorCurvesAreTheTableInTheUsersUnits) {
                 }
             }
         }
-        // Inside the record's limits no line is dashed.
-        for (const CurveSeries& series : curves.Capacity.Series)
-            for (const CurveSegment& g : series.Segments)
-                EXPECT_FALSE(g.Dashed);
+        expectDashedWhereOutside(curves.Capacity, s.page());
     }
 }
 
@@ -202,22 +218,7 @@ TEST(PerformanceCurves, UnitLinesAreDashedWhereTheTableMarksCellsOutsideTheLimit
     const PerformanceCurves curves = MakePerformanceCurves(s.page());
     EXPECT_EQ(curves.Cop.X.Title, "Ambient temperature [°C]");
     expectSeriesAreTheTable(curves.Capacity, s.page(), &PerformancePoint::Capacity);
-    // The cells the table greys out, and the segments that reach them.
-    QSet<QPair<double, double>> outside;
-    for (const PerformancePoint& p : s.page().grid().points())
-        if (!p.WithinLimits)
-            outside.insert({p.T0, p.Tc});
-    ASSERT_FALSE(outside.isEmpty());
-    int dashed = 0;
-    for (const CurveSeries& series : curves.Capacity.Series) {
-        for (const CurveSegment& g : series.Segments) {
-            const bool expected = outside.contains({series.T0, g.From.x()}) ||
-                                  outside.contains({series.T0, g.To.x()});
-            EXPECT_EQ(g.Dashed, expected) << series.T0 << " " << g.From.x() << "-" << g.To.x();
-            dashed += g.Dashed;
-        }
-    }
-    EXPECT_GT(dashed, 0);
+    EXPECT_GT(expectDashedWhereOutside(curves.Capacity, s.page()), 0);
 }
 
 struct Output {
