@@ -184,6 +184,7 @@
     X(Lubricant, 319) \
     X(PrintAsFaxForm, 320) \
     X(SubjectToTechnicalChanges, 321) \
+    X(PerformanceCurves, 322) \
     X(AirCooled, 330) \
     X(WaterCooled, 331) \
     X(SuctionGasCooled, 332) \

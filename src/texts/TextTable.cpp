@@ -186,6 +186,7 @@ const TextRow kRows[] = {
     {319, "Öl", "Lubricant", "Lubrifiant"},
     {320, "Als Fax drucken", "Print as fax form", "Imprimer comme télécopie"},
     {321, "Technische Änderungen vorbehalten", "Subject to technical changes", "Sous réserve de modifications techniques"},
+    {322, "Leistungs&kurven", "Performance c&urves", "&Courbes de performance"},
     {330, "Luftkühlung", "air cooled", "refroidi par air"},
     {331, "Wasserkühlung", "water cooled", "refroidi par eau"},
     {332, "Sauggaskühlung", "suction gas cooled", "refroidi par gaz aspiré"},
