@@ -21,6 +21,7 @@ struct PerformancePoint {
     double MassFlow = NAN;
     double COP = NAN;
     double CondensingTemperature = NAN; // condensing units: where the balance settles
+    double DischargeTemperature = NAN;  // where the family has one (not shown in the grid)
     QStringList Cells;                  // the column's texts of the block, top to bottom
 };
 

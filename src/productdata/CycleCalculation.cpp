@@ -136,6 +136,24 @@ bool CalculateOperatingPoint(const CompressorRecord& rec, int supplyEntryIndex,
     return success;
 }
 
+double DischargeTemperature(const QString& refrigerant, double t0, double tc, double superheat,
+                            double powerInput, double massFlow,
+                            const kv::refprops::PropertyLibrary& props) {
+    if (!(powerInput > 0) || !(massFlow > 0) || !std::isfinite(powerInput / massFlow))
+        return NAN;
+    try {
+        const std::string fluid = refrigerant.toStdString();
+        const double suction =
+            props.H_TP(fluid, t0 + kKelvin + superheat, checked(props.P_D(fluid, t0 + kKelvin)));
+        const double discharge = checked(suction) + powerInput / massFlow;
+        return checked(props.T_PH(fluid, checked(props.P_D(fluid, tc + kKelvin)), discharge)) -
+               kKelvin;
+    } catch (const NotFinite&) {
+    } catch (const std::exception&) {
+    }
+    return NAN;
+}
+
 namespace {
 
 // Air flow as a volume per second. The displacement quantity counts the volume swept in one

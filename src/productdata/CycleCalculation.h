@@ -35,6 +35,14 @@ bool CalculateOperatingPoint(const CompressorRecord& record, int supplyEntryInde
                              const kv::refprops::PropertyLibrary& properties,
                              OperatingPoint& result);
 
+// Discharge gas temperature in °C of a compressor that puts all its power input into the gas
+// (adiabatic): h2 = h1 + powerInput / massFlow, h1 at the dew pressure of t0 and the suction gas
+// temperature t0 + superheat, t2 the vapour temperature at h2 and the dew pressure of tc (°C,
+// K, W and kg/s). NaN where it cannot be formed: no power or mass flow, a failing property call.
+double DischargeTemperature(const QString& refrigerant, double t0, double tc, double superheat,
+                            double powerInput, double massFlow,
+                            const kv::refprops::PropertyLibrary& properties);
+
 // Current from the power factor polynomial c2·P² + c1·P + c0 for `phases` conductors at voltage
 // U; -1 when it cannot be formed.
 double CurrentFromPowerFactor(int phases, double power, double voltage, double c2, double c1,

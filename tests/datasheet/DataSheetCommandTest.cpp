@@ -79,8 +79,11 @@ TEST_P(TableAgainstSelect, EveryGridPointRepeatsTheSelection) {
     const bool unit = c.model[1] == "cu";
     QStringList pointKeys{"capacity",  "cells",       "cop", "current", "evaporator_capacity",
                           "mass_flow", "power_input", "t0",  "tc"};
+    const bool screw = c.model[1] == "sc"; // the oil carries the heat: no discharge temperature
     if (unit)
         pointKeys.insert(1, "condensing_temperature");
+    if (!screw)
+        pointKeys << "discharge_temperature";
     std::sort(pointKeys.begin(), pointKeys.end());
     int computed = 0;
     for (const QJsonValue& value : points) {
@@ -109,6 +112,9 @@ TEST_P(TableAgainstSelect, EveryGridPointRepeatsTheSelection) {
                          "current",  "mass_flow",           "cop"};
         if (unit)
             keys << "condensing_temperature";
+        if (!screw)
+            keys << "discharge_temperature";
+        EXPECT_EQ(values.contains("discharge_temperature"), !screw);
         for (const QString& key : keys) {
             // -1 (not computed) in the selection is null in the table.
             const QJsonValue expected = values[key].toDouble(-1) > 0 ? values[key] : QJsonValue();
