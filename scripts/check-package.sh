@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built tree (default: build/) and checks that
 # it holds what an installation needs: the program folder under /opt/kryonvel with both
-# programs and their data, the menu entry, the icons and the two commands on the PATH.
+# programs and their data, the menu entry with the project file type it opens, the MIME type of
+# project files, the icons and the two commands on the PATH.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -30,17 +31,33 @@ need ' \./opt/kryonvel/Image/[^/]+$'                       "the pictures in Imag
 need ' \./opt/kryonvel/Kryonvel[DEF]\.hlp$'                "the help documents"
 need ' \./opt/kryonvel/kvnten1\.txt$'                      "the tender templates"
 need ' \./usr/share/applications/kryonvel\.desktop$'       "the menu entry"
+need ' \./usr/share/mime/packages/kryonvel\.xml$'         "the MIME type of project files"
 need ' \./usr/share/icons/hicolor/scalable/apps/kryonvel\.svg$' "the scalable icon"
 need ' \./usr/share/icons/hicolor/48x48/apps/kryonvel\.png$'    "the 48 pixel icon"
 need ' \./usr/share/icons/hicolor/256x256/apps/kryonvel\.png$'  "the 256 pixel icon"
 need ' \./usr/bin/kryonvel -> '                            "the command kryonvel in /usr/bin"
 need ' \./usr/bin/kryonvel-cli -> '                        "the command kryonvel-cli in /usr/bin"
+# The caches belong to shared-mime-info, whose trigger rebuilds them on installation.
+if grep -Eq ' \./usr/share/mime/[^/]+$' <<<"$contents"; then
+  echo "package $deb holds a MIME database cache"; missing=1
+fi
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/applications/kryonvel.desktop)
+grep -qx 'MimeType=application/x-kryonvel-project;' <<<"$entry" ||
+  { echo "the menu entry of $deb does not declare application/x-kryonvel-project"; missing=1; }
+grep -Eqx 'Exec=kryonvel %[fF]' <<<"$entry" ||
+  { echo "the menu entry of $deb does not take the project file as its argument"; missing=1; }
+mime=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/mime/packages/kryonvel.xml)
+grep -q '<glob pattern="\*\.pfr"/>' <<<"$mime" ||
+  { echo "the MIME type of $deb has no *.pfr glob"; missing=1; }
+if grep -q '<magic' <<<"$mime"; then
+  echo "the MIME type of $deb has a magic rule, project files have no signature"; missing=1
+fi
 if grep -Eq ' \./opt/kryonvel/Resc\.cfr$' <<<"$contents"; then
   echo "package $deb holds a customer register of the build"; missing=1
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libjpeg62-turbo xdg-utils; do
+for lib in libqt6widgets6 libqt6gui6 libjpeg62-turbo xdg-utils shared-mime-info; do
   grep -q "$lib" <<<"$depends" || { echo "package $deb does not depend on $lib ($depends)"; missing=1; }
 done
 [ "$missing" = 0 ] || exit 1

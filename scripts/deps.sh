@@ -5,7 +5,7 @@ pkgs=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
       qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libjpeg-dev
       nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
       libxkbcommon-dev poppler-utils fonts-dejavu-core fonts-liberation xvfb xauth unrtf
-      xdg-utils dpkg-dev file qt6-translations-l10n)
+      xdg-utils shared-mime-info dpkg-dev file qt6-translations-l10n)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

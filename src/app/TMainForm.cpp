@@ -102,6 +102,8 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     m_saveForm = stored.saveForm;
     m_context.switches = stored.switches;
     m_context.maker = stored.maker;
+    m_recentProjects = RecentProjects::read(settings);
+    showRecentProjects();
 
     // A units file without every quantity is as good as none.
     if (!FileSystem::exists(paths.unitsFile) || !UnitsFileIsComplete(paths.unitsFile)) {

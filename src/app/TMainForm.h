@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainFormOptions.h"
+#include "app/RecentProjects.h"
 #include "shell/ProgramContext.h"
 #include "shell/ProgramSettings.h"
 
@@ -40,6 +41,8 @@ public:
     QList<SelectionWindow*> selectionWindows() const;
     SelectionWindow* activeSelectionWindow() const;
     const TFormDeclare& pictures() const { return *m_pictures; }
+    // The files the File menu offers again, newest first.
+    const QStringList& recentProjects() const { return m_recentProjects; }
 
     // Menus and actions, named as the commands they carry.
     QMenu* File1 = nullptr;
@@ -62,6 +65,8 @@ public:
     QAction* FilePrintItem = nullptr;
     QAction* PrinterSetup1 = nullptr;
     QAction* FileExitItem = nullptr;
+    // The projects last opened or saved, newest first; hidden when the list is shorter.
+    std::array<QAction*, RecentProjects::Capacity> recentProjectItems{};
     QAction* CutItem = nullptr;
     QAction* CopyItem = nullptr;
     QAction* PasteItem = nullptr;
@@ -130,6 +135,8 @@ public slots:
     void FileSaveAsItemClick();
     void SaveProject(const QString& fileName);
     void OpenProject(const QString& fileName);
+    // Opens entry `index` of the recent projects; a file that is gone is dropped with a message.
+    void OpenRecentProject(int index);
 
     void tileHorizontally();
     void tileVertically();
@@ -170,6 +177,13 @@ private:
     QString runProjectFileDialog(bool save, const QString& folder);
     // Projects/ of the program folder, or the program folder when it has none.
     QString defaultProjectFolder() const;
+    // The recent projects (TMainFormRecent.cpp).
+    void createRecentProjectItems();
+    void readRecentProjects();
+    void rememberProject(const QString& fileName);
+    void forgetProject(const QString& fileName);
+    void storeRecentProjects(const QStringList& list);
+    void showRecentProjects();
 
     MainFormOptions m_options;
     ProgramContext m_context;
@@ -182,6 +196,8 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     QActionGroup* m_languageGroup = nullptr;
     QList<QAction*> m_windowListActions;
+    QAction* m_recentSeparator = nullptr;
+    QStringList m_recentProjects;
 
     StoredGeometry m_storedGeometry;
     QString m_projectArgument;

@@ -19,6 +19,8 @@
 #include "texts/Messages.h"
 #include "texts/Texts.h"
 #include "units/UnitSets.h"
+#include "widgets/TImageGrid.h"
+#include "widgets/TableCopy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +39,16 @@
 #include <QTextEdit>
 
 namespace {
+
+bool hasSelectedText(const QWidget* focus) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(focus))
+        return edit->hasSelectedText();
+    if (auto* text = qobject_cast<const QTextEdit*>(focus))
+        return text->textCursor().hasSelection();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(focus))
+        return plain->textCursor().hasSelection();
+    return false;
+}
 
 const QString DefaultHomePage = QStringLiteral("http://www.kryonvel.example/");
 const QString DefaultPartsPage = QStringLiteral("www.kryonvel.example/parts/");
@@ -237,6 +249,16 @@ void TMainForm::clipboardCommand(int command) {
     QWidget* focus = QApplication::focusWidget();
     if (auto* combo = qobject_cast<QComboBox*>(focus))
         focus = combo->lineEdit();
+    // Copy takes a selected text; without one, the result table of the window in front.
+    if (command == 1 && !hasSelectedText(focus)) {
+        if (auto* grid = qobject_cast<TImageGrid*>(focus)) {
+            grid->CopyToClipboard();
+        } else if (QMdiSubWindow* sub = m_mdiArea->currentSubWindow()) {
+            if (auto* window = dynamic_cast<SelectionWindow*>(sub->widget()))
+                CopyTable(window->ResultRows());
+        }
+        return;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         if (command == 0)
             edit->cut();

@@ -141,6 +141,7 @@ void TMainForm::createMenus() {
     File1->addSeparator();
     File1->addAction(FileExitItem);
     connect(File1, &QMenu::aboutToShow, this, &TMainForm::UpdateSaveItems);
+    createRecentProjectItems();
 
     Edit1 = bar->addMenu(QString());
     Edit1->addActions({CutItem, CopyItem, PasteItem});

@@ -112,9 +112,12 @@ void TMainForm::SaveProject(const QString& fileName) {
     // Set before writing: after a failed write, Save tries the same file again.
     window->SetProjectFileName(name);
     QString error;
-    if (!WriteProjectFile(name, window->Project(), &error))
+    if (!WriteProjectFile(name, window->Project(), &error)) {
         m_context.messages->error(QStringLiteral("IO-") +
                                   BuildMessage(m_context.language, 0, {error}));
+        return;
+    }
+    rememberProject(name);
 }
 
 void TMainForm::OpenProject(const QString& fileName) {
@@ -181,6 +184,7 @@ void TMainForm::OpenProject(const QString& fileName) {
         caption->setPalette(palette);
     }
     window->ToggleInputLock();
+    rememberProject(fileName);
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
         if (sub->widget() == window->widget()) {
             m_mdiArea->setActiveSubWindow(sub);

@@ -1,4 +1,5 @@
 // The KRYONVEL Selection Programme: the frame window runs the start-up and holds everything else.
+#include "app/StartCheck.h"
 #include "app/TMainForm.h"
 #include "pictures/ProductPictures.h"
 #include "platform/RuntimeDir.h"
@@ -7,9 +8,22 @@
 #include "selection/TFormVflS.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
+#include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    if (argc > 1 && QFile::decodeName(argv[1]) == CheckStartSwitch) {
+        // No window and no display: only what the start would open.
+        QStringList arguments;
+        for (int i = 2; i < argc; ++i)
+            arguments.append(QFile::decodeName(argv[i]));
+        QTextStream out(stdout);
+        QTextStream errors(stderr);
+        return CheckStart(arguments, out, errors);
+    }
     EnsureRuntimeDir();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kryonvel"));

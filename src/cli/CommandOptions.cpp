@@ -70,13 +70,62 @@ bool ParseDateOption(const QString& value, QDate& date, QString& error) {
 }
 
 bool ParseCustomerOption(const QString& value, int& customer, QString& error) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-    customer = digits.match(value).hasMatch() ? value.toInt() : 0;
-    if (customer < 1) {
+    if (!ParsePlainWholeNumber(value, customer) || customer < 1) {
         error = QStringLiteral("--customer needs the number of a register entry, counted from 1");
         return false;
     }
     return true;
+}
+
+bool ParsePlainDecimal(const QString& text, double& value) {
+    static const QRegularExpression plain(
+        QStringLiteral("^[+-]?([0-9]{1,15}(\\.[0-9]{0,15})?|\\.[0-9]{1,15})$"));
+    if (!plain.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const double v = text.toDouble(&ok); // the C locale: "." is the point
+    if (!ok)
+        return false;
+    value = v;
+    return true;
+}
+
+bool ParsePlainWholeNumber(const QString& text, int& value) {
+    static const QRegularExpression plain(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+    if (!plain.match(text).hasMatch())
+        return false;
+    value = text.toInt();
+    return true;
+}
+
+OptionCheck DecimalNumber(const char* name, double min, double max, bool above) {
+    const QString option = QLatin1String(name);
+    return [option, min, max, above](const QString& value, QString& error) {
+        double v = 0;
+        if (!ParsePlainDecimal(value, v)) {
+            error = option + QStringLiteral(" needs a number written with digits and \".\" (\"") +
+                    value + QStringLiteral("\" is none)");
+            return false;
+        }
+        if ((above ? v > min : v >= min) && v <= max)
+            return true;
+        error = option + (above ? QStringLiteral(" must be above ") + QString::number(min)
+                                : QStringLiteral(" must be from ") + QString::number(min) +
+                                      QStringLiteral(" to ") + QString::number(max));
+        return false;
+    };
+}
+
+OptionCheck WholeNumber(const char* name, int min, int max) {
+    const QString option = QLatin1String(name);
+    return [option, min, max](const QString& value, QString& error) {
+        int v = 0;
+        if (ParsePlainWholeNumber(value, v) && v >= min && v <= max)
+            return true;
+        error = option + QStringLiteral(" needs a whole number from ") + QString::number(min) +
+                QStringLiteral(" to ") + QString::number(max);
+        return false;
+    };
 }
 
 QString ProgramFolderOption(const QString& value, const QString& programFolder) {

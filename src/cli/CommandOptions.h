@@ -62,5 +62,17 @@ template <typename T> OptionCheck CheckWith(bool (*parse)(const QString&, T&, QS
     };
 }
 
+// A plain decimal number: an optional sign, digits and at most one decimal point, nothing
+// else (no blanks, exponent, hexadecimal form, comma, NaN or infinity). False for anything else.
+bool ParsePlainDecimal(const QString& text, double& value);
+// A plain decimal whole number within int's range.
+bool ParsePlainWholeNumber(const QString& text, int& value);
+
+// Checks for the option tables: `name` takes a plain decimal number within min..max (with
+// `above`, greater than min), or a plain whole number within min..max.
+OptionCheck DecimalNumber(const char* name, double min = -1e9, double max = 1e9,
+                          bool above = false);
+OptionCheck WholeNumber(const char* name, int min, int max);
+
 // The program folder of the --folder value (the command's own folder when empty), with "/".
 QString ProgramFolderOption(const QString& value, const QString& programFolder);

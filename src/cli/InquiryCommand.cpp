@@ -54,14 +54,6 @@ struct InquiryOptions {
     int customer = 0;
 };
 
-bool checkPieces(const QString& value, QString& error) {
-    int pieces = 0;
-    if (NumberFormat::parseInt(value, pieces) && pieces >= 1)
-        return true;
-    error = QStringLiteral("--pieces must be a whole number from 1");
-    return false;
-}
-
 // Takes the inquiry's own options out of `args`; the select options stay.
 bool takeOptions(QStringList& args, InquiryOptions& o, QString& error) {
     GivenOptions g;
@@ -72,7 +64,7 @@ bool takeOptions(QStringList& args, InquiryOptions& o, QString& error) {
                       {"--fax", false},
                       {"--date", true, CheckWith(&ParseDateOption)},
                       {"--subject"},
-                      {"--pieces", true, checkPieces},
+                      {"--pieces", true, WholeNumber("--pieces", 1, 999999999)},
                       {"--comment"},
                       {"--customer", true, CheckWith(&ParseCustomerOption)}},
                      g, error))

@@ -145,7 +145,7 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
     sheet.folder = o.request.Folder;
     sheet.language = o.request.Lang;
     sheet.format = o.format;
-    sheet.run = std::make_unique<SelectionRun>(o.request);
+    sheet.run = std::make_unique<SelectionRun>(o.request, sheet.sharedFluids);
     if (const int code = sheet.run->run(); code != 0) {
         error = (sheet.run->warnings() + sheet.run->errors()).join(QLatin1Char('\n'));
         return code;

@@ -31,7 +31,8 @@ std::string upper(std::string s) {
 
 // The whole text must be a number.
 bool parseNumber(const std::string& text, double& value) {
-    if (text.empty())
+    // Digits, sign, point and exponent only: strtod would also take "nan", "inf" and "0x10".
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos)
         return false;
     errno = 0;
     char* end = nullptr;

@@ -1,11 +1,25 @@
 #include "cli/SelectOptions.h"
 
 #include "cli/CommandOptions.h"
-#include "platform/NumberFormat.h"
 #include "project/ProjectFileName.h"
 #include "selection/FamilyTraitsOf.h"
 
 namespace {
+
+// The last entry of the compressor window's supply list; the other windows end at the
+// separator, 3, which is no supply.
+constexpr int kLastSupply = 12;
+constexpr int kSupplySeparator = 3;
+constexpr int kMaxCompoundCount = 8;
+
+bool checkSupply(const QString& value, QString& error) {
+    int index = 0;
+    if (ParsePlainWholeNumber(value, index) && index >= 0 && index <= kLastSupply &&
+        index != kSupplySeparator)
+        return true;
+    error = QStringLiteral("--supply needs the index of the supply list: 0 to 12, not 3");
+    return false;
+}
 
 bool checkFamily(const QString& value, QString& error) {
     if (QStringList{"tc", "sc", "cu"}.contains(value.toLower()))
@@ -28,16 +42,6 @@ bool checkMedium(const QString& value, QString& error) {
     return false;
 }
 
-OptionCheck wholeNumber(const QString& message) {
-    return [message](const QString& value, QString& error) {
-        int n = 0;
-        if (NumberFormat::parseInt(value, n))
-            return true;
-        error = message;
-        return false;
-    };
-}
-
 const QList<CommandOption>& selectTable() {
     static const QList<CommandOption> table = {
         {"--folder"},
@@ -45,23 +49,23 @@ const QList<CommandOption>& selectTable() {
         {"--units", true, CheckWith(&ParseUnitsOption)},
         {"--family", true, checkFamily},
         {"--refrigerant"},
-        {"--supply", true, wholeNumber("--supply needs the index of the supply list")},
-        {"--t0"},
-        {"--tc"},
-        {"--suction-temp"},
-        {"--superheat"},
-        {"--useful-superheat"},
-        {"--liquid-temp"},
-        {"--subcooling"},
-        {"--frequency"},
+        {"--supply", true, checkSupply},
+        {"--t0", true, DecimalNumber("--t0")},
+        {"--tc", true, DecimalNumber("--tc")},
+        {"--suction-temp", true, DecimalNumber("--suction-temp")},
+        {"--superheat", true, DecimalNumber("--superheat")},
+        {"--useful-superheat", true, DecimalNumber("--useful-superheat")},
+        {"--liquid-temp", true, DecimalNumber("--liquid-temp")},
+        {"--subcooling", true, DecimalNumber("--subcooling")},
+        {"--frequency", true, DecimalNumber("--frequency", 0, 1e9, true)},
         {"--fixed-frequency", false},
-        {"--capacity"},
+        {"--capacity", true, DecimalNumber("--capacity", 0, 1e9, true)},
         {"--model"},
         {"--format", true, checkFormat},
         {"--medium", true, checkMedium},
         {"--economiser", false},
         {"--no-compound", false},
-        {"--compound-count", true, wholeNumber("--compound-count needs a number")},
+        {"--compound-count", true, WholeNumber("--compound-count", 1, kMaxCompoundCount)},
         {"--project"},
         {"--project-out"},
     };
@@ -150,7 +154,7 @@ int ParseSelectOptions(const QStringList& args, const QString& programFolder, Se
     if (has("--refrigerant"))
         in.Refrigerant = get("--refrigerant");
     if (has("--supply"))
-        NumberFormat::parseInt(get("--supply"), in.SupplyIndex);
+        ParsePlainWholeNumber(get("--supply"), in.SupplyIndex);
     if (has("--t0"))
         in.EvaporatingTemperature = get("--t0");
     if (has("--tc"))
@@ -181,7 +185,7 @@ int ParseSelectOptions(const QStringList& args, const QString& programFolder, Se
     in.FrequencyFixed = has("--fixed-frequency");
     in.Compound = !has("--no-compound");
     if (has("--compound-count"))
-        NumberFormat::parseInt(get("--compound-count"), in.CompoundCount);
+        ParsePlainWholeNumber(get("--compound-count"), in.CompoundCount);
     return 0;
 }
 

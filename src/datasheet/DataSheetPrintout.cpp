@@ -17,6 +17,10 @@ namespace {
 
 constexpr double kBody = 4.0;   // font of the sections, mm
 constexpr double kIndent = 5.0; // captions sit 5 mm in from the titles
+// The title line of the operating limits and the dimensions: ":" and the product's name.
+constexpr double kTitleColon = 55.0;
+constexpr double kTitleName = 60.0;
+constexpr double kColonToName = 5.0;
 
 QString withBlank(const QString& unit) {
     return unit.trimmed().isEmpty() ? QString() : QLatin1Char(' ') + unit.trimmed();
@@ -32,27 +36,37 @@ void passPicture(TSimplePrint& print, double top, double height) {
 
 } // namespace
 
-void DataSheetPrintout::titleLines(TSimplePrint& print, int page) const {
+void DataSheetPrintout::titleLine(TSimplePrint& print, int page, double colonTab,
+                                  double nameTab) const {
     print.SetFontName(kArial);
     print.SetFontHeight(kBody);
     print.SetFontStyle(PrintFontStyle::Bold);
     const QString caption = m_doc.PageCaptions[static_cast<std::size_t>(page - 1)];
-    const double width = print.TextWidth(caption);
-    const double colon = std::max(55.0, width + 1.5);
-    setTabs(print, {0, colon, colon + 5, print.PrintableWidth()});
-    PrintTools::printLine(print, {});
-    PrintTools::printLine(print, {});
+    const double shift = std::max(0.0, print.TextWidth(caption) + 1.5 - colonTab);
+    const double pw = print.PrintableWidth();
+    setTabs(print, {0, colonTab + shift, nameTab + shift, pw});
+    // A product caption too long for the room right of the tab goes on in the lines below, so
+    // that the model's name is never cut off.
     const QString product = m_doc.ProductCaption + QStringLiteral("  ") + m_doc.ProductName;
-    PrintTools::printLine(print, {caption, QStringLiteral(":"),
-                                  print.ElideText(product, kArial, kBody, PrintFontStyle::Bold,
-                                                  print.PrintableWidth() - colon - 5)});
+    const QStringList parts =
+        wrapText(print, product, pw - nameTab - shift - 1, kArial, kBody, PrintFontStyle::Bold);
+    PrintTools::printLine(print, {caption, QStringLiteral(":"), parts.value(0)});
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        PrintTools::printLine(print, {QString(), QString(), parts[i]});
     print.SetFontStyle(PrintFontStyle::Normal);
+}
+
+void DataSheetPrintout::titleLines(TSimplePrint& print, int page, double colonTab,
+                                   double nameTab) const {
+    PrintTools::printLine(print, {});
+    PrintTools::printLine(print, {});
+    titleLine(print, page, colonTab, nameTab);
 }
 
 void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, 2);
+    titleLines(print, 2, kTitleColon, kTitleName);
 
     // Caption cells 0, 1 and 4, 5 (bold); values in 2, 3 and 6, 7, each value right-aligned
     // with its unit after it.
@@ -128,7 +142,7 @@ void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
 void DataSheetPrintout::PrintDimensions(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, 3);
+    titleLines(print, 3, kTitleColon, kTitleName);
     const double pw = print.PrintableWidth();
     setTabs(print, {0, pw / 2 + 5, pw});
     PrintTools::printLine(print, {});
@@ -159,66 +173,114 @@ void DataSheetPrintout::PrintDimensions(TSimplePrint& print) const {
         print.DrawGraphic(height, width, top, beside ? 0 : (pw - width) / 2);
     }
 
+    // The legend's lines follow its small font; captions keep the section's line height.
+    const double bodyLine = print.LineHeight();
+    const double legendPitch = print.LineSpacing() / 100.0 * legendFont;
     qsizetype done = 0;
-    const auto legendLine = [&](int cell) {
+    // Beside the picture the lines stop at its foot; below it they go on to the end, the last
+    // ones kept together.
+    const auto legendLines = [&](int cell, const auto& more, bool keep) {
+        setLineHeight(print, legendPitch);
         print.SetFontName(kFixedPitch);
         print.SetFontHeight(legendFont);
-        QStringList cells;
-        for (int i = 0; i < cell; ++i)
-            cells << QString();
-        cells << m_doc.LegendLines[done++];
-        PrintTools::printLine(print, cells);
+        if (keep)
+            print.KeepLines(static_cast<int>(m_doc.LegendLines.size() - done));
+        while (done < m_doc.LegendLines.size() && more()) {
+            QStringList cells;
+            for (int i = 0; i < cell; ++i)
+                cells << QString();
+            cells << m_doc.LegendLines[done++];
+            PrintTools::printLine(print, cells);
+        }
         print.SetFontName(kArial);
         print.SetFontHeight(kBody);
+        setLineHeight(print, bodyLine);
     };
     if (beside) {
         print.SetFontStyle(PrintFontStyle::Bold);
         PrintTools::printLine(print, {QString(), m_doc.LegendCaption});
         print.SetFontStyle(PrintFontStyle::Normal);
         PrintTools::printLine(print, {});
-        while (done < m_doc.LegendLines.size() &&
-               print.LineY(print.CurrentLine() + 1) + print.LineHeight() <= top + height)
-            legendLine(1);
+        legendLines(
+            1,
+            [&] {
+                return print.LineY(print.CurrentLine() + 1) + print.LineHeight() <= top + height;
+            },
+            false);
     }
     if (done >= m_doc.LegendLines.size())
         return;
     passPicture(print, top, height);
+    // The empty line and the caption go over with room for the first legend lines.
+    print.KeepLines(4, 4);
     PrintTools::printLine(print, {});
     setTabs(print, {kIndent, pw / 2 + 5, pw});
     print.SetFontStyle(PrintFontStyle::Bold);
     PrintTools::printLine(print, {beside ? QString() : m_doc.LegendCaption});
     print.SetFontStyle(PrintFontStyle::Normal);
-    while (done < m_doc.LegendLines.size())
-        legendLine(0);
+    legendLines(
+        0, [] { return true; }, true);
 }
 
 void DataSheetPrintout::printRows(TSimplePrint& print, const QList<QStringList>& rows,
                                   int page) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, page);
-    setLineHeight(print, 4.5);
+    // Label and value share the width as the dialog's two equal grid columns do; the title's
+    // ":" stands over the values, the product 5 mm beyond it.
     const double pw = print.PrintableWidth();
     const double split = pw / 2;
+    titleLines(print, page, split, split + kColonToName);
+    setLineHeight(print, 4.5);
     setTabs(print, {0, split, pw});
     PrintTools::printLine(print, {});
+
+    // Every row as the lines it takes: a heading (no indent, no value) in bold; a label without
+    // value may use the whole line; a long value goes on below itself.
+    struct Row {
+        QList<QStringList> lines;
+        int style = PrintFontStyle::Normal;
+        bool heading = false;
+    };
+    std::vector<Row> laidOut;
     for (const QStringList& row : rows) {
         const QString label = row.value(0);
         const QString value = row.value(1);
-        // A heading (no indent, no value) in bold; a label without value may use the line.
-        const bool heading = value.isEmpty() && !label.isEmpty() && !label.startsWith(' ');
-        const int style = heading ? PrintFontStyle::Bold : PrintFontStyle::Normal;
-        print.SetFontStyle(style);
+        Row r;
+        r.heading = value.isEmpty() && !label.isEmpty() && !label.startsWith(' ');
+        r.style = r.heading ? PrintFontStyle::Bold : PrintFontStyle::Normal;
         if (value.isEmpty()) {
-            for (const QString& part : wrapText(print, label, pw - 1, kArial, kBody, style))
-                PrintTools::printLine(print, {part});
-            continue;
+            for (const QString& part : wrapText(print, label, pw - 1, kArial, kBody, r.style))
+                r.lines.append({part});
+        } else {
+            const QStringList parts =
+                wrapText(print, value, pw - split - 1, kArial, kBody, r.style);
+            r.lines.append(
+                {print.ElideText(label, kArial, kBody, r.style, split - 2), parts.value(0)});
+            for (qsizetype i = 1; i < parts.size(); ++i)
+                r.lines.append({QString(), parts[i]});
         }
-        const QString shownLabel = print.ElideText(label, kArial, kBody, style, split - 2);
-        const QStringList parts = wrapText(print, value, pw - split - 1, kArial, kBody, style);
-        PrintTools::printLine(print, {shownLabel, parts.value(0)});
-        for (qsizetype i = 1; i < parts.size(); ++i)
-            PrintTools::printLine(print, {QString(), parts[i]});
+        laidOut.push_back(std::move(r));
+    }
+    const auto blank = [](const Row& r) {
+        return r.lines.size() == 1 && r.lines[0].join(QString()).trimmed().isEmpty();
+    };
+
+    for (std::size_t i = 0; i < laidOut.size(); ++i) {
+        const Row& row = laidOut[i];
+        if (row.heading) {
+            // A heading goes with at least its first two lines, and its group (up to the next
+            // heading or empty row) leaves no short remainder behind.
+            qsizetype group = row.lines.size();
+            for (std::size_t k = i + 1;
+                 k < laidOut.size() && !laidOut[k].heading && !blank(laidOut[k]); ++k)
+                group += laidOut[k].lines.size();
+            print.KeepLines(static_cast<int>(group), 3);
+        }
+        print.KeepLines(static_cast<int>(row.lines.size()));
+        print.SetFontStyle(row.style);
+        for (const QStringList& line : row.lines)
+            PrintTools::printLine(print, line);
     }
     print.SetFontStyle(PrintFontStyle::Normal);
 }
@@ -234,8 +296,8 @@ void DataSheetPrintout::PrintAccessories(TSimplePrint& print) const {
 void DataSheetPrintout::PrintNotes(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, 6);
     const double pw = print.PrintableWidth();
+    titleLines(print, 6, pw / 2 - kColonToName, pw / 2);
     setTabs(print, {kIndent, pw});
     PrintTools::printLine(print, {});
     for (const QString& line : m_doc.Notes) {
@@ -243,7 +305,9 @@ void DataSheetPrintout::PrintNotes(TSimplePrint& print) const {
             PrintTools::printLine(print, {});
             continue;
         }
-        for (const QString& part : wrapText(print, line, pw - kIndent - 1, kArial, kBody, 0))
+        const QStringList parts = wrapText(print, line, pw - kIndent - 1, kArial, kBody, 0);
+        print.KeepLines(static_cast<int>(parts.size()));
+        for (const QString& part : parts)
             PrintTools::printLine(print, {part});
     }
 }

@@ -35,8 +35,12 @@ public:
     void PrintNotes(TSimplePrint& print) const;
 
 private:
-    // Two empty lines and the bold title line: page caption, ":", product and model.
-    void titleLines(TSimplePrint& print, int page) const;
+    // The bold title line: the page's caption, ":" at `colonTab` and the product with its model
+    // at `nameTab` (mm from the printable left edge); both move right only where the caption
+    // would reach into the colon's cell.
+    void titleLine(TSimplePrint& print, int page, double colonTab, double nameTab) const;
+    // Two empty lines and the title line.
+    void titleLines(TSimplePrint& print, int page, double colonTab, double nameTab) const;
     void pageHead(TSimplePrint& print) const;
     void printRows(TSimplePrint& print, const QList<QStringList>& rows, int page) const;
 

@@ -40,6 +40,8 @@ public:
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
     QStringList row(int row) const { return m_rows.value(row); }
+    // Every row, top to bottom.
+    const QList<QStringList>& rows() const { return m_rows; }
 
     const QList<PerformancePoint>& points() const { return m_points; }
     void addPoint(PerformancePoint point) { m_points << std::move(point); }

@@ -16,7 +16,8 @@ const QString kFalse = QStringLiteral("FALSE");
 } // namespace
 
 void PerformancePage::rangeChanged(bool senderFocused) {
-    if (!m_ready)
+    // Also while the standard rating conditions hold: then validation lets everything pass.
+    if (!m_setUp)
         return;
     if (!validate())
         return;
@@ -70,7 +71,7 @@ void PerformancePage::storeTypedConditions() {
 }
 
 void PerformancePage::calculateClicked() {
-    if (!m_ready || !validate())
+    if (!m_setUp || !validate())
         return;
     rangeChanged(false);
     if (!m_context.AutoCalc && m_view.CalculateEnabled)
@@ -110,6 +111,9 @@ void PerformancePage::standardRatingClicked() {
     m_view.ConditionsEditable = !standard;
     m_ready = true;
     conditionChanged(false);
+    // While the standard conditions hold, only the condensing range changes the table, and
+    // unchecked.
+    m_ready = !standard;
 }
 
 void PerformancePage::applyStandardRating() {

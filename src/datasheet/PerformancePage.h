@@ -101,7 +101,8 @@ public:
     // The standard rating box after the user changed inputs().StandardRating.
     void standardRatingClicked();
 
-    // Validates the inputs and shows the outcome in the view; true without an error.
+    // Validates the inputs and shows the outcome in the view; true without an error. While the
+    // page is not ready (standard rating conditions on) nothing is checked and it passes.
     bool validate();
 
     bool tableFilled() const { return m_tableFilled; }

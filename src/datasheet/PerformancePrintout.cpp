@@ -38,7 +38,9 @@ void DataSheetPrintout::pageHead(TSimplePrint& print) const {
     const QStringList rightValues = {d.Supply, d.EvapSuperheat.Value, d.Frequency.Value};
 
     // Cells: caption, ":", value, caption, ":", value; stops moved apart where texts need it.
+    // The title line above shares the first three stops.
     std::vector<double> widths(6, 0.0);
+    widths[0] = print.TextWidth(d.PageCaptions[0], kArial, kHeadFont, PrintFontStyle::Bold);
     for (int i = 0; i < 3; ++i) {
         const auto bold = [&](const QString& s) {
             return print.TextWidth(s, kArial, kHeadFont, PrintFontStyle::Bold);
@@ -55,8 +57,7 @@ void DataSheetPrintout::pageHead(TSimplePrint& print) const {
     setTabs(print, tabs);
 
     print.PrintLine({});
-    titleLines(print, 1);
-    setLineHeight(print, kHeadLine);
+    titleLine(print, 1, tabs[1], tabs[2]);
     setTabs(print, tabs);
     print.PrintLine({});
     for (int i = 0; i < 3; ++i) {

@@ -46,6 +46,13 @@ struct PerformancePage::Check {
 };
 
 bool PerformancePage::validate() {
+    if (!m_ready) {
+        // Nothing is checked while the page is not ready (the standard rating conditions).
+        m_view.Error.clear();
+        m_view.Warning = false;
+        m_view.CalculateEnabled = m_refrigerantKnown;
+        return true;
+    }
     bool warning = false;
     const QString message = validationMessage(warning);
     m_view.Error = message;

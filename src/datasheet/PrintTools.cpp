@@ -43,10 +43,7 @@ void setTabs(TSimplePrint& print, const std::vector<double>& stops,
 }
 
 int printLine(TSimplePrint& print, const QStringList& cells) {
-    const int current = print.CurrentLine();
-    const int next = current + 1;
-    const bool full = current >= 0 && (next > print.LinesPerPage() ||
-                                       print.SpaceBelowLine(next) < print.FontHeight());
+    const bool full = print.CurrentLine() >= 0 && print.LinesLeft() < 1;
     if (full) {
         print.NewPage();
         const int blank = print.PrintLine({});

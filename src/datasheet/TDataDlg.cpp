@@ -3,6 +3,7 @@
 #include "datasheet/DataSheetDocument.h"
 #include "shell/HelpSystem.h"
 #include "shell/ProgramContext.h"
+#include "texts/TermTips.h"
 #include "texts/Texts.h"
 #include "units/UnitSets.h"
 #include "widgets/PictureScrollBox.h"
@@ -62,6 +63,15 @@ void TDataDlg::applyTexts() {
     HelpBtn->setText(l.text(TextId::ButtonHelp));
     OKBtn->setText(l.text(TextId::ButtonClose));
     cbNormdat->setText(l.text(TextId::StandardRatingConditions));
+    cbNormdat->setToolTip(TermTip(Term::StandardRatingConditions, l));
+    // A condensing unit's columns are ambient temperatures, no dew points.
+    lbCapt114->setToolTip(TermTip(Term::DewPointConvention, l));
+    lbCapt117->setToolTip(m_page.request().traits().IsUnit ? QString()
+                                                           : TermTip(Term::DewPointConvention, l));
+    for (QWidget* w : std::initializer_list<QWidget*>{lbCapt115, ed115})
+        w->setToolTip(TermTip(Term::UsefulSuperheat, l));
+    for (QWidget* w : std::initializer_list<QWidget*>{lbCapt154, ed154})
+        w->setToolTip(TermTip(Term::LiquidSubcooling, l));
     lbCapt111->setText(label(TextId::Refrigerant));
     lbCapt112->setText(label(TextId::ElectricalSupply));
     lbCapt114->setText(m_page.view().EvaporatingCaption);
@@ -88,9 +98,10 @@ void TDataDlg::applyTexts() {
     sbZoom315->setToolTip(l.text(TextId::ZoomOut));
     sbZoomInLimits->setToolTip(l.text(TextId::ZoomIn));
     sbZoomOutLimits->setToolTip(l.text(TextId::ZoomOut));
-    cb152->setToolTip(plain(TextId::SuctionGasSuperheat));
-    cb115->setToolTip(plain(TextId::ShareOfEvaporatorSuperheat));
-    cb154->setToolTip(plain(TextId::LiquidSubcooling));
+    // Each mode box names the mode it switches its input to.
+    cb152->setText(plain(TextId::SuctionGasSuperheat));
+    cb115->setText(plain(TextId::ShareOfEvaporatorSuperheat));
+    cb154->setText(plain(TextId::LiquidSubcooling));
 
     const DataSheetRequest& r = m_page.request();
     lbProductCapt->setText(label(r.traits().ProductText));
@@ -282,6 +293,11 @@ void TDataDlg::CalcBtn1Click() {
     readInputs();
     m_page.calculateClicked();
     showPage();
+}
+
+void TDataDlg::ReturnInInput() {
+    if (!m_context.switches.autoCalc && CalcBtn1->isEnabled())
+        CalcBtn1Click();
 }
 
 void TDataDlg::cb152Click() {

@@ -134,6 +134,9 @@ public slots:
     void RangeChange();
     void ConditionChange();
     void CalcBtn1Click();
+    // Return in an input of the performance page: the Calculate button when the table is not
+    // calculated on every change; the sheet stays open either way.
+    void ReturnInInput();
     void cb152Click();
     void cb115Click();
     void cb154Click();

@@ -2,8 +2,10 @@
 #include "datasheet/TDataDlg.h"
 #include "datasheet/UpDown.h"
 #include "shell/ProgramContext.h"
+#include "widgets/EditKeys.h"
 #include "widgets/PictureCanvas.h"
 #include "widgets/PictureScrollBox.h"
+#include "widgets/TableCopy.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -200,6 +202,8 @@ QWidget* TDataDlg::createPerformancePage() {
         std::max(18, sgCapData->fontMetrics().height() + 4));
     sgCapData->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgCapData->setWordWrap(false);
+    // Ctrl+C copies the whole table, as the result table of the selection windows does.
+    CopyTableOnCopyKeys(sgCapData, [this] { return m_page.grid().rows(); });
     layout->addWidget(sgCapData, 1);
     return page;
 }
@@ -276,6 +280,9 @@ void TDataDlg::connectControls() {
         connect(e, &QLineEdit::textEdited, this, &TDataDlg::RangeChange);
     for (QLineEdit* e : {edt0Start, edt0Ende, edt0Inc, ed152, ed115, ed154, ed113})
         connect(e, &QLineEdit::textEdited, this, &TDataDlg::ConditionChange);
+    for (QLineEdit* e :
+         {edt0Start, edt0Ende, edt0Inc, edtCStart, edtCEnde, edtCInc, ed152, ed115, ed154, ed113})
+        TakeReturn(e, [this] { ReturnInInput(); });
     for (int i = 0; i < m_upDowns.size(); ++i) {
         if (i >= 3)
             connect(m_upDowns[i], &UpDown::stepped, this, &TDataDlg::RangeChange);

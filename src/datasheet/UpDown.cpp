@@ -1,8 +1,8 @@
 #include "datasheet/UpDown.h"
 
 #include "platform/NumberFormat.h"
+#include "widgets/EditKeys.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,7 +27,7 @@ UpDown::UpDown(QLineEdit* edit, double minimum, double maximum, QChar separator,
     }
     connect(m_up, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDown::stepDown);
-    edit->installEventFilter(this);
+    StepWithKeysAndWheel(edit, [this](int direction) { step(direction); });
 }
 
 void UpDown::step(int direction) {
@@ -41,15 +41,4 @@ void UpDown::step(int direction) {
     next = std::clamp(next, m_min, m_max);
     m_edit->setText(NumberFormat::formatFixed(next, 0, m_separator));
     emit stepped();
-}
-
-bool UpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            step(key == Qt::Key_Up ? 1 : -1);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

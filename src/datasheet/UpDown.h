@@ -6,8 +6,9 @@ class QLineEdit;
 class QToolButton;
 
 // Two small arrow buttons beside an edit that step its number by one within a range, as the
-// user would type it; the arrow keys of the edit do the same. The edit keeps any text the
-// user types: a text that is no number is stepped from the range's nearest end.
+// user would type it; the arrow keys and the mouse wheel on the edit do the same. The edit
+// keeps any text the user types: a text that is no number is stepped from the range's nearest
+// end.
 class UpDown : public QWidget {
     Q_OBJECT
 
@@ -21,9 +22,6 @@ public:
 signals:
     // The edit's text was stepped.
     void stepped();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void step(int direction);

@@ -132,6 +132,16 @@ public:
     // Text i in cell i of the next line; returns the line, or -1 when the line did not fit and
     // AutoPageBreak is off (nothing printed).
     int PrintLine(const QStringList& texts);
+    // Body lines of the current line height and font that still fit on this page below the
+    // last one printed; fewer where a kept block breaks earlier (KeepLines).
+    int LinesLeft() const;
+    // Keeps the next `lines` lines together as far as a page allows. Where they do not fit in
+    // the room left, the page breaks before them when fewer than `least` would stay on this
+    // page, or within them so that at least `least` go on to the next page; a block too short
+    // to part that way goes over whole. So a heading stays with its first lines and a short
+    // remainder with the rest. Blocks may nest: the earlier break wins. Nothing happens
+    // without automatic page breaks or on a page with nothing printed yet.
+    void KeepLines(int lines, int least = 2);
     void PrintCells(int line, const QStringList& texts);
     void PrintCell(int cell, int line, const QString& text);
     // Text with its top left corner at (x, y), or ending at x when right-aligned.
@@ -168,6 +178,10 @@ private:
     void drawText(const QString& text, const PrintFont& font, const QColor& color, double x,
                   double y);
     void drawPolyline(const std::vector<QPointF>& logicalPoints, bool closed);
+    // Height of a text in the current font, in logical units.
+    double textHeightUnits() const;
+    // LinesLeft without a kept block's break.
+    int fittingLines() const;
 
     PrintJob& m_job;
     bool m_finished = false;
@@ -210,4 +224,5 @@ private:
     PrintGraphic m_graphic;
     bool m_useAlignment = false;
     int m_maxLine = 0;
+    int m_keepLeft = -1; // lines still to print before a kept block breaks; -1: no break due
 };

@@ -65,7 +65,42 @@ void TSimpleTabPrint::drawPolyline(const std::vector<QPointF>& logicalPoints, bo
         painter.drawPolyline(polygon);
 }
 
+double TSimpleTabPrint::textHeightUnits() const {
+    if (!m_job.isActive())
+        return m_fontHeight * UnitsPerMm;
+    const PrintFont& f = font(m_fontName, m_fontHeight, m_fontStyle);
+    return m_job.mapping().deviceToUnitsY(f.metrics.ascent() + f.metrics.descent());
+}
+
+int TSimpleTabPrint::fittingLines() const {
+    // The same test as PrintCell's: a line fits while its text stays above the body's bottom.
+    const int first = std::max(m_currentLine + 1, 0);
+    const double lowest = textHeightUnits() + m_bodyBottom;
+    int last = m_linesPerPage;
+    while (last >= first && m_bodyTop - std::round(last * m_lineHeight * UnitsPerMm) < lowest)
+        --last;
+    return std::max(0, last - first + 1);
+}
+
+int TSimpleTabPrint::LinesLeft() const {
+    const int fitting = fittingLines();
+    return m_keepLeft >= 0 ? std::min(fitting, m_keepLeft) : fitting;
+}
+
+void TSimpleTabPrint::KeepLines(int lines, int least) {
+    if (!m_autoPageBreak || m_currentLine < 0 || lines <= 0)
+        return;
+    least = std::max(least, 1);
+    const int left = LinesLeft();
+    if (lines <= left)
+        return;
+    const int here = left < least || lines < 2 * least ? 0 : std::min(left, lines - least);
+    m_keepLeft = m_keepLeft >= 0 ? std::min(m_keepLeft, here) : here;
+}
+
 int TSimpleTabPrint::PrintLine(const QStringList& texts) {
+    if (m_keepLeft == 0 && m_currentLine >= 0)
+        NewPage(); // a kept block breaks here
     ++m_currentLine;
     if (m_currentLine > m_linesPerPage) {
         // The caller would place further cells on the returned line: without a page break
@@ -77,6 +112,8 @@ int TSimpleTabPrint::PrintLine(const QStringList& texts) {
     }
     if (m_currentLine < 0)
         m_currentLine = 0;
+    if (m_keepLeft > 0)
+        --m_keepLeft;
     for (int i = 0; i < texts.size(); ++i)
         PrintCell(i, m_currentLine, texts[i]);
     return m_currentLine;
@@ -101,8 +138,7 @@ void TSimpleTabPrint::PrintCell(int cell, int line, const QString& text) {
     if (!m_job.isActive())
         return;
     const PrintFont& f = font(m_fontName, m_fontHeight, m_fontStyle);
-    const double textHeight =
-        m_job.mapping().deviceToUnitsY(f.metrics.ascent() + f.metrics.descent());
+    const double textHeight = textHeightUnits();
 
     double y = m_bodyTop - std::round(line * m_lineHeight * UnitsPerMm);
     if (y < textHeight + m_bodyBottom) {
@@ -178,6 +214,7 @@ void TSimpleTabPrint::NewPage() {
     m_job.newPage();
     m_currentLine = -1;
     m_maxLine = 0;
+    m_keepLeft = -1;
     ++m_pageCounter;
 }
 

@@ -163,6 +163,15 @@ double volumePerSecond(const ParameterItem& flow, int kind, TUniMes4& units) {
     return kind == 16 ? base : base / 3600.0;
 }
 
+bool allFinite(const OperatingPoint& p) {
+    for (double v : {p.Capacity, p.EvaporatorCapacity, p.PowerInput, p.CondenserCapacity, p.Current,
+                     p.MassFlow, p.COP}) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
 void scale(OperatingPoint& p, int n) {
     for (double* v : {&p.Capacity, &p.EvaporatorCapacity, &p.PowerInput, &p.CondenserCapacity,
                       &p.Current, &p.MassFlow}) {
@@ -173,11 +182,12 @@ void scale(OperatingPoint& p, int n) {
 
 } // namespace
 
-int CondensingUnitBalance(TVC1& bundle, const QString& refrigerant, bool speedAdjust, double tIn,
-                          double t0, double subcooling, double superheat, double usefulSuperheat,
-                          double& frequency, const kv::refprops::PropertyLibrary& props,
-                          TUniMes4& units, Language language, OperatingPoint& result, double& tc,
-                          double requiredCapacity) {
+namespace {
+
+int balance(TVC1& bundle, const QString& refrigerant, bool speedAdjust, double tIn, double t0,
+            double subcooling, double superheat, double usefulSuperheat, double& frequency,
+            const kv::refprops::PropertyLibrary& props, TUniMes4& units, Language language,
+            OperatingPoint& result, double& tc, double requiredCapacity) {
     result = OperatingPoint{};
     bundle.Warning.clear();
     const CondensingUnitRecord& unit = bundle.Unit;
@@ -291,5 +301,28 @@ int CondensingUnitBalance(TVC1& bundle, const QString& refrigerant, bool speedAd
                          maxItem.UnitText;
         return BalanceAboveMaxCondensing;
     }
+    return status;
+}
+
+} // namespace
+
+int CondensingUnitBalance(TVC1& bundle, const QString& refrigerant, bool speedAdjust, double tIn,
+                          double t0, double subcooling, double superheat, double usefulSuperheat,
+                          double& frequency, const kv::refprops::PropertyLibrary& props,
+                          TUniMes4& units, Language language, OperatingPoint& result, double& tc,
+                          double requiredCapacity) {
+    int status =
+        balance(bundle, refrigerant, speedAdjust, tIn, t0, subcooling, superheat, usefulSuperheat,
+                frequency, props, units, language, result, tc, requiredCapacity);
+    const bool finite = std::isfinite(tc) && allFinite(result);
+    if (!finite && (status == BalanceFound || status == BalanceAboveMaxCondensing))
+        status = BalanceNotConverged;
+    // A search that ends early leaves the last trial point behind, which may hold values that
+    // overflowed when scaled to the unit's compressors: none of it is a result.
+    if (!finite || (status != BalanceFound && status != BalanceAboveMaxCondensing &&
+                    status != BalanceBelowEvaporating))
+        result = OperatingPoint{};
+    if (!std::isfinite(tc))
+        tc = std::max(tIn, t0);
     return status;
 }

@@ -54,10 +54,13 @@ void EvaluateCondensingUnit(TVC1& bundle, const QString& refrigerant, const Desi
     OperatingPoint p;
     double tc = 0;
     double f = d.Frequency;
-    CondensingUnitBalance(bundle, refrigerant, d.SpeedAdjust, d.Tc, d.T0, 0, d.Superheat, d.Useful,
-                          f, context.Properties, context.Units, context.Lang, p, tc, d.RequiredW);
-    // A balance at or below t0 + 5 K is no operating point: every row shows "-".
-    const bool found = tc > d.T0 + 5;
+    const int status = CondensingUnitBalance(bundle, refrigerant, d.SpeedAdjust, d.Tc, d.T0, 0,
+                                             d.Superheat, d.Useful, f, context.Properties,
+                                             context.Units, context.Lang, p, tc, d.RequiredW);
+    // Only a balance that was found is an operating point, and only above t0 + 5 K: otherwise
+    // every row shows "-".
+    const bool found =
+        (status == BalanceFound || status == BalanceAboveMaxCondensing) && tc > d.T0 + 5;
     if (!found)
         p = OperatingPoint{};
     set(values, ResultRow::Capacity, p.Capacity);

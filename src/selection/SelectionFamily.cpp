@@ -1,9 +1,21 @@
 #include "selection/SelectionFamily.h"
 
+#include "productdata/CompressorRecord.h"
 #include "selection/SelectionInputs.h"
 
 bool SelectionFamily::speedControlled(int supplyIndex) const {
     return isSpeedControlled(supplyIndex);
+}
+
+QChar SelectionFamily::supplyLetter(int index) const {
+    const int entry = supplyEntryIndex(index);
+    if (!traits().ModelHasOwnSupply || entry < 0)
+        return QLatin1Char(' ');
+    const auto& supplies = compressor(index).Supplies;
+    if (static_cast<size_t>(entry) >= supplies.size())
+        return QLatin1Char(' ');
+    const QString code = supplies[static_cast<size_t>(entry)].SupplyCode.Text;
+    return code.isEmpty() ? QLatin1Char(' ') : code.at(0).toUpper();
 }
 
 QStringList SelectionFamily::notes(const QString& refrigerant, int, bool, Language language) const {

@@ -39,7 +39,8 @@ std::unique_ptr<TUserParams> RequestUnits(const QString& folder, bool imperial, 
     return units;
 }
 
-SelectionRun::SelectionRun(SelectionRequest request) : m_request(std::move(request)) {}
+SelectionRun::SelectionRun(SelectionRequest request, const kv::refprops::FluidLibrary* fluids)
+    : m_request(std::move(request)), m_fluids(fluids) {}
 SelectionRun::~SelectionRun() = default;
 
 int SelectionRun::run() {
@@ -50,8 +51,11 @@ int SelectionRun::run() {
         m_errors << error;
         return 1;
     }
-    m_fluids = std::make_unique<kv::refprops::FluidLibrary>(
-        (r.Folder + QStringLiteral("Reflibs")).toStdString());
+    if (!m_fluids) {
+        m_ownFluids = std::make_unique<kv::refprops::FluidLibrary>(
+            (r.Folder + QStringLiteral("Reflibs")).toStdString());
+        m_fluids = m_ownFluids.get();
+    }
     m_engine = std::make_unique<SelectionEngine>(
         r.Family, SelectionContext{*m_units, *m_fluids, r.Folder + QStringLiteral("kvn"), r.Lang,
                                    kRunSeparator});
@@ -75,8 +79,24 @@ int SelectionRun::run() {
     double frequencyHz = 50;
     NumberFormat::parse(in.Frequency, frequencyHz, false, kRunSeparator);
 
-    const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, r.Medium,
-                                                 r.Economiser, frequencyHz);
+    const auto load = [&](int medium, bool economiser) {
+        return engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, medium, economiser,
+                                 frequencyHz);
+    };
+    LoadOutcome loaded = load(r.Medium, r.Economiser);
+    // A project of the previous version kept no cooling medium or economiser: its model tells
+    // which list it was saved from.
+    if (!loaded.ReadFailed && !r.ProjectModel.isEmpty() && r.ProjectOtherList &&
+        engine.findModel(r.ProjectModel) < 0) {
+        const ModelListSwitches other = *r.ProjectOtherList;
+        loaded = load(other.Medium, other.Economiser);
+        if (!loaded.ReadFailed && engine.findModel(r.ProjectModel) >= 0) {
+            m_request.Medium = other.Medium;
+            m_request.Economiser = other.Economiser;
+        } else if (!loaded.ReadFailed) {
+            loaded = load(r.Medium, r.Economiser);
+        }
+    }
     // A damaged data file ends every command the same way: the models read before the damage
     // would select from part of the catalogue.
     if (loaded.ReadFailed) {
@@ -149,6 +169,7 @@ int ReadSelectionProject(const QString& file, const SelectionRequest& base,
     r.Economiser = s.Economiser;
     r.Model = r.Inputs.SelectionMode == 1 ? s.Model : QString();
     r.ProjectModel = s.Model;
+    r.ProjectOtherList = OtherModelList(s);
     // A project names the entries of the window's lists; one they do not have is refused.
     const QStringList refrigerants =
         RefrigerantList(IniFile(ProgramPaths::inFolder(base.Folder).settingsFile));

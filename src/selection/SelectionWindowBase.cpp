@@ -60,6 +60,7 @@ void SelectionWindowBase::FormCreate() {
     edtEx1->setText(QStringLiteral("0"));
     m_inputActive = true;
     ApplyTexts();
+    orderTabs();
     rgtV1Select->SetItemIndex(0);
     rgtEx1Select->SetItemIndex(1);
     std::unique_ptr<TUserParams> si;
@@ -159,6 +160,7 @@ void SelectionWindowBase::ApplyTexts() {
         QLatin1Char(':'));
     lbNetCapt2->setText(StripAmpersands(lbNetCapt->text()));
     imProduct->setToolTip(StripAmpersands(text(m_engine.familyRules().traits().ProductText)));
+    applyTermTips();
     applyFamilyTexts();
 
     buildSupplyList();
@@ -307,6 +309,23 @@ void SelectionWindowBase::RestoreProject() {
         cbNetChange();
     else
         refrigerantChange(true);
+    // A project of the previous version kept no cooling medium or economiser: its model tells
+    // which list it was saved from.
+    if (const std::optional<ModelListSwitches> other = OtherModelList(s);
+        other && m_engine.findModel(s.Model) < 0) {
+        const auto loadList = [this](int medium, bool economiser) {
+            m_inputActive = false;
+            setCoolingMedium(medium);
+            setEconomiser(economiser);
+            lbtCCapt->setText(text(condensingCaptionText()));
+            m_inputActive = true;
+            LoadModels();
+        };
+        loadList(other->Medium, other->Economiser);
+        if (m_engine.findModel(s.Model) < 0)
+            loadList(s.Medium, s.Economiser);
+        refrigerantChange(false);
+    }
     if (in.SelectionMode == 1)
         choose(cbCompressor, s.Model, ProjectList::Model);
     else if (!SelectComboItem(cbCompressor, s.Model, true) && !s.Model.isEmpty())

@@ -63,6 +63,7 @@ public:
     void ApplyTexts() override;
     void ApplyUnits(TUserParams& newUnits, TUserParams& oldUnits) override;
     void RefreshCompoundPanel() override;
+    QList<QStringList> ResultRows() const override;
     void sbPrintClick() override;
     void sbHelpClick() override;
     TCustomerSettings& Project() override;
@@ -171,6 +172,9 @@ public slots:
     void btnImagePlusClick();
     void btnImageMinusClick();
     void sbCalculateClick() { Calculate(); }
+    // Return in an input field: the Calculate button, when the fields do not calculate by
+    // themselves (automatic calculation off).
+    void ReturnInInput();
     void sbCloseClick();
     void sbEnableInputClick() { ToggleInputLock(); }
     // Opens the data sheet of the chosen model.
@@ -240,6 +244,11 @@ private:
     void connectControls();
     void addSpin(SpinButton* spin, QLineEdit* edit);
     void fitInputColumn();
+    // Tool tips that explain the technical terms of the inputs (SelectionWindowBaseInputs.cpp).
+    void applyTermTips();
+    // Tab goes through the inputs as they stand, top to bottom; the radio buttons, made when
+    // the captions are first set, would otherwise come last.
+    void orderTabs();
     // Shares the width among the columns (ColumnShare.h); `always` also overrides a share the
     // user dragged.
     void shareWidth(bool always);

@@ -5,6 +5,7 @@
 #include "selection/SpinButton.h"
 #include "selection/SupplyList.h"
 #include "shell/ProgramContext.h"
+#include "texts/TermTips.h"
 #include "units/UnitSets.h"
 #include "widgets/TImageGrid.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -67,6 +69,51 @@ void SelectionWindowBase::recalculate() {
         Calculate();
     else
         ShowSelection();
+}
+
+void SelectionWindowBase::ReturnInInput() {
+    if (!m_context.switches.autoCalc && sbCalculate->isEnabled())
+        sbCalculateClick();
+}
+
+void SelectionWindowBase::orderTabs() {
+    QList<QWidget*> order{cbRefrigerant};
+    const auto addGroup = [&order](RadioGroup* group) {
+        for (QRadioButton* b : group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            order.append(b);
+    };
+    addGroup(rgSelect);
+    order << edRefCap << cbCompressor << cbNet << edFrequency << chbFrequency;
+    for (QWidget* w : familyInputs()) {
+        if (auto* group = qobject_cast<RadioGroup*>(w))
+            addGroup(group);
+        else
+            order.append(w);
+    }
+    order << edt0;
+    addGroup(rgtV1Select);
+    order << edtV1 << edDt0 << edtC;
+    addGroup(rgtEx1Select);
+    order << edtEx1;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void SelectionWindowBase::applyTermTips() {
+    const Language l = m_context.language;
+    const QString dewPoint = TermTip(Term::DewPointConvention, l);
+    // The condensing unit window asks for a cooling medium temperature there, no dew point.
+    const bool condensing = condensingCaptionText() == TextId::CondensingTemperature;
+    for (QWidget* w : std::initializer_list<QWidget*>{lbt0Capt, edt0})
+        w->setToolTip(dewPoint);
+    for (QWidget* w : std::initializer_list<QWidget*>{lbtCCapt, edtC})
+        w->setToolTip(condensing ? dewPoint : QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{lbDt0Capt, edDt0})
+        w->setToolTip(TermTip(Term::UsefulSuperheat, l));
+    for (QWidget* w : std::initializer_list<QWidget*>{lbDt0ProcCapt, lbDt0Proc})
+        w->setToolTip(TermTip(Term::SuperheatShare, l));
+    for (QWidget* w : std::initializer_list<QWidget*>{rgtEx1Select, edtEx1})
+        w->setToolTip(TermTip(Term::LiquidSubcooling, l));
 }
 
 void SelectionWindowBase::buildSupplyList() {

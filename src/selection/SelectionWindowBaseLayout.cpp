@@ -7,6 +7,7 @@
 #include "selection/SpinButton.h"
 #include "shell/ProgramContext.h"
 #include "shell/TFormDeclare.h"
+#include "widgets/EditKeys.h"
 #include "widgets/TImageGrid.h"
 
 #include <QBoxLayout>
@@ -152,6 +153,12 @@ void SelectionWindowBase::addSpin(SpinButton* spin, QLineEdit* edit) {
     };
     connect(spin, &SpinButton::up, this, [stepBy] { stepBy(1); });
     connect(spin, &SpinButton::down, this, [stepBy] { stepBy(-1); });
+    StepWithKeysAndWheel(edit, [spin](int direction) {
+        if (direction > 0)
+            spin->clickUp();
+        else
+            spin->clickDown();
+    });
 }
 
 QWidget* SelectionWindowBase::createInputColumn() {
@@ -464,6 +471,8 @@ void SelectionWindowBase::connectControls() {
     connect(edRefCap, &QLineEdit::textEdited, this, &SelectionWindowBase::edRefCapChange);
     for (QLineEdit* e : {edt0, edtV1, edDt0, edtC, edtEx1, edFrequency})
         connect(e, &QLineEdit::textEdited, this, &SelectionWindowBase::InputChange);
+    for (QLineEdit* e : {edRefCap, edt0, edtV1, edDt0, edtC, edtEx1, edFrequency})
+        TakeReturn(e, [this] { ReturnInInput(); });
     connect(UpDown1, &SpinButton::positionChanged, this, &SelectionWindowBase::UpDown1Click);
     connect(btnImagePlus, &QToolButton::clicked, this, &SelectionWindowBase::btnImagePlusClick);
     connect(btnImageMinus, &QToolButton::clicked, this, &SelectionWindowBase::btnImageMinusClick);

@@ -91,11 +91,22 @@ void SelectionWindowBase::showTable() {
     for (int c = 1; c <= t.lastColumn(); ++c)
         for (int r = 0; r < t.rowCount(); ++r)
             grid->SetCell(c, r, t.text(c, r));
+    // Models calculated outside their operating limits; emptied values show no verdict.
+    QList<int> outsideLimits;
+    for (int c = 1; c <= t.lastColumn(); ++c) {
+        if (t.rowCount() > 1 && !t.text(c, 1).isEmpty() && !m_engine.limitsOk(c - 1))
+            outsideLimits.append(c);
+    }
+    grid->SetErrorColumns(outsideLimits);
     if (!m_busy) {
         grid->Repaint();
         // New texts may need a wider first model column.
         shareWidth(false);
     }
+}
+
+QList<QStringList> SelectionWindowBase::ResultRows() const {
+    return grid->AllRows();
 }
 
 void SelectionWindowBase::showValidation(const ValidationResult& v) {
@@ -171,9 +182,11 @@ void SelectionWindowBase::showSelectionLabels() {
         lbNet->setText(m_view.SupplyText);
     const bool marked = m_view.Column > 0 && grid->FirstColumn() == grid->MarkedColumn();
     const QColor color = marked ? grid->MarkColor() : grid->TextColor();
-    for (QLabel* l : {lbSelectCap, lbSelectVal, lbDevCap, lbDevVal, lbNet, lbNetCapt2, lbLimitCheck,
-                      lbtoCheck, lbtcCheck})
+    for (QLabel* l : {lbSelectCap, lbSelectVal, lbDevCap, lbDevVal, lbNet, lbNetCapt2})
         setTextColor(l, color);
+    // A violation is an error, never in the green of the selection.
+    for (QLabel* l : {lbLimitCheck, lbtoCheck, lbtcCheck})
+        setTextColor(l, grid->ErrorColor());
     lbLimitCheck->setVisible(m_view.ShowLimits);
     lbtoCheck->setVisible(m_view.ShowLimits);
     lbtcCheck->setVisible(m_view.ShowLimits && !m_view.CondensingLimits.isEmpty());

@@ -1,6 +1,8 @@
 #include "selection/TFormSV.h"
 
 #include "selection/SpinButton.h"
+#include "shell/ProgramContext.h"
+#include "texts/TermTips.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -52,4 +54,8 @@ void TFormSV::updateFrequencyControls() {
 
 void TFormSV::cbEcoClick() {
     refrigerantChange(true);
+}
+
+void TFormSV::applyFamilyTexts() {
+    cbEco->setToolTip(TermTip(Term::Economiser, m_context.language));
 }

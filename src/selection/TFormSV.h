@@ -24,5 +24,6 @@ protected:
     void updateFrequencyControls() override;
     bool reloadsOnModeChange() const override { return false; }
     bool economiser() const override;
+    void applyFamilyTexts() override;
     void setEconomiser(bool on) override;
 };

@@ -1,6 +1,8 @@
 #include "selection/TFormTHV.h"
 
 #include "selection/CompoundSetPanel.h"
+#include "shell/ProgramContext.h"
+#include "texts/TermTips.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -31,4 +33,8 @@ void TFormTHV::showCompound(const CompoundView& view) {
 
 void TFormTHV::seVNumberChange() {
     RefreshCompoundPanel();
+}
+
+void TFormTHV::applyFamilyTexts() {
+    VPanel->setToolTip(TermTip(Term::CompoundSet, m_context.language));
 }

@@ -21,5 +21,6 @@ public slots:
 protected:
     QWidget* createResultPanel(QWidget* area) override;
     int compoundCount() const override;
+    void applyFamilyTexts() override;
     void showCompound(const CompoundView& view) override;
 };

@@ -2,7 +2,9 @@
 
 #include "productdata/ProductFamily.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,6 +36,10 @@ public:
     virtual void ApplyUnits(TUserParams& newUnits, TUserParams& oldUnits) = 0;
     // The Compound switch may have changed (separating hood windows only).
     virtual void RefreshCompoundPanel() {}
+
+    // The whole result table as rows of texts, for the clipboard: the model names, then every
+    // result row with its caption and unit first.
+    virtual QList<QStringList> ResultRows() const = 0;
 
     virtual void sbPrintClick() = 0;
     virtual void sbHelpClick() = 0;

@@ -1,6 +1,8 @@
 #include "widgets/TImageGrid.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
@@ -22,8 +24,10 @@ TImageGrid::TImageGrid(QWidget* parent)
     : QWidget(parent), m_backgroundColor(Qt::white), m_headerRowColor(Qt::white),
       m_labelColumnColor(Qt::white), m_lineColor(colorFromBgr(0x808080)),
       m_separatorColor(colorFromBgr(0x800000)), m_labelTextColor(Qt::black), m_textColor(Qt::black),
-      m_markColor(colorFromBgr(0x0000FF)), m_gridFontName(QStringLiteral("Arial")) {
-    setFocusPolicy(Qt::NoFocus);
+      m_markColor(colorFromBgr(0x0000FF)), m_errorColor(colorFromBgr(0x0000FF)),
+      m_gridFontName(QStringLiteral("Arial")) {
+    // Clicked, it takes the focus so that Ctrl+C copies it; Tab passes it by.
+    setFocusPolicy(Qt::ClickFocus);
     // Painting before construction has finished would measure with half-set defaults.
     m_ready = true;
 }
@@ -50,6 +54,7 @@ void TImageGrid::SetColCount(int n) {
 
 void TImageGrid::ClearColumns() {
     m_cells.ClearColumns();
+    m_errorColumns.clear();
     m_colCount = 2;
 }
 
@@ -170,9 +175,10 @@ void TImageGrid::PaintTable(QPainter& painter, int x, int y) {
             const int column = dataColumn(d);
             if (column > LastColumn())
                 break;
-            painter.setPen(column == 0                ? m_labelTextColor
-                           : column == m_markedColumn ? m_markColor
-                                                      : m_textColor);
+            painter.setPen(column == 0                       ? m_labelTextColor
+                           : m_errorColumns.contains(column) ? m_errorColor
+                           : column == m_markedColumn        ? m_markColor
+                                                             : m_textColor);
             for (int row = 0; row < m_rowCount && row <= LastRow(); ++row) {
                 const QString text = GetCell(column, row);
                 if (text.isEmpty())
@@ -206,4 +212,29 @@ void TImageGrid::paintEvent(QPaintEvent* /*event*/) {
         return;
     QPainter painter(this);
     PaintTable(painter, 0, 0);
+}
+
+TableRows TImageGrid::AllRows() const {
+    TableRows rows;
+    const int lastRow = std::min(m_rowCount - 1, LastRow());
+    for (int r = 0; r <= lastRow; ++r) {
+        QStringList row;
+        for (int c = 0; c <= LastColumn(); ++c)
+            row.append(GetCell(c, r));
+        rows.append(row);
+    }
+    return rows;
+}
+
+void TImageGrid::CopyToClipboard() const {
+    CopyTable(AllRows());
+}
+
+void TImageGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "widgets/ImageGridCells.h"
+#include "widgets/TableCopy.h"
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 class QPainter;
 
 // The result table of the selection windows: a light, read-only grid of short texts painted
-// directly, without scroll bars, focus or editing. Data column 0 holds the row labels; display
+// directly, without scroll bars or editing. It takes the focus only when clicked, and then copies
+// the whole table with the copy keys (Ctrl+C). Data column 0 holds the row labels; display
 // column 0 always shows it and display columns 1 .. ColCount() - 1 show the data columns from
-// FirstColumn() on. The marked data column is drawn in MarkColor().
+// FirstColumn() on. The marked data column is drawn in MarkColor(), a column in error (a model
+// outside its operating limits) in ErrorColor(), also when it is the marked one.
 //
 // Columns are as wide as their widest text (at least "ABCD") plus CellPadding() on each side;
 // a display column without data has width 0. Changes are not painted until the owner calls
@@ -73,6 +77,11 @@ public:
     void SetTextColor(const QColor& color) { m_textColor = color; }
     QColor MarkColor() const { return m_markColor; }
     void SetMarkColor(const QColor& color) { m_markColor = color; }
+    QColor ErrorColor() const { return m_errorColor; }
+    void SetErrorColor(const QColor& color) { m_errorColor = color; }
+    // The data columns drawn in ErrorColor(); ClearColumns() drops them with the models.
+    QList<int> ErrorColumns() const { return m_errorColumns; }
+    void SetErrorColumns(const QList<int>& columns) { m_errorColumns = columns; }
 
     // Pen widths; negative values become 0.
     int LineWidth() const { return m_lineWidth; }
@@ -98,6 +107,12 @@ public:
     // table's new size.
     void Repaint();
 
+    // The whole table as texts: row 0 to RowCount() - 1 of the label column and of every model
+    // column, shown or not. Empty while the grid holds no cells.
+    TableRows AllRows() const;
+    // Puts AllRows() on the clipboard (CopyTable).
+    void CopyToClipboard() const;
+
     QSize sizeHint() const override;
     // Never squeezed below the table: a value is shown whole, and a window too narrow for the
     // table scrolls it instead of cutting it.
@@ -105,6 +120,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QFont tableFont(bool bold) const;
@@ -126,6 +142,8 @@ private:
     QColor m_labelTextColor;
     QColor m_textColor;
     QColor m_markColor;
+    QColor m_errorColor;
+    QList<int> m_errorColumns;
     int m_lineWidth = 1;
     int m_separatorWidth = 2;
     bool m_vertLines = true;

@@ -12,6 +12,9 @@
 #include "texts/Language.h"
 #include "units/UnitSets.h"
 
+#include "shell/DialogRunner.h"
+
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QWindow>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -304,3 +309,95 @@ TEST_F(OptionsTest, PromptModeShowsOnlyThePersonalPage) {
 }
 
 } // namespace
+
+namespace {
+
+// A key as the window system delivers it: to the window, which hands it to its focus.
+void press(QWidget& window, int key, const QString& text = {}) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    }
+}
+
+void typeInto(QWidget& window, const QString& text) {
+    for (QChar c : text)
+        press(window, c.toUpper().unicode(), QString(c));
+}
+
+bool showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != &window; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return QApplication::activeWindow() == &window;
+}
+
+// The widgets Tab visits from the focus on, as many as asked for.
+QList<QWidget*> tabChain(QWidget& window, int steps) {
+    QList<QWidget*> visited{QApplication::focusWidget()};
+    for (int i = 1; i < steps; ++i) {
+        press(window, Qt::Key_Tab);
+        visited.append(QApplication::focusWidget());
+    }
+    return visited;
+}
+
+} // namespace
+
+// Guards against the prompt opening with the focus on its tab bar, where the first typed
+// characters were lost and every entry landed one field down.
+TEST_F(OptionsTest, PromptTakesTypingInNameThenTabInCompany) {
+    TOptionDlg dialog(context);
+    dialog.setPromptMode(true);
+    RunDialog(
+        [&](QDialog& shown) {
+            EXPECT_TRUE(showActive(shown));
+            typeInto(shown, QStringLiteral("Kaelte Planung GmbH"));
+            press(shown, Qt::Key_Tab);
+            typeInto(shown, QStringLiteral("Hauptstr. 1"));
+            return QDialog::Rejected;
+        },
+        dialog);
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("Kaelte Planung GmbH"));
+    EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("Hauptstr. 1"));
+}
+
+TEST_F(OptionsTest, TabFollowsTheFieldsOfEachPageInVisualOrder) {
+    struct Page {
+        QWidget* TOptionDlg::*page;
+        std::function<QList<QWidget*>(TOptionDlg&)> order;
+    };
+    const Page pages[] = {
+        {&TOptionDlg::TabSheet1,
+         [](TOptionDlg& d) {
+             return QList<QWidget*>{d.Edit1, d.Edit2, d.Memo1, d.Memo2,     d.Edit3,
+                                    d.Edit4, d.Edit5, d.OKBtn, d.CancelBtn, d.HelpBtn};
+         }},
+        {&TOptionDlg::TabSheet2,
+         [](TOptionDlg& d) {
+             QList<QWidget*> order{d.rgUniBaseButtons->checkedButton()};
+             for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 12})
+                 order.append(d.cbUni[static_cast<size_t>(k)]);
+             return order;
+         }},
+        {&TOptionDlg::TabSheet3,
+         [](TOptionDlg& d) {
+             return QList<QWidget*>{d.cbAutoCalc, d.cbSaveForm, d.cbAutoInquiry, d.cbCompoundComp,
+                                    d.edFName,    d.edFAd1,     d.edFAd2,        d.edFPhone,
+                                    d.edFFax,     d.edFEMail};
+         }},
+    };
+    for (const Page& page : pages) {
+        TOptionDlg dialog(context);
+        dialog.PageControl1->setCurrentWidget(dialog.*page.page);
+        RunDialog(
+            [&](QDialog& shown) {
+                EXPECT_TRUE(showActive(shown));
+                const QList<QWidget*> expected = page.order(dialog);
+                EXPECT_EQ(tabChain(shown, static_cast<int>(expected.size())), expected);
+                return QDialog::Rejected;
+            },
+            dialog);
+    }
+}

@@ -39,6 +39,9 @@ public:
         oldTemperatureUnit = oldUnits.ParamUnit(TUserParams::TemperatureIndex);
     }
     void RefreshCompoundPanel() override { ++compoundRefreshed; }
+    QList<QStringList> ResultRows() const override {
+        return {{QString(), model}, {QStringLiteral("Result"), QString::number(result)}};
+    }
     void sbPrintClick() override { ++printed; }
     void sbHelpClick() override { ++helpShown; }
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -26,6 +27,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -284,6 +286,33 @@ TEST_F(MainFormTest, PrintAndHelpGoToTheActiveSelectionWindow) {
     auto* window = fake(frame->activeSelectionWindow());
     EXPECT_EQ(window->printed, 1);
     EXPECT_EQ(window->helpShown, 1);
+}
+
+// Edit > Copy copies a selected text as before; without one, the result table of the window in
+// front, which a spreadsheet pastes into cells.
+TEST_F(MainFormTest, CopyTakesTheSelectedTextOrElseTheFrontWindowsResultTable) {
+    auto frame = start();
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->Trennhaubenverdichter1->trigger();
+    frame->Verfluessigungssatz1->trigger();
+    auto* front = fake(frame->activeSelectionWindow());
+    front->model = QStringLiteral("VS-4");
+    front->Calculate();
+    auto* field = new QLineEdit(QStringLiteral("12,5 kW"), front);
+    field->show();
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+
+    QApplication::clipboard()->clear();
+    frame->CopyItem->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("\tVS-4\nResult\t%1\n").arg(front->result));
+    field->setSelection(0, 4);
+    frame->CopyItem->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12,5"));
 }
 
 TEST_F(MainFormTest, LanguageSwitchRelabelsTheFrameAndItsWindows) {

@@ -5,6 +5,7 @@
 #include "app/TMainForm.h"
 #include "inquiry/TCustDlg.h"
 #include "platform/FileSystem.h"
+#include "platform/IniFile.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectRecord.h"
 #include "support/MessageRecorder.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QtEndian>
 
@@ -318,4 +320,73 @@ TEST_F(ProjectCommandsTest, ProjectNamedOnTheCommandLineOpensAtTheFirstActivatio
     EXPECT_EQ(window->model, QStringLiteral("SV-1"));
     EXPECT_TRUE(window->inputsLocked);
     EXPECT_TRUE(frame->FileSaveItem->isEnabled());
+}
+
+// The File menu offers the four projects last opened or saved, newest first, after a restart too.
+TEST_F(ProjectCommandsTest, RecentProjectsKeepTheFourLastOpenedOrSavedNewestFirst) {
+    QStringList saved;
+    {
+        auto frame = start();
+        frame->Trennhaubenverdichter1Click();
+        auto* window = fake(frame->activeSelectionWindow());
+        for (int i = 1; i <= 5; ++i) {
+            window->model = QStringLiteral("M%1").arg(i);
+            frame->SaveProject(path("P" + std::to_string(i)));
+            saved.append(path("P" + std::to_string(i)) + QStringLiteral(".pfr"));
+        }
+        frame->OpenProject(saved[1]); // opened again: back in front
+        // Saved twice: in the list once.
+        frame->SaveProject(saved[1]);
+        const QStringList expected = {saved[1], saved[4], saved[3], saved[2]};
+        EXPECT_EQ(frame->recentProjects(), expected);
+    }
+    const IniFile settings(folder.settingsFile());
+    EXPECT_EQ(settings.readSection(QStringLiteral("RecentProjects")),
+              (QStringList{"File1", "File2", "File3", "File4"}));
+    EXPECT_EQ(settings.readString(QStringLiteral("RecentProjects"), QStringLiteral("File1")),
+              saved[1]);
+
+    auto frame = start();
+    const auto& items = frame->recentProjectItems;
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_TRUE(items[i]->isVisible()) << i;
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(saved[1]));
+    EXPECT_TRUE(frame->File1->actions().indexOf(items[3]) <
+                frame->File1->actions().indexOf(frame->FileExitItem));
+    items[2]->trigger();
+    ASSERT_EQ(frame->selectionWindows().size(), 1);
+    EXPECT_EQ(fake(frame->activeSelectionWindow())->model, QStringLiteral("M4"));
+    EXPECT_EQ(frame->recentProjects().value(0), saved[3]);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+// Guards against a recent project that was deleted meanwhile staying in the menu: choosing it
+// says so, opens nothing and drops it from the list and the settings file.
+TEST_F(ProjectCommandsTest, RecentProjectThatIsGoneIsDroppedWithAMessage) {
+    const QString kept = path("kept.pfr");
+    const QString gone = path("gone.pfr");
+    writeProject(kept, 2, QStringLiteral("SV-1"));
+    {
+        IniFile settings(folder.settingsFile());
+        ASSERT_TRUE(settings.apply(
+            IniFile::Changes()
+                .writeString(QStringLiteral("RecentProjects"), QStringLiteral("File1"), gone)
+                .writeString(QStringLiteral("RecentProjects"), QStringLiteral("File2"), kept)));
+    }
+    auto frame = start();
+    EXPECT_EQ(frame->recentProjects(), (QStringList{gone, kept}));
+    EXPECT_FALSE(frame->recentProjectItems[2]->isVisible());
+    frame->recentProjectItems[0]->trigger();
+    EXPECT_TRUE(frame->selectionWindows().isEmpty());
+    EXPECT_TRUE(projectDialogs.isEmpty());
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.texts()[0],
+              QStringLiteral("Die Projektdatei „%1“ gibt es nicht mehr. Sie wird aus der Liste "
+                             "der zuletzt verwendeten Projekte entfernt.")
+                  .arg(QDir::toNativeSeparators(gone)));
+    EXPECT_EQ(frame->recentProjects(), QStringList{kept});
+    EXPECT_EQ(frame->recentProjectItems[0]->text(),
+              QStringLiteral("&1 ") + QDir::toNativeSeparators(kept));
+    EXPECT_FALSE(frame->recentProjectItems[1]->isVisible());
+    EXPECT_EQ(RecentProjects::read(IniFile(folder.settingsFile())), QStringList{kept});
 }

@@ -45,6 +45,12 @@ TEST(PropsCommand, ErrorsAndUsage) {
     EXPECT_EQ(props({"R134a", "P_D"}).code, 2);
     EXPECT_EQ(props({"R134a", "P_D", "1", "2"}).code, 2);
     EXPECT_EQ(props({"R134a", "P_D", "27x"}).code, 2);
+    // Guards against strtod's other forms, which gave a result for "nan" or "0x111".
+    for (const char* notANumber : {"nan", "NaN", "inf", "-infinity", "0x111", "0x1p8", " 273"}) {
+        const CliRun run = props({"R134a", "P_D", notANumber});
+        EXPECT_EQ(run.code, 2) << notANumber;
+        EXPECT_NE(run.err.find("not a number"), std::string::npos) << notANumber;
+    }
     EXPECT_EQ(props({"--help"}).code, 0);
     const CliRun list = props({"--list"});
     EXPECT_EQ(list.code, 0);

@@ -194,11 +194,11 @@ TEST_F(UnifiedCases, AnOutputOverAProgramFileOrAnotherOutputIsRefused) {
         const char* name;
         Command command;
         QStringList args;
-        const char* said;
+        std::string said;
     };
     const QList<Case> cases = {
         {"select --pdf data", runSelectCommand, model + QStringList{"--pdf", data},
-         "--pdf " + data.toUtf8() + ": this is a file of the program"},
+         "--pdf " + data.toStdString() + ": this is a file of the program"},
         {"datasheet --pdf data", runDatasheetCommand,
          kInputs + QStringList{"--model", "4KH7-22", "--pdf", data},
          "this is a file of the program"},
@@ -236,4 +236,72 @@ TEST_F(UnifiedCases, AnOutputOverAProgramFileOrAnotherOutputIsRefused) {
     EXPECT_TRUE(QFile::exists(out));
     // Guards against refusing to replace a printout written into the program folder before.
     EXPECT_EQ(run(runSelectCommand, model + QStringList{"--pdf", out}).code, 0);
+}
+
+// Guards against options that took hexadecimal, NaN, empty, comma or out-of-range values and ran
+// with them (negative capacities of a compound set, no model and no message, an empty "Typ:").
+TEST_F(UnifiedCases, HostileOptionValuesAreRefusedByEveryCommand) {
+    const QStringList notNumbers = {"0x10", "NaN", "inf", "", "1,5", "abc", " 5", "1e3", "5-"};
+    struct OptionCase {
+        const char* option;
+        QStringList values;
+    };
+    const OptionCase cases[] = {
+        {"--t0", notNumbers},
+        {"--tc", notNumbers},
+        {"--superheat", notNumbers},
+        {"--suction-temp", notNumbers},
+        {"--useful-superheat", notNumbers},
+        {"--subcooling", notNumbers},
+        {"--liquid-temp", notNumbers},
+        {"--frequency", notNumbers + QStringList{"0", "-50"}},
+        {"--capacity", notNumbers + QStringList{"0", "-10"}},
+        {"--compound-count", {"-1", "0", "9", "1000000", "0x10", "2.5", "", "NaN"}},
+        {"--supply", {"-1", "3", "13", "0x1", "1.0", ""}},
+    };
+    for (const OptionCase& c : cases) {
+        const QString option = QLatin1String(c.option);
+        for (const QString& value : c.values) {
+            for (const CommandCase& command : commands(file("out"))) {
+                QStringList args = kInputs;
+                if (option != QLatin1String("--capacity"))
+                    args << "--model"
+                         << "4KH7-22";
+                args << option << value;
+                const Outcome o = run(command.command, args + command.output);
+                EXPECT_EQ(o.code, 2)
+                    << command.name << " " << c.option << " \"" << value.toStdString() << "\"";
+                // (table and datasheet take a model only, and say so)
+                const bool modelOnly =
+                    option == QLatin1String("--capacity") &&
+                    (command.command == runTableCommand || command.command == runDatasheetCommand);
+                if (!modelOnly) {
+                    EXPECT_NE(o.err.find(c.option), std::string::npos)
+                        << command.name << " " << c.option << ": " << o.err;
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(QFile::exists(file("out")));
+
+    // Plain numbers still pass, signs and points included.
+    for (const CommandCase& command : commands(file("out"))) {
+        const Outcome o =
+            run(command.command, kInputs +
+                                     QStringList{"--model", "4KH7-22", "--t0", "-10.0", "--tc",
+                                                 "+40.", "--compound-count", "8"} +
+                                     command.output);
+        EXPECT_EQ(o.code, 0) << command.name << ": " << o.err;
+        QFile::remove(file("out"));
+    }
+}
+
+TEST_F(UnifiedCases, InquiryPiecesAreAPlainWholeNumber) {
+    for (const char* pieces : {"0", "-1", "0x10", "1.5", "", "NaN"}) {
+        const Outcome o =
+            run(runInquiryCommand,
+                kInputs + QStringList{"--model", "4KH7-22", "--pieces", pieces, "--body"});
+        EXPECT_EQ(o.code, 2) << pieces;
+        EXPECT_NE(o.err.find("--pieces"), std::string::npos) << o.err;
+    }
 }

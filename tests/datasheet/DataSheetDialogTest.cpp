@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -86,6 +90,35 @@ TEST_F(DataSheetDialog, SetUpRunsOnceSoStepsAreConvertedOnlyOnce) {
     EXPECT_FALSE(dialog.moLegend->toPlainText().isEmpty());
 }
 
+// Guards against the item view's own copy, which took the current cell only: Ctrl+C on the
+// performance table copies every block with its captions, as the result table does.
+TEST_F(DataSheetDialog, CtrlCOnThePerformanceTableCopiesTheWholeTable) {
+    ModelDataSheet sheet;
+    QString error;
+    ASSERT_EQ(PrepareModelDataSheet({"--family", "tc", "--refrigerant", "R134a", "--model",
+                                     "2KH3-5.2", "--superheat", "10", "--useful-superheat", "10",
+                                     "--subcooling", "0"},
+                                    {}, kvtest::demoProgramFolder(), sheet, error),
+              0)
+        << error.toStdString();
+    TDataDlg dialog(context, sheet.page->request());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(dialog.TableFilled());
+    dialog.sgCapData->setFocus();
+    dialog.sgCapData->setCurrentCell(2, 3);
+    QTest::keyClick(dialog.sgCapData, Qt::Key_C, Qt::ControlModifier);
+
+    const PerformanceGrid& grid = dialog.page().grid();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), grid.rowCount() + 1); // each row ends with a line break
+    for (int r = 0; r < grid.rowCount(); ++r)
+        EXPECT_EQ(lines[r].split(u'\t'), grid.row(r)) << r;
+    EXPECT_TRUE(grid.cell(0, 1).contains(u'[')) << grid.cell(0, 1).toStdString();
+    EXPECT_FALSE(grid.cell(1, 2).isEmpty());
+}
+
 TEST_F(DataSheetDialog, SelectionWindowOpensTheSheetAndTakesTheChangedConditionsBack) {
     open("R134a");
     window->rgSelect->SetItemIndex(0);
@@ -140,4 +173,41 @@ TEST_F(DataSheetDialog, SelectionWindowOpensTheSheetAndTakesTheChangedConditions
     };
     window->sbData->click();
     EXPECT_EQ(window->edtV1->text(), "15");
+}
+
+// Guards against the three mode boxes of the operating conditions standing without a caption.
+TEST_F(DataSheetDialog, ModeBoxesShowTheirWholeCaptions) {
+    const struct {
+        const char* code;
+        Language language;
+    } languages[] = {
+        {"de", Language::German()}, {"en", Language::English()}, {"fr", Language::French()}};
+    for (const auto& [language, value] : languages) {
+        context.language = value;
+        ModelDataSheet sheet;
+        QString error;
+        ASSERT_EQ(PrepareModelDataSheet({"--family", "tc", "--refrigerant", "R134a", "--model",
+                                         "2KH3-5.2", "--superheat", "10", "--useful-superheat",
+                                         "10", "--subcooling", "0", "--language", language},
+                                        {}, kvtest::demoProgramFolder(), sheet, error),
+                  0)
+            << error.toStdString();
+        TDataDlg dialog(context, sheet.page->request());
+        dialog.show();
+        // The set-up on showing writes the captions; the layout follows on the next round.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (std::getenv("KV_GRAB_DIR"))
+            dialog.grab().save(QStringLiteral("%1/datadlg-%2.png")
+                                   .arg(QString::fromLocal8Bit(std::getenv("KV_GRAB_DIR")),
+                                        QLatin1String(language)));
+        for (QCheckBox* box : {dialog.cb152, dialog.cb115, dialog.cb154}) {
+            ASSERT_TRUE(box->isVisible());
+            EXPECT_FALSE(box->text().isEmpty()) << language;
+            // Wide enough for its caption, and inside its group.
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            EXPECT_LE(box->geometry().right(), dialog.gbConditions->contentsRect().right())
+                << box->text().toStdString();
+        }
+    }
 }

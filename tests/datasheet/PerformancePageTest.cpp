@@ -191,3 +191,55 @@ TEST(PerformancePage, StandardRatingConditionsReplaceAndRestoreTheConditions) {
         EXPECT_TRUE(page.view().ModeBoxesShown);
     }
 }
+
+TEST(PerformancePage, StandardRatingLeavesTheTableToTheCondensingRange) {
+    // Guards against checks and rebuilds while the standard rating conditions are on: a
+    // condensing start below the product's limits refused, and an evaporating step taking
+    // effect at once.
+    auto sheet = openSheet("de");
+    PerformancePage& page = *sheet->page;
+    page.inputs().StandardRating = true;
+    page.standardRatingClicked();
+    ASSERT_TRUE(page.view().Error.isEmpty()) << page.view().Error.toStdString();
+
+    // Evaporating -20, -10, 0 °C; condensing from 1 °C, far below the product's range.
+    page.inputs().TcStart = "1";
+    page.rangeChanged(true);
+    EXPECT_TRUE(page.view().Error.isEmpty()) << page.view().Error.toStdString();
+    EXPECT_EQ(page.view().Blocks, "3 x 5"); // the end value 50 comes on top
+    ASSERT_EQ(page.grid().row(0).mid(1), (QStringList{"1", "11", "21", "31", "41", "50"}));
+    // Less than 2 K above t0 = 0 °C (block 2, rows 18..25): every value "-"; 11 °C is
+    // calculated.
+    const int block = 2 * (page.rowsPerBlock() + 1);
+    EXPECT_EQ(page.grid().cell(1, block + 1), "0");
+    for (int row = block + 2; row < block + page.rowsPerBlock(); ++row) {
+        EXPECT_EQ(page.grid().cell(1, row), "-") << row;
+        EXPECT_NE(page.grid().cell(2, row), "-") << row;
+    }
+
+    // The conditions' handler lets the evaporating range be: no message, the same table.
+    const QList<QStringList> before = [&] {
+        QList<QStringList> rows;
+        for (int r = 0; r < page.grid().rowCount(); ++r)
+            rows << page.grid().row(r);
+        return rows;
+    }();
+    page.inputs().T0Step = "0,05";
+    page.conditionChanged(true);
+    EXPECT_TRUE(page.view().Error.isEmpty());
+    EXPECT_EQ(page.view().Blocks, "3 x 5"); // the end value 50 comes on top
+    ASSERT_EQ(page.grid().rowCount(), before.size());
+    for (int r = 0; r < page.grid().rowCount(); ++r)
+        EXPECT_EQ(page.grid().row(r), before[r]) << r;
+    // The next change of the condensing range rebuilds with the unusable step: no blocks.
+    page.inputs().TcEnd = "45";
+    page.rangeChanged(true);
+    EXPECT_EQ(page.view().Blocks, "0 x 5");
+    EXPECT_FALSE(page.view().CalculateEnabled);
+
+    // Unchecked, the inputs are checked again.
+    page.inputs().StandardRating = false;
+    page.standardRatingClicked();
+    EXPECT_TRUE(page.view().hasError());
+    EXPECT_FALSE(page.view().CalculateEnabled);
+}

@@ -218,6 +218,74 @@ TEST_F(TabPrintTest, WithoutAutomaticBreakALineThatDoesNotFitIsDropped) {
     EXPECT_FALSE(device.pages()[0].allText().contains(QStringLiteral("TooLow")));
 }
 
+TEST(TabPrintKeep, KeptBlocksBreakWhereNeitherPageHoldsTooFewOfTheirLines) {
+    // 43 body lines a page in the document's layout.
+    const struct {
+        int before, block, least, firstPage; // lines of the block left on the first page
+        bool autoBreak = true;
+    } cases[] = {
+        {40, 3, 2, 3},        // fits
+        {41, 5, 2, 2},        // two here, three over
+        {40, 4, 2, 2},        // one would be left alone on the next page: two and two
+        {42, 5, 2, 0},        // one would stay alone here: all over
+        {41, 3, 2, 0},        // too short to part: all over
+        {39, 6, 3, 3},        // a heading with its first two lines, three over
+        {10, 100, 2, 33},     // taller than a page: it fills this one and runs on
+        {0, 50, 2, 43},       // a fresh page: nothing to gain
+        {41, 5, 2, 2, false}, // without automatic breaks nothing moves (the rest is lost)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " " << c.block << " " << c.least);
+        RecordingDevice device;
+        PrintJob job{Language::English()};
+        ASSERT_TRUE(device.beginJob(job));
+        {
+            TSimpleTabPrint print(job);
+            print.SetLeftMargin(25);
+            print.SetTopMargin(20);
+            print.SetHeaderHeight(25);
+            print.SetBottomMargin(2);
+            print.SetFooterHeight(10);
+            print.SetAutoPageBreak(c.autoBreak);
+            for (int i = 0; i < c.before; ++i)
+                print.PrintLine({QStringLiteral("Before")});
+            EXPECT_EQ(print.LinesLeft(), 43 - c.before);
+            print.KeepLines(c.block, c.least);
+            EXPECT_EQ(print.LinesLeft(), std::min(43 - c.before, c.firstPage));
+            for (int i = 0; i < c.block; ++i)
+                print.PrintLine({QStringLiteral("Block")});
+        }
+        job.end();
+        int first = 0;
+        for (const RecordedText& t : device.pages().at(0).texts)
+            first += t.text == QStringLiteral("Block");
+        EXPECT_EQ(first, c.firstPage);
+    }
+}
+
+TEST(TabPrintKeep, AnInnerBlockBreaksBeforeTheOuterBlocksBreak) {
+    RecordingDevice device;
+    PrintJob job{Language::English()};
+    ASSERT_TRUE(device.beginJob(job));
+    {
+        TSimpleTabPrint print(job);
+        print.SetHeaderHeight(0);
+        const int lines = print.LinesLeft();
+        for (int i = 0; i < lines - 4; ++i)
+            print.PrintLine({QStringLiteral("Before")});
+        print.KeepLines(10, 3); // a group of ten: four of its lines here
+        EXPECT_EQ(print.LinesLeft(), 4);
+        for (const char* text : {"Heading", "Row", "Row"})
+            print.PrintLine({QString::fromLatin1(text)});
+        print.KeepLines(2); // a two-line row would straddle the page's end: it goes over whole
+        EXPECT_EQ(print.LinesLeft(), 0);
+        print.PrintLine({QStringLiteral("Long")});
+        EXPECT_EQ(print.PageCounter(), 2);
+        EXPECT_EQ(print.CurrentLine(), 0);
+    }
+    job.end();
+}
+
 TEST_F(TabPrintTest, LinePositionsAndRoomBelow) {
     TSimpleTabPrint print(job);
     documentMargins(print);

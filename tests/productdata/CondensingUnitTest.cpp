@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 
 using kvtest::fluids;
@@ -325,4 +327,59 @@ TEST(CondensingUnitBalance, AboveTheMaximumCondensingTemperatureWarnsInTheUsersL
     ASSERT_GT(b.tc, 56);
     EXPECT_EQ(b.status, BalanceAboveMaxCondensing);
     EXPECT_EQ(b.warning, QString::fromUtf8("Warning! Operation limits exceeded: tc > 55°C"));
+}
+
+// Guards against a failed balance handing back the last, overflowing operating point (−inf,
+// ±1e250) as its result.
+TEST(CondensingUnitBalance, AFailedBalanceLeavesNoValues) {
+    CompressorRecord weak = ratedCompressor();
+    weak.CapacityPolynomial.C = {5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    weak.PowerPolynomial.C = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // A power input near the largest double: two compressors overflow to −inf.
+    CompressorRecord overflowing = ratedCompressor();
+    overflowing.PowerPolynomial.C = {-1.5e308, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        const char* what;
+        TVC1 bundle;
+        double t0;
+        const char* fluid;
+        bool imperial;
+        bool speedAdjust;
+        double frequency;
+    };
+    const Case cases[] = {
+        {"condenser capacity too small", bundleOf(airCooledUnit("U", "C"), weak), -10, "R134a",
+         false, false, 50},
+        {"power overflows", bundleOf(airCooledUnit("U", "C", 2), overflowing), -10, "R134a", false,
+         false, 50},
+        {"t0 = 5e-312 with R404A", bundleOf(airCooledUnit("U", "C"), ratedCompressor()), 5e-312,
+         "R404A", false, false, 50},
+        {"R290 imperial, speed-controlled, 7e-258 Hz",
+         bundleOf(airCooledUnit("U", "C"), ratedCompressor()), -10, "R290", true, true, 7e-258},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TUserParams> units;
+        if (c.imperial)
+            SetImperialUnits(units, kShippedUnitsFile);
+        else
+            SetSIUnits(units, kShippedUnitsFile);
+        TVC1 bundle = c.bundle;
+        ConvertUnitUnits(bundle, *units);
+        OperatingPoint p;
+        double f = c.frequency;
+        double tc = 0;
+        const int status =
+            CondensingUnitBalance(bundle, c.fluid, c.speedAdjust, 32, c.t0, 0, 10, 5, f, fluids(),
+                                  *units, Language::English(), p, tc, 10000);
+        for (double v : {p.Capacity, p.EvaporatorCapacity, p.PowerInput, p.CondenserCapacity,
+                         p.Current, p.MassFlow, p.COP})
+            EXPECT_TRUE(std::isfinite(v)) << v;
+        EXPECT_TRUE(std::isfinite(tc));
+        if (status != BalanceFound && status != BalanceAboveMaxCondensing) {
+            EXPECT_EQ(p.Capacity, -1.0) << "status " << status;
+            EXPECT_EQ(p.PowerInput, -1.0);
+            EXPECT_EQ(p.COP, -1.0);
+        }
+    }
 }

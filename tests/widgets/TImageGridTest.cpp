@@ -49,7 +49,8 @@ TEST(TImageGridTest, Defaults) {
     EXPECT_EQ(grid.GridFontName(), QStringLiteral("Arial"));
     EXPECT_EQ(grid.GridFontSize(), 10);
     EXPECT_EQ(grid.CellPadding(), 4);
-    EXPECT_EQ(grid.focusPolicy(), Qt::NoFocus);
+    // Clicked, it takes the focus for the copy keys; Tab passes it by.
+    EXPECT_EQ(grid.focusPolicy(), Qt::ClickFocus);
     // The maker's colour values are stored blue, green, red.
     EXPECT_EQ(TImageGrid::colorFromBgr(0xDEBAB1), QColor(177, 186, 222));
     EXPECT_EQ(TImageGrid::colorFromBgr(0x008000), QColor(0, 128, 0));
