@@ -8,6 +8,7 @@
 #include "platform/NumberFormat.h"
 #include "refprops/FluidLibrary.h"
 #include "selection/FamilyTraitsOf.h"
+#include "shell/ProgramPaths.h"
 #include "units/TUserParams.h"
 #include "units/UnitKinds.h"
 
@@ -151,10 +152,13 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
         return code;
     }
     sheet.snapshot = sheet.run->snapshot();
+    DataSheetRequest request = MakeDataSheetRequest(sheet.snapshot, sheet.run->engine());
+    request.loadEnvelope(ProgramPaths::inFolder(sheet.folder).imageFolder);
+    if (!request.EnvelopeError.isEmpty())
+        sheet.notes << QStringLiteral("operating envelope not used: ") + request.EnvelopeError;
     sheet.page = std::make_unique<PerformancePage>(
-        MakeDataSheetRequest(sheet.snapshot, sheet.run->engine()),
-        PerformanceContext{sheet.run->units(), sheet.run->fluids(), sheet.language,
-                           kCommandSeparator, table.calculate});
+        std::move(request), PerformanceContext{sheet.run->units(), sheet.run->fluids(),
+                                               sheet.language, kCommandSeparator, table.calculate});
     PerformancePage& page = *sheet.page;
     page.setUp();
     if (!page.refrigerantKnown()) {

@@ -47,6 +47,7 @@ DataSheetDocument MakeDataSheetDocument(const PerformancePage& page, const DataS
 
     d.DesignLines = r.DesignLines;
     d.LimitsPicture = limits;
+    d.Envelope = MakeEnvelopeDiagram(page);
     d.Sketch = sketch;
     d.LegendCaption = plain(TextId::Legend);
     d.LegendLines = texts.Legend;

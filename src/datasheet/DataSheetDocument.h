@@ -1,5 +1,8 @@
 #pragma once
 
+#include "datasheet/EnvelopeDiagram.h"
+#include <optional>
+
 #include "datasheet/PerformanceGrid.h"
 #include "pictures/ProductPicture.h"
 #include "productdata/ProductItems.h"
@@ -44,6 +47,7 @@ struct DataSheetDocument {
     // Operating limits: the design conditions of the selection and the diagram.
     std::array<TextValueItem, 10> DesignLines;
     ProductPicture LimitsPicture;
+    std::optional<EnvelopeDiagram> Envelope; // drawn beside the picture where the file exists
 
     // Dimensions: the sketch and its legend.
     ProductPicture Sketch;

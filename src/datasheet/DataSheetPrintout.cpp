@@ -8,6 +8,8 @@
 #include "printing/TSimplePrint.h"
 #include "printing/TextWrap.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -115,10 +117,18 @@ void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
         print.PrintCells(n, line.values);
     }
 
-    // The diagram below, as wide as the page allows and at most 100 mm high.
+    // The diagram below, as wide as the page allows and at most 100 mm high; with an envelope
+    // file the maker's picture takes the left half and our diagram the right.
     PrintTools::printLine(print, {});
     const PrintGraphic graphic = PrintGraphic::fromPicture(m_doc.LimitsPicture);
-    if (graphic.isNull())
+    PrintGraphic envelope;
+    if (m_doc.Envelope) {
+        const EnvelopeDiagram diagram = *m_doc.Envelope;
+        envelope = PrintGraphic(
+            QSizeF(EnvelopeDiagram::AspectRatio, 1),
+            [diagram](QPainter& painter, const QRectF& area) { diagram.paint(painter, area); });
+    }
+    if (graphic.isNull() && envelope.isNull())
         return;
     int next = print.CurrentLine() + 1;
     if (print.SpaceBelowLine(next) < 40) {
@@ -127,15 +137,31 @@ void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
     }
     const double top = print.LineY(next);
     const double room = std::min(print.SpaceBelowLine(next), 100.0);
-    const QSizeF size = graphic.size();
-    double width = print.PrintableWidth() - 20;
-    double height = width * size.height() / size.width();
-    if (height > room) {
-        height = room;
-        width = height * size.width() / size.height();
+    const bool both = !envelope.isNull();
+    const double gap = 6;
+    const double slot = both ? (print.PrintableWidth() - gap) / 2 : print.PrintableWidth() - 20;
+    const auto fit = [&](const PrintGraphic& g) {
+        const QSizeF size = g.size();
+        QSizeF fitted(slot, slot * size.height() / size.width());
+        if (fitted.height() > room)
+            fitted = QSizeF(room * size.width() / size.height(), room);
+        return fitted;
+    };
+    double height = 0;
+    if (!graphic.isNull()) {
+        const QSizeF s = fit(graphic);
+        const double left =
+            both ? (slot - s.width()) / 2 : (print.PrintableWidth() - s.width()) / 2;
+        print.SetGraphic(graphic);
+        print.DrawGraphic(s.height(), s.width(), top, left);
+        height = s.height();
     }
-    print.SetGraphic(graphic);
-    print.DrawGraphic(height, width, top, (print.PrintableWidth() - width) / 2);
+    if (both) {
+        const QSizeF s = fit(envelope);
+        print.SetGraphic(envelope);
+        print.DrawGraphic(s.height(), s.width(), top, slot + gap + (slot - s.width()) / 2);
+        height = std::max(height, s.height());
+    }
     passPicture(print, top, height);
 }
 

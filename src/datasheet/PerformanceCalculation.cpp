@@ -37,7 +37,22 @@ double value(const RowValues& values, ResultRow row) {
     return values[static_cast<size_t>(row)];
 }
 
+// Limits converted to the user's unit may miss the typed whole number by a rounding.
+constexpr double kLimitsSlack = 1e-6;
+
 } // namespace
+
+bool PerformancePage::withinLimits(double t0, double tc) const {
+    if (!std::isfinite(t0) || !std::isfinite(tc))
+        return false;
+    const LimitsRectangle r = m_request.limits();
+    if (t0 < r.EvapMin - kLimitsSlack || t0 > r.EvapMax + kLimitsSlack ||
+        tc < r.CondMin - kLimitsSlack || tc > r.CondMax + kLimitsSlack)
+        return false;
+    const PerformanceUnits units(m_context.Units);
+    return !m_request.Envelope ||
+           m_request.Envelope->contains(units.celsius(t0), units.celsius(tc));
+}
 
 void PerformancePage::resetGrid() {
     m_grid.clear(2, m_rowsPerBlock);
@@ -223,6 +238,19 @@ void PerformancePage::fillBlock(int a, double t0Value, int block) {
 
         for (int row = a > 0 ? 0 : 1; row < m_rowsPerBlock; ++row)
             m_grid.setCell(c, a + row, texts[row]);
+        // A unit's point lies where its balance settles; without one only the evaporation counts.
+        if (unit && !std::isfinite(point.CondensingTemperature)) {
+            const LimitsRectangle r = m_request.limits();
+            point.WithinLimits = t0 >= r.EvapMin - kLimitsSlack && t0 <= r.EvapMax + kLimitsSlack;
+        } else {
+            point.WithinLimits = withinLimits(t0, unit ? point.CondensingTemperature : tc);
+        }
+        if (!point.WithinLimits) {
+            // The values are still shown; the limit note of a unit keeps its own colour.
+            const int last = unit ? RowCondensing : RowCop;
+            for (int row = RowT0; row <= last; ++row)
+                m_grid.markOutside(c, a + row);
+        }
         point.Cells = texts;
         m_grid.addPoint(std::move(point));
         m_tableFilled = true;

@@ -113,6 +113,13 @@ public:
     double frequencyMax() const { return m_freqMax; }
     // The conditions as the selection window takes them back.
     DataSheetConditions conditions() const;
+    // True when the temperatures (the user's unit) lie inside the rectangle of the product's
+    // limits and inside the envelope polygon where the request has one.
+    bool withinLimits(double t0, double tc) const;
+    // The user's temperature unit label ("°C").
+    QString temperatureUnit() const;
+    TUserParams& userUnits() const { return m_context.Units; }
+    QChar separator() const { return m_context.Separator; }
     // Texts shown with a number: the general format with `digits` significant digits.
     QString format(double value, int digits) const;
 

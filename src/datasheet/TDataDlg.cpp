@@ -31,6 +31,12 @@ PerformanceContext performanceContext(ProgramContext& context) {
                               context.decimalSeparator, context.switches.autoCalc};
 }
 
+// The request with the envelope file of its limits picture; a refused file counts as none.
+DataSheetRequest withEnvelope(DataSheetRequest request, const QString& imageFolder) {
+    request.loadEnvelope(imageFolder);
+    return request;
+}
+
 // Writes a text into an edit only when it differs, so the cursor stays where the user types.
 void showText(QLineEdit* edit, const QString& text) {
     if (edit->text() != text)
@@ -40,7 +46,9 @@ void showText(QLineEdit* edit, const QString& text) {
 } // namespace
 
 TDataDlg::TDataDlg(ProgramContext& context, DataSheetRequest request, QWidget* parent)
-    : QDialog(parent), m_context(context), m_page(std::move(request), performanceContext(context)) {
+    : QDialog(parent), m_context(context),
+      m_page(withEnvelope(std::move(request), context.paths.imageFolder),
+             performanceContext(context)) {
     m_letterhead.language = context.language;
     setSizeGripEnabled(true);
     createControls();
@@ -233,6 +241,13 @@ void TDataDlg::showGrid() {
                 item->setBackground(captions);
             if (m_page.request().traits().IsUnit && inBlock == rowsPerBlock - 1)
                 item->setForeground(Qt::red);
+            if (grid.isOutside(c, row)) {
+                // Still calculated, but outside what the compressor may run at.
+                QFont italic = item->font();
+                italic.setItalic(true);
+                item->setFont(italic);
+                item->setForeground(Qt::gray);
+            }
             sgCapData->setItem(row, c, item);
         }
     }
@@ -254,6 +269,8 @@ void TDataDlg::showGrid() {
         sgCapData->setColumnWidth(c, c == 0 ? widest + 12 : std::max(54, widest + 14));
     }
     sgCapData->setUpdatesEnabled(true);
+    lbOutsideLimits->setText(m_context.language.text(TextId::OutsideOperatingLimits));
+    lbOutsideLimits->setVisible(grid.anyOutside());
 }
 
 void TDataDlg::updatePrintButton() {

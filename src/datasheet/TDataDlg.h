@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class EnvelopeDiagramView;
 class PictureScrollBox;
 class QCheckBox;
 class QGroupBox;
@@ -103,11 +104,13 @@ public:
     QPushButton* CalcBtn1;
     QLabel* lbError1;
     QTableWidget* sgCapData;
+    QLabel* lbOutsideLimits; // the note under the table while values lie outside the limits
     // Operating limits and dimensions.
     QToolButton* sbZoomInLimits;
     QToolButton* sbZoomOutLimits;
     QToolButton* sbZoom1z1Limits;
     PictureScrollBox* imOpLimits;
+    EnvelopeDiagramView* pbEnvelope; // our drawing of the envelope file, beside the picture
     QToolButton* sbZoom314;
     QToolButton* sbZoom315;
     QToolButton* sbZoom1z1;

@@ -1,4 +1,5 @@
 // The controls of the data sheet and their arrangement.
+#include "datasheet/EnvelopeDiagramView.h"
 #include "datasheet/TDataDlg.h"
 #include "datasheet/UpDown.h"
 #include "shell/ProgramContext.h"
@@ -71,6 +72,17 @@ void TDataDlg::createControls() {
     PageControl1 = new QTabWidget(this);
     TabSheet1 = createPerformancePage();
     TabSheet2 = createPicturePage(imOpLimits, sbZoomInLimits, sbZoomOutLimits, sbZoom1z1Limits);
+    {
+        // The maker's picture as it is, our diagram of the envelope file beside it.
+        auto* pictures = new QSplitter(Qt::Horizontal, TabSheet2);
+        auto* pageLayout = static_cast<QVBoxLayout*>(TabSheet2->layout());
+        pageLayout->removeWidget(imOpLimits);
+        pictures->addWidget(imOpLimits);
+        pbEnvelope = new EnvelopeDiagramView(pictures);
+        pictures->addWidget(pbEnvelope);
+        pageLayout->addWidget(pictures, 1);
+        pbEnvelope->setDiagram(MakeEnvelopeDiagram(m_page));
+    }
     TabSheet3 = createSketchPage();
     TabSheet4 = new QWidget;
     sgTechData = textGrid(TabSheet4);
@@ -205,6 +217,13 @@ QWidget* TDataDlg::createPerformancePage() {
     // Ctrl+C copies the whole table, as the result table of the selection windows does.
     CopyTableOnCopyKeys(sgCapData, [this] { return m_page.grid().rows(); });
     layout->addWidget(sgCapData, 1);
+    lbOutsideLimits = new QLabel(page);
+    QFont note = lbOutsideLimits->font();
+    note.setItalic(true);
+    lbOutsideLimits->setFont(note);
+    lbOutsideLimits->setStyleSheet(QStringLiteral("color: gray"));
+    lbOutsideLimits->setVisible(false);
+    layout->addWidget(lbOutsideLimits);
     return page;
 }
 

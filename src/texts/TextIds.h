@@ -230,6 +230,7 @@
     X(AutomaticInquiry, 816) \
     X(CompoundNeedsAdditionalCooling, 817) \
     X(CondenserForMaximumFrequency, 818) \
+    X(OutsideOperatingLimits, 840) \
     /* Intro screen and personal data prompt */ \
     X(IntroAbout, 900) \
     X(IntroHomepageAddress, 901) \

@@ -233,6 +233,7 @@ const TextRow kRows[] = {
     {817, "Für Verbundverdichter ist Zusatzkühlung erforderlich!", "Compound compressors require additional cooling!", "Pour les compresseurs en centrale, le ventilateur de culasses est nécessaire!"},
     {818, "Achtung! Kondensator ist für maximale Betriebsfrequenz auszulegen!", "Note! Condenser is to design for maximum operating compressor speed!", "Attention! Le condensateur est dimensionné pour la fréquence maximale!"},
     // Intro screen and personal data prompt (906 does not exist; 908 has no English text)
+    {840, "außerhalb der Einsatzgrenzen", "outside the operating limits", "hors des limites d'application"},
     {900, "&ÜBER KRYONVEL", "&ABOUT KRYONVEL", "À &PROPOS DE KRYONVEL"},
     {901, "http://&www.kryonvel.example", "http://&www.kryonvel.example", "http://&www.kryonvel.example"},
     {902, "E-&Mail: office@kryonvel.example", "E-&Mail: office@kryonvel.example", "E-&Mail: office@kryonvel.example"},

@@ -79,7 +79,7 @@ TEST_P(TableAgainstSelect, EveryGridPointRepeatsTheSelection) {
     ASSERT_EQ(points.size(), c.points);
     const bool unit = c.model[1] == "cu";
     QStringList pointKeys{"capacity",  "cells",       "cop", "current", "evaporator_capacity",
-                          "mass_flow", "power_input", "t0",  "tc"};
+                          "mass_flow", "power_input", "t0",  "tc",      "within_limits"};
     const bool screw = c.model[1] == "sc"; // the oil carries the heat: no discharge temperature
     if (unit)
         pointKeys.insert(1, "condensing_temperature");
