@@ -94,6 +94,7 @@ bool CalculateOperatingPoint(const CompressorRecord& rec, int supplyEntryIndex,
         const double capacity = checked(massFlow * (h - hL));
         out.MassFlow = massFlow;
         out.Capacity = capacity;
+        out.SuctionEnthalpy = h;
 
         const double hE = checked(props.H_TP(fluid, t0 + kKelvin + usefulSuperheat, pD));
         out.EvaporatorCapacity = checked(massFlow * (hE - hL));
@@ -128,7 +129,8 @@ bool CalculateOperatingPoint(const CompressorRecord& rec, int supplyEntryIndex,
                                     checked(out.CondenserCapacity * r),
                                     out.Current,
                                     checked(out.MassFlow * r),
-                                    out.COP};
+                                    out.COP,
+                                    out.SuctionEnthalpy};
         out = scaled;
     } catch (const NotFinite&) {
     } catch (const std::exception&) {
@@ -136,16 +138,15 @@ bool CalculateOperatingPoint(const CompressorRecord& rec, int supplyEntryIndex,
     return success;
 }
 
-double DischargeTemperature(const QString& refrigerant, double t0, double tc, double superheat,
-                            double powerInput, double massFlow,
+double DischargeTemperature(const QString& refrigerant, double tc, const OperatingPoint& point,
                             const kv::refprops::PropertyLibrary& props) {
-    if (!(powerInput > 0) || !(massFlow > 0) || !std::isfinite(powerInput / massFlow))
+    const double work = point.PowerInput / point.MassFlow; // J/kg
+    if (!(point.PowerInput > 0) || !(point.MassFlow > 0) || !std::isfinite(work) ||
+        !std::isfinite(point.SuctionEnthalpy) || point.SuctionEnthalpy == -1)
         return NAN;
     try {
         const std::string fluid = refrigerant.toStdString();
-        const double suction =
-            props.H_TP(fluid, t0 + kKelvin + superheat, checked(props.P_D(fluid, t0 + kKelvin)));
-        const double discharge = checked(suction) + powerInput / massFlow;
+        const double discharge = point.SuctionEnthalpy + work;
         return checked(props.T_PH(fluid, checked(props.P_D(fluid, tc + kKelvin)), discharge)) -
                kKelvin;
     } catch (const NotFinite&) {

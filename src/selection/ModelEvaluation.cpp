@@ -31,8 +31,7 @@ void EvaluateCompressor(const CompressorRecord& record, int entry, const QString
     set(values, ResultRow::COP, p.COP);
     if (rows.Discharge)
         set(values, ResultRow::DischargeTemperature,
-            DischargeTemperature(refrigerant, d.T0, d.Tc, d.Superheat, p.PowerInput, p.MassFlow,
-                                 properties));
+            DischargeTemperature(refrigerant, d.Tc, p, properties));
     if (!rows.Capacity20)
         return;
 
@@ -72,7 +71,5 @@ void EvaluateCondensingUnit(TVC1& bundle, const QString& refrigerant, const Desi
     set(values, ResultRow::COP, p.COP);
     set(values, ResultRow::CondensingTemperature, p.COP > 0 ? tc : NAN);
     set(values, ResultRow::DischargeTemperature,
-        p.COP > 0 ? DischargeTemperature(refrigerant, d.T0, tc, d.Superheat, p.PowerInput,
-                                         p.MassFlow, context.Properties)
-                  : NAN);
+        p.COP > 0 ? DischargeTemperature(refrigerant, tc, p, context.Properties) : NAN);
 }
