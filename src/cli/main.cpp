@@ -1,4 +1,5 @@
 // kryonvel-cli: the selection programme's calculations without windows, for scripts and checks.
+#include "cli/BatchCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/DatasheetCommand.h"
 #include "cli/InquiryCommand.h"
@@ -21,6 +22,8 @@ namespace {
 
 std::vector<CliCommand> commands() {
     return {
+        {"batch", "batch --in POINTS.csv [--out RESULTS.csv] [--format csv|json]",
+         "select a model for every design point of a CSV file (see batch --help)", runBatchCommand},
         {"datasheet",
          "datasheet --family tc --refrigerant R134a --model NAME ... --pdf FILE\n"
          "        [--sections perf,limits,sketch,tech,acc,notes]",
