@@ -211,6 +211,8 @@ const TextRow kRows[] = {
     {503, "Verbundverdichter", "Compound compressors", "Compresseurs en centrale"},
     {504, "Anzahl:", "Number:", "Nombre:"},
     {505, "Normbedingungen nach EN 12900", "Standard rating conditions EN 12900", "Conditions normalisées selon EN 12900"},
+    {520, "Druckgastemperatur", "Discharge gas temperature", "Température des gaz de refoulement"},
+    {521, "Druckgastemperatur berechnet (adiabate Verdichtung, die gesamte Leistungsaufnahme geht ins Kältemittel)", "Discharge gas temperature calculated (adiabatic compression, all power input goes into the refrigerant)", "Température des gaz de refoulement calculée (compression adiabatique, toute la puissance absorbée passe dans le réfrigérant)"},
     // Messages: codes 0 to 18 of BuildMessage
     {800, "Fehler", "Error", "erreur"},
     {801, "Warnung", "Warning", "avertissement"},
