@@ -1,5 +1,6 @@
 // kryonvel-cli: the selection programme's calculations without windows, for scripts and checks.
 #include "cli/CliCommand.h"
+#include "cli/CompareCommand.h"
 #include "cli/DatasheetCommand.h"
 #include "cli/InquiryCommand.h"
 #include "cli/ModelsCommand.h"
@@ -21,6 +22,11 @@ namespace {
 
 std::vector<CliCommand> commands() {
     return {
+        {"compare",
+         "compare --family tc --model NAME [--refrigerants A,B,C] --supply 0 --t0 -10 ...\n"
+         "        [--format table|csv|json]",
+         "one model for several refrigerants side by side, with glide and GWP (compare --help)",
+         runCompareCommand},
         {"datasheet",
          "datasheet --family tc --refrigerant R134a --model NAME ... --pdf FILE\n"
          "        [--sections perf,limits,sketch,tech,acc,notes]",
