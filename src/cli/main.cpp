@@ -1,4 +1,5 @@
 // kryonvel-cli: the selection programme's calculations without windows, for scripts and checks.
+#include "cli/BatchCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/CompareCommand.h"
 #include "cli/DatasheetCommand.h"
@@ -22,6 +23,8 @@ namespace {
 
 std::vector<CliCommand> commands() {
     return {
+        {"batch", "batch --in POINTS.csv [--out RESULTS.csv] [--format csv|json]",
+         "select a model for every design point of a CSV file (see batch --help)", runBatchCommand},
         {"compare",
          "compare --family tc --model NAME [--refrigerants A,B,C] --supply 0 --t0 -10 ...\n"
          "        [--format table|csv|json]",

@@ -39,17 +39,21 @@ std::unique_ptr<TUserParams> RequestUnits(const QString& folder, bool imperial, 
     return units;
 }
 
-SelectionRun::SelectionRun(SelectionRequest request, const kv::refprops::FluidLibrary* fluids)
-    : m_request(std::move(request)), m_fluids(fluids) {}
+SelectionRun::SelectionRun(SelectionRequest request, const kv::refprops::FluidLibrary* fluids,
+                           TUserParams* units)
+    : m_request(std::move(request)), m_unitsInUse(units), m_fluids(fluids) {}
 SelectionRun::~SelectionRun() = default;
 
 int SelectionRun::run() {
     const SelectionRequest& r = m_request;
     QString error;
-    m_units = RequestUnits(r.Folder, r.Imperial, error);
-    if (!m_units) {
-        m_errors << error;
-        return 1;
+    if (!m_unitsInUse) {
+        m_units = RequestUnits(r.Folder, r.Imperial, error);
+        if (!m_units) {
+            m_errors << error;
+            return 1;
+        }
+        m_unitsInUse = m_units.get();
     }
     if (!m_fluids) {
         m_ownFluids = std::make_unique<kv::refprops::FluidLibrary>(
@@ -57,8 +61,8 @@ int SelectionRun::run() {
         m_fluids = m_ownFluids.get();
     }
     m_engine = std::make_unique<SelectionEngine>(
-        r.Family, SelectionContext{*m_units, *m_fluids, r.Folder + QStringLiteral("kvn"), r.Lang,
-                                   kRunSeparator});
+        r.Family, SelectionContext{*m_unitsInUse, *m_fluids, r.Folder + QStringLiteral("kvn"),
+                                   r.Lang, kRunSeparator});
     SelectionEngine& engine = *m_engine;
     m_inputs = r.Inputs;
     SelectionInputs& in = m_inputs;
@@ -74,7 +78,7 @@ int SelectionRun::run() {
     }
     if (!r.FrequencyGiven)
         in.Frequency =
-            SupplyFrequencyText(r.Family, in.SupplyIndex, QString(), *m_units, kRunSeparator);
+            SupplyFrequencyText(r.Family, in.SupplyIndex, QString(), *m_unitsInUse, kRunSeparator);
     in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
     double frequencyHz = 50;
     NumberFormat::parse(in.Frequency, frequencyHz, false, kRunSeparator);

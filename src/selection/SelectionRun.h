@@ -49,9 +49,11 @@ class SelectionRun {
 public:
     // `fluids`: a refrigerant library of the request's program folder to share, for a caller
     // that runs many selections (reading the library is the larger part of a run); without it
-    // the run reads its own.
+    // the run reads its own. `units`: a unit set of the request's units to work with, for the
+    // same reason; the engine writes through it, so threads never share one.
     explicit SelectionRun(SelectionRequest request,
-                          const kv::refprops::FluidLibrary* fluids = nullptr);
+                          const kv::refprops::FluidLibrary* fluids = nullptr,
+                          TUserParams* units = nullptr);
     ~SelectionRun();
     SelectionRun(const SelectionRun&) = delete;
     SelectionRun& operator=(const SelectionRun&) = delete;
@@ -67,7 +69,7 @@ public:
 
     // Valid after a successful run.
     SelectionEngine& engine() const { return *m_engine; }
-    TUserParams& units() const { return *m_units; }
+    TUserParams& units() const { return *m_unitsInUse; }
     const kv::refprops::FluidLibrary& fluids() const { return *m_fluids; }
     const SelectionInputs& inputs() const { return m_inputs; }
     const SelectionView& view() const { return m_view; }
@@ -85,6 +87,7 @@ private:
     QStringList m_warnings;
     std::unique_ptr<TUserParams> m_units;
     std::unique_ptr<kv::refprops::FluidLibrary> m_ownFluids;
+    TUserParams* m_unitsInUse = nullptr; // m_units, or the caller's
     const kv::refprops::FluidLibrary* m_fluids = nullptr;
     std::unique_ptr<SelectionEngine> m_engine;
     SelectionInputs m_inputs;

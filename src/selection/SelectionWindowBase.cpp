@@ -95,8 +95,9 @@ SelectionSnapshot SelectionWindowBase::Snapshot() const {
 
 void SelectionWindowBase::fillRefrigerantList() {
     const IniFile settings(m_context.paths.settingsFile);
-    cbRefrigerant->addItems(RefrigerantList(settings));
-    cbRefrigerant->setCurrentIndex(std::min(2, cbRefrigerant->count() - 1));
+    const QStringList refrigerants = RefrigerantList(settings);
+    cbRefrigerant->addItems(refrigerants);
+    cbRefrigerant->setCurrentIndex(DefaultRefrigerantIndex(refrigerants));
 }
 
 void SelectionWindowBase::SetTitle(const QString& title, int windowNumber) {
