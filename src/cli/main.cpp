@@ -2,6 +2,7 @@
 #include "cli/BatchCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/CompareCommand.h"
+#include "cli/CurvesCommand.h"
 #include "cli/DatasheetCommand.h"
 #include "cli/InquiryCommand.h"
 #include "cli/ModelsCommand.h"
@@ -30,9 +31,14 @@ std::vector<CliCommand> commands() {
          "        [--format table|csv|json]",
          "one model for several refrigerants side by side, with glide and GWP (compare --help)",
          runCompareCommand},
+        {"curves",
+         "curves --family tc --refrigerant R134a --model NAME ... --png OUT [--width W]\n"
+         "        [--svg OUT]",
+         "the performance curves of a model as the data sheet draws them (curves --help)",
+         runCurvesCommand},
         {"datasheet",
          "datasheet --family tc --refrigerant R134a --model NAME ... --pdf FILE\n"
-         "        [--sections perf,limits,sketch,tech,acc,notes]",
+         "        [--sections perf,curves,limits,sketch,tech,acc,notes]",
          "print the data sheet of a model into a PDF file (see datasheet --help)",
          runDatasheetCommand},
         {"inquiry",

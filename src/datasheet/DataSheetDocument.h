@@ -3,6 +3,7 @@
 #include "datasheet/EnvelopeDiagram.h"
 #include <optional>
 
+#include "datasheet/PerformanceCurves.h"
 #include "datasheet/PerformanceGrid.h"
 #include "pictures/ProductPicture.h"
 #include "productdata/ProductItems.h"
@@ -43,6 +44,8 @@ struct DataSheetDocument {
     Condition EvapSuperheat;
     Condition Liquid; // empty for condensing units
     Condition Frequency;
+    // Performance curves: the table's diagrams.
+    PerformanceCurves Curves;
 
     // Operating limits: the design conditions of the selection and the diagram.
     std::array<TextValueItem, 10> DesignLines;

@@ -2,6 +2,7 @@
 // whole.
 #include "datasheet/DataSheetPrintout.h"
 
+#include "datasheet/CurvePainter.h"
 #include "datasheet/PrintTools.h"
 #include "printing/PrintFontStyle.h"
 #include "printing/PrintJob.h"
@@ -38,12 +39,15 @@ void passPicture(TSimplePrint& print, double top, double height) {
 
 } // namespace
 
-void DataSheetPrintout::titleLine(TSimplePrint& print, int page, double colonTab,
+QString DataSheetPrintout::pageCaption(int page) const {
+    return m_doc.PageCaptions[static_cast<std::size_t>(page - 1)];
+}
+
+void DataSheetPrintout::titleLine(TSimplePrint& print, const QString& caption, double colonTab,
                                   double nameTab) const {
     print.SetFontName(kArial);
     print.SetFontHeight(kBody);
     print.SetFontStyle(PrintFontStyle::Bold);
-    const QString caption = m_doc.PageCaptions[static_cast<std::size_t>(page - 1)];
     const double shift = std::max(0.0, print.TextWidth(caption) + 1.5 - colonTab);
     const double pw = print.PrintableWidth();
     setTabs(print, {0, colonTab + shift, nameTab + shift, pw});
@@ -58,17 +62,17 @@ void DataSheetPrintout::titleLine(TSimplePrint& print, int page, double colonTab
     print.SetFontStyle(PrintFontStyle::Normal);
 }
 
-void DataSheetPrintout::titleLines(TSimplePrint& print, int page, double colonTab,
+void DataSheetPrintout::titleLines(TSimplePrint& print, const QString& caption, double colonTab,
                                    double nameTab) const {
     PrintTools::printLine(print, {});
     PrintTools::printLine(print, {});
-    titleLine(print, page, colonTab, nameTab);
+    titleLine(print, caption, colonTab, nameTab);
 }
 
 void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, 2, kTitleColon, kTitleName);
+    titleLines(print, pageCaption(2), kTitleColon, kTitleName);
 
     // Caption cells 0, 1 and 4, 5 (bold); values in 2, 3 and 6, 7, each value right-aligned
     // with its unit after it.
@@ -165,10 +169,36 @@ void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
     passPicture(print, top, height);
 }
 
+void DataSheetPrintout::PrintCurves(TSimplePrint& print) const {
+    print.SetAutoPageBreak(true);
+    print.SetUseAlignment(true);
+    titleLines(print, m_doc.Curves.Caption, kTitleColon, kTitleName);
+    PrintTools::printLine(print, {});
+    if (!m_doc.Curves.hasData())
+        return;
+    // Both diagrams as vectors, as wide as the page and at most as high as the room below.
+    const int next = print.CurrentLine() + 1;
+    const double top = print.LineY(next);
+    const QSizeF natural = CurvePainter::kNaturalSize;
+    double width = print.PrintableWidth();
+    double height = width * natural.height() / natural.width();
+    const double room = print.SpaceBelowLine(next) - 2;
+    if (height > room) {
+        height = room;
+        width = height * natural.width() / natural.height();
+    }
+    const PerformanceCurves curves = m_doc.Curves;
+    print.SetGraphic(PrintGraphic(natural, [curves, natural](QPainter& p, const QRectF& rect) {
+        CurvePainter::paint(p, rect, curves, natural.width());
+    }));
+    print.DrawGraphic(height, width, top, (print.PrintableWidth() - width) / 2);
+    passPicture(print, top, height);
+}
+
 void DataSheetPrintout::PrintDimensions(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, 3, kTitleColon, kTitleName);
+    titleLines(print, pageCaption(3), kTitleColon, kTitleName);
     const double pw = print.PrintableWidth();
     setTabs(print, {0, pw / 2 + 5, pw});
     PrintTools::printLine(print, {});
@@ -256,7 +286,7 @@ void DataSheetPrintout::printRows(TSimplePrint& print, const QList<QStringList>&
     // ":" stands over the values, the product 5 mm beyond it.
     const double pw = print.PrintableWidth();
     const double split = pw / 2;
-    titleLines(print, page, split, split + kColonToName);
+    titleLines(print, pageCaption(page), split, split + kColonToName);
     setLineHeight(print, 4.5);
     setTabs(print, {0, split, pw});
     PrintTools::printLine(print, {});
@@ -323,7 +353,7 @@ void DataSheetPrintout::PrintNotes(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
     const double pw = print.PrintableWidth();
-    titleLines(print, 6, pw / 2 - kColonToName, pw / 2);
+    titleLines(print, pageCaption(6), pw / 2 - kColonToName, pw / 2);
     setTabs(print, {kIndent, pw});
     PrintTools::printLine(print, {});
     for (const QString& line : m_doc.Notes) {
@@ -343,6 +373,7 @@ bool DataSheetPrintout::Print(PrintJob& job, const LetterheadData& letterhead,
     using Printer = void (DataSheetPrintout::*)(TSimplePrint&) const;
     const std::pair<int, Printer> sections[] = {
         {Performance, &DataSheetPrintout::PrintPerformance},
+        {Curves, &DataSheetPrintout::PrintCurves},
         {Limits, &DataSheetPrintout::PrintLimits},
         {Dimensions, &DataSheetPrintout::PrintDimensions},
         {TechnicalData, &DataSheetPrintout::PrintTechnicalData},
@@ -354,7 +385,7 @@ bool DataSheetPrintout::Print(PrintJob& job, const LetterheadData& letterhead,
     for (const auto& [box, printer] : sections) {
         if (!data.section(box) || job.hasFailed())
             continue;
-        if (box == Performance && !m_doc.TableFilled)
+        if ((box == Performance || box == Curves) && !m_doc.TableFilled)
             continue;
         TSimplePrint print(job, head);
         ApplyPrintDialogData(data, print);

@@ -192,7 +192,9 @@ void PerformancePage::fillBlock(int a, double t0Value, int block) {
                                            values);
                 } else {
                     EvaluateCompressor(compressor, m_request.SupplyIndex, m_request.RefrigerantName,
-                                       d, m_context.Properties, values, false);
+                                       d, m_context.Properties, values,
+                                       {.Capacity20 = false,
+                                        .Discharge = m_request.traits().HasDischargeTemperature});
                 }
                 const auto shown = [&](ResultRow row, int parameter, int baseUnit, int digits,
                                        int textRow, double& out) {
@@ -217,6 +219,10 @@ void PerformancePage::fillBlock(int a, double t0Value, int block) {
                 shown(ResultRow::MassFlow, TUserParams::MassFlowIndex, KindUnit::KgPerSecond, 4,
                       RowMassFlow, point.MassFlow);
                 shown(ResultRow::COP, -1, 0, 3, RowCop, point.COP);
+                const double discharge = value(values, ResultRow::DischargeTemperature);
+                if (std::isfinite(discharge))
+                    point.DischargeTemperature =
+                        units.toUser(TUserParams::TemperatureIndex, KindUnit::Celsius, discharge);
                 const double balance = value(values, ResultRow::CondensingTemperature);
                 if (unit && value(values, ResultRow::COP) > 0 && std::isfinite(balance)) {
                     point.CondensingTemperature =

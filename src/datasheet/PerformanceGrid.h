@@ -22,6 +22,7 @@ struct PerformancePoint {
     double MassFlow = NAN;
     double COP = NAN;
     double CondensingTemperature = NAN; // condensing units: where the balance settles
+    double DischargeTemperature = NAN;  // where the family has one (not shown in the grid)
     // Inside the rectangle of the product's limits and, where the envelope file exists, inside
     // its polygon. Condensing units are judged at the condensing temperature of the balance.
     bool WithinLimits = true;

@@ -122,6 +122,8 @@ public:
     QChar separator() const { return m_context.Separator; }
     // Texts shown with a number: the general format with `digits` significant digits.
     QString format(double value, int digits) const;
+    // The user's unit of a parameter (TUserParams::TemperatureIndex ...), as the grid shows it.
+    QString unitOf(int parameter) const;
 
 private:
     struct Check; // one validation in progress (PerformanceValidation.cpp)
@@ -139,7 +141,6 @@ private:
     // Reads both ranges and shows their counts.
     void readCounts(PerformanceRange& t0, PerformanceRange& tc);
     QString caption(int text) const;
-    QString unitOf(int parameter) const;
     void applyStandardRating();
     void restoreSavedConditions();
 

@@ -61,7 +61,7 @@ void DataSheetPrintout::pageHead(TSimplePrint& print) const {
     setTabs(print, tabs);
 
     print.PrintLine({});
-    titleLine(print, 1, tabs[1], tabs[2]);
+    titleLine(print, pageCaption(1), tabs[1], tabs[2]);
     setTabs(print, tabs);
     print.PrintLine({});
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,6 @@
 #include "datasheet/TDataDlg.h"
 
+#include "datasheet/CurvesView.h"
 #include "datasheet/DataSheetDocument.h"
 #include "shell/HelpSystem.h"
 #include "shell/ProgramContext.h"
@@ -62,8 +63,14 @@ void TDataDlg::applyTexts() {
     const Language l = m_context.language;
     const auto plain = [l](int text) { return RemoveChars(l.text(text), QStringLiteral("&:")); };
     const auto label = [&plain](int text) { return plain(text) + QLatin1Char(':'); };
+    const QWidget* pages[] = {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6};
     for (int i = 0; i < 6; ++i)
-        PageControl1->setTabText(i, StripAmpersands(l.text(TextId::PerformanceData + i)));
+        PageControl1->setTabText(PageControl1->indexOf(pages[i]),
+                                 StripAmpersands(l.text(TextId::PerformanceData + i)));
+    PageControl1->setTabText(PageControl1->indexOf(TabCurves),
+                             StripAmpersands(l.text(TextId::PerformanceCurves)));
+    CopyCurvesBtn->setText(l.text(TextId::MenuCopy));
+    CopyCurvesBtn->setToolTip(l.text(TextId::HintCopyToClipboard));
     setWindowTitle(StripAmpersands(l.text(TextId::TechnicalData)) + QStringLiteral(": ") +
                    m_page.request().ProductName);
     CalcBtn1->setText(l.text(TextId::ButtonCalculate));
@@ -208,6 +215,7 @@ void TDataDlg::showPage() {
     for (QLineEdit* e : {ed152, ed115, ed113, ed154})
         e->setEnabled(v.ConditionsEditable);
     showGrid();
+    pbCurves->setCurves(MakePerformanceCurves(m_page));
     m_syncing = false;
     updatePrintButton();
 }
@@ -275,7 +283,8 @@ void TDataDlg::showGrid() {
 
 void TDataDlg::updatePrintButton() {
     // The performance page prints only while its inputs hold; the other pages always.
-    const bool performance = PageControl1->currentIndex() == 0;
+    const QWidget* current = PageControl1->currentWidget();
+    const bool performance = current == TabSheet1 || current == TabCurves;
     PrintBtn->setEnabled(!performance || !m_page.view().hasError());
 }
 
@@ -310,6 +319,10 @@ void TDataDlg::CalcBtn1Click() {
     readInputs();
     m_page.calculateClicked();
     showPage();
+}
+
+void TDataDlg::CopyCurvesBtnClick() {
+    pbCurves->copy();
 }
 
 void TDataDlg::ReturnInInput() {

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CurvesView;
 class EnvelopeDiagramView;
 class PictureScrollBox;
 class QCheckBox;
@@ -68,6 +69,7 @@ public:
     QWidget* TabSheet4;
     QWidget* TabSheet5;
     QWidget* TabSheet6;
+    QWidget* TabCurves; // after the performance table
     // Performance data: ranges.
     QGroupBox* gbRanges;
     QLabel* lbCapt308;
@@ -105,6 +107,9 @@ public:
     QLabel* lbError1;
     QTableWidget* sgCapData;
     QLabel* lbOutsideLimits; // the note under the table while values lie outside the limits
+    // Performance curves.
+    CurvesView* pbCurves;
+    QPushButton* CopyCurvesBtn;
     // Operating limits and dimensions.
     QToolButton* sbZoomInLimits;
     QToolButton* sbZoomOutLimits;
@@ -137,6 +142,7 @@ public slots:
     void RangeChange();
     void ConditionChange();
     void CalcBtn1Click();
+    void CopyCurvesBtnClick();
     // Return in an input of the performance page: the Calculate button when the table is not
     // calculated on every change; the sheet stays open either way.
     void ReturnInInput();
@@ -163,6 +169,7 @@ private:
     QWidget* createPicturePage(PictureScrollBox*& box, QToolButton*& zoomIn, QToolButton*& zoomOut,
                                QToolButton*& full);
     QWidget* createSketchPage();
+    QWidget* createCurvesPage();
     QWidget* createBottomBar();
     void connectControls();
     void applyTexts();

@@ -1,4 +1,5 @@
 // The controls of the data sheet and their arrangement.
+#include "datasheet/CurvesView.h"
 #include "datasheet/EnvelopeDiagramView.h"
 #include "datasheet/TDataDlg.h"
 #include "datasheet/UpDown.h"
@@ -94,7 +95,9 @@ void TDataDlg::createControls() {
     moNotes = new QPlainTextEdit(TabSheet6);
     moNotes->setReadOnly(true);
     (new QVBoxLayout(TabSheet6))->addWidget(moNotes);
-    for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6})
+    TabCurves = createCurvesPage();
+    for (QWidget* page :
+         {TabSheet1, TabCurves, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6})
         PageControl1->addTab(page, QString());
     layout->addWidget(PageControl1, 1);
     layout->addWidget(createBottomBar());
@@ -227,6 +230,20 @@ QWidget* TDataDlg::createPerformancePage() {
     return page;
 }
 
+QWidget* TDataDlg::createCurvesPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* tools = new QHBoxLayout;
+    CopyCurvesBtn = new QPushButton(page);
+    CopyCurvesBtn->setAutoDefault(false);
+    tools->addWidget(CopyCurvesBtn);
+    tools->addStretch(1);
+    layout->addLayout(tools);
+    pbCurves = new CurvesView(page);
+    layout->addWidget(pbCurves, 1);
+    return page;
+}
+
 QWidget* TDataDlg::createPicturePage(PictureScrollBox*& box, QToolButton*& zoomIn,
                                      QToolButton*& zoomOut, QToolButton*& full) {
     auto* page = new QWidget;
@@ -291,6 +308,7 @@ QWidget* TDataDlg::createBottomBar() {
 
 void TDataDlg::connectControls() {
     connect(PageControl1, &QTabWidget::currentChanged, this, &TDataDlg::PageControl1Change);
+    connect(CopyCurvesBtn, &QPushButton::clicked, this, &TDataDlg::CopyCurvesBtnClick);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(HelpBtn, &QPushButton::clicked, this, &TDataDlg::HelpBtnClick);
     connect(PrintBtn, &QPushButton::clicked, this, &TDataDlg::PrintBtnClick);

@@ -56,6 +56,8 @@ ResultRow resultRowOf(ComparedValue v) {
         return ResultRow::MassFlow;
     case ComparedValue::Current:
         return ResultRow::Current;
+    case ComparedValue::DischargeTemperature:
+        return ResultRow::DischargeTemperature;
     default:
         return ResultRow::Model;
     }
@@ -139,7 +141,7 @@ Comparison CompareRefrigerants(const SelectionRequest& request, const QStringLis
             for (int v = 0; v < kComparedValueCount; ++v) {
                 const auto kind = static_cast<ComparedValue>(v);
                 const ResultRow rowKind = resultRowOf(kind);
-                if (rowKind != ResultRow::Model)
+                if (rowKind != ResultRow::Model && engine.row(rowKind) > 0)
                     labels << t.label(engine.row(rowKind));
                 else if (kind == ComparedValue::DischargeTemperature)
                     labels << withUnit(l.text(TextId::DischargeGasTemperature),

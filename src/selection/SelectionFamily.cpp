@@ -20,10 +20,13 @@ QChar SelectionFamily::supplyLetter(int index) const {
 
 QStringList SelectionFamily::notes(const QString& refrigerant, int, bool, Language language) const {
     QStringList lines;
-    // The evaporator and condenser lines of the compressors, then the blends' dew point note.
+    // The evaporator and condenser lines of the compressors, then the blends' dew point note and
+    // how the discharge gas temperature was found.
     if (!traits().IsUnit)
         lines << language.text(TextId::NoteSuctionGas20CWithoutSubcooling) << QString();
     if (refrigerant.size() > 1 && refrigerant.at(1) == QLatin1Char('4'))
         lines << QStringLiteral("-> ") + language.text(TextId::TemperaturesAreDewPoints);
+    if (traits().HasDischargeTemperature)
+        lines << QStringLiteral("-> ") + language.text(TextId::DischargeTemperatureCalculated);
     return lines;
 }

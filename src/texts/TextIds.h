@@ -102,7 +102,6 @@
     X(TemperatureGlide, 171) \
     X(Gwp, 172) \
     X(Co2eChargeKg, 173) \
-    X(DischargeGasTemperature, 174) \
     X(RefrigerantComparison, 175) \
     /* Quantity kinds of the units of measure */ \
     X(QuantityPowerInput, 200) \
@@ -191,6 +190,7 @@
     X(Lubricant, 319) \
     X(PrintAsFaxForm, 320) \
     X(SubjectToTechnicalChanges, 321) \
+    X(PerformanceCurves, 322) \
     X(AirCooled, 330) \
     X(WaterCooled, 331) \
     X(SuctionGasCooled, 332) \
@@ -215,6 +215,8 @@
     X(CompoundCompressors, 503) \
     X(Number, 504) \
     X(StandardRatingConditions, 505) \
+    X(DischargeGasTemperature, 520) \
+    X(DischargeTemperatureCalculated, 521) \
     /* Messages: codes 0 to 18 of BuildMessage */ \
     X(Error, 800) \
     X(Warning, 801) \

@@ -104,7 +104,6 @@ const TextRow kRows[] = {
     {171, "Temperaturgleit bei p0", "Temperature glide at p0", "Glissement de température à p0"},
     {172, "GWP", "GWP", "PRG"},
     {173, "CO₂-Äquivalent je kg Füllung", "CO₂ equivalent per kg of charge", "Équivalent CO₂ par kg de charge"},
-    {174, "Druckgastemperatur", "Discharge gas temperature", "Température des gaz de refoulement"},
     {175, "Kältemittelvergleich", "Refrigerant comparison", "Comparaison des réfrigérants"},
     // Quantity kinds of the units of measure (210 does not exist)
     {200, "&Leistungsaufnahme", "&Power input", "&Puissance absorbée"},
@@ -193,6 +192,7 @@ const TextRow kRows[] = {
     {319, "Öl", "Lubricant", "Lubrifiant"},
     {320, "Als Fax drucken", "Print as fax form", "Imprimer comme télécopie"},
     {321, "Technische Änderungen vorbehalten", "Subject to technical changes", "Sous réserve de modifications techniques"},
+    {322, "Leistungs&kurven", "Performance c&urves", "&Courbes de performance"},
     {330, "Luftkühlung", "air cooled", "refroidi par air"},
     {331, "Wasserkühlung", "water cooled", "refroidi par eau"},
     {332, "Sauggaskühlung", "suction gas cooled", "refroidi par gaz aspiré"},
@@ -217,6 +217,8 @@ const TextRow kRows[] = {
     {503, "Verbundverdichter", "Compound compressors", "Compresseurs en centrale"},
     {504, "Anzahl:", "Number:", "Nombre:"},
     {505, "Normbedingungen nach EN 12900", "Standard rating conditions EN 12900", "Conditions normalisées selon EN 12900"},
+    {520, "Druckgastemperatur", "Discharge gas temperature", "Température des gaz de refoulement"},
+    {521, "Druckgastemperatur berechnet (adiabate Verdichtung, die gesamte Leistungsaufnahme geht ins Kältemittel)", "Discharge gas temperature calculated (adiabatic compression, all power input goes into the refrigerant)", "Température des gaz de refoulement calculée (compression adiabatique, toute la puissance absorbée passe dans le réfrigérant)"},
     // Messages: codes 0 to 18 of BuildMessage
     {800, "Fehler", "Error", "erreur"},
     {801, "Warnung", "Warning", "avertissement"},

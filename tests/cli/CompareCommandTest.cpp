@@ -90,10 +90,10 @@ TEST(CompareCommand, EachRefrigerantGivesWhatSelectGives) {
             for (const QJsonValue& m : s.json["models"].toArray())
                 if (m.toObject()["name"].toString() == s.json["selected"].toString())
                     selected = m.toObject()["values"].toObject();
-            for (const char* key : {"capacity", "power_input", "cop", "mass_flow", "current"})
-                EXPECT_EQ(row[key].toDouble(), selected[key].toDouble()) << key;
-            EXPECT_TRUE(row["discharge_temperature"].isNull() ||
-                        row["discharge_temperature"] == selected["discharge_temperature"]);
+            for (const char* key : {"capacity", "power_input", "cop", "mass_flow", "current",
+                                    "discharge_temperature"})
+                EXPECT_EQ(row[key], selected[key]) << key;
+            EXPECT_TRUE(row["discharge_temperature"].isDouble());
             EXPECT_TRUE(row["gwp"].isDouble());
             EXPECT_DOUBLE_EQ(row["co2e_per_kg"].toDouble(), row["gwp"].toDouble() / 1000);
             EXPECT_GE(row["glide"].toDouble(), 0);
