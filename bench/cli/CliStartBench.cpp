@@ -51,12 +51,13 @@ void registerStart(const char* name, std::vector<std::string> args) {
     benchmark::RegisterBenchmark(name, [args](benchmark::State& s) { start(s, args); })
         ->Iterations(1)
         ->Repetitions(20)
-        ->ComputeStatistics("min", [](const std::vector<double>& v) {
-            double m = v.front();
-            for (double x : v)
-                m = x < m ? x : m;
-            return m;
-        })
+        ->ComputeStatistics("min",
+                            [](const std::vector<double>& v) {
+                                double m = v.front();
+                                for (double x : v)
+                                    m = x < m ? x : m;
+                                return m;
+                            })
         ->ReportAggregatesOnly(true)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
