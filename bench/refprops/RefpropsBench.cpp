@@ -1,6 +1,7 @@
-// Speed of the nine property calls through the C++ API (name lookup included), over varied
+// Speed of the property calls through the C++ API (name lookup included), over varied
 // inputs as the cycle calculation makes them: saturation temperatures -40..+50 degC, dew and
-// bubble pressures of those, vapour states 0.5..40 K above the dew point at the dew pressure.
+// bubble pressures of those, vapour states 0.5..40 K above the dew point at the dew pressure (T_PH:
+// their enthalpies).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -21,7 +22,7 @@ const FluidLibrary& lib() {
 }
 
 struct Inputs {
-    std::vector<double> T, pd, pb, Tv, v;
+    std::vector<double> T, pd, pb, Tv, v, h;
 };
 
 constexpr std::size_t kN = 4096;
@@ -42,6 +43,7 @@ const Inputs& inputs(const std::string& fluid) {
         in.pb.push_back(f.pBubble(t));
         in.Tv.push_back(t + sh(rng));
         in.v.push_back(f.vTP(in.Tv.back(), in.pd.back()));
+        in.h.push_back(f.hTP(in.Tv.back(), in.pd.back()));
     }
     return cache.emplace(fluid, std::move(in)).first->second;
 }
@@ -78,9 +80,15 @@ void registerAll() {
         add("H_TP", [&l, fluid](const Inputs& in, std::size_t i) {
             return l.H_TP(fluid, in.Tv[i], in.pd[i]);
         });
+        add("T_PH", [&l, fluid](const Inputs& in, std::size_t i) {
+            return l.T_PH(fluid, in.pd[i], in.h[i]);
+        });
         // the C interface adds its error bookkeeping
         add("C_H_TP", [fluid](const Inputs& in, std::size_t i) {
             return H_TP(fluid.c_str(), in.Tv[i], in.pd[i]);
+        });
+        add("C_T_PH", [fluid](const Inputs& in, std::size_t i) {
+            return T_PH(fluid.c_str(), in.pd[i], in.h[i]);
         });
     }
 }

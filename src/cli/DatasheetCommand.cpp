@@ -18,7 +18,8 @@
 namespace {
 
 const char* const kDatasheetUsage =
-    "usage: kryonvel-cli datasheet --pdf FILE [--sections perf,limits,sketch,tech,acc,notes]\n"
+    "usage: kryonvel-cli datasheet --pdf FILE [--sections "
+    "perf,curves,limits,sketch,tech,acc,notes]\n"
     "    the model options of table: --family tc|sc|cu --refrigerant R134a --supply N\n"
     "    --model NAME (--suction-temp X | --superheat X) --useful-superheat X\n"
     "    (--liquid-temp X | --subcooling X) [--frequency X] [--t0 X --tc X]\n"
@@ -27,6 +28,7 @@ const char* const kDatasheetUsage =
 // The sections by their names on the command line and their boxes in the print dialog.
 const QMap<QString, int> kSections = {
     {QStringLiteral("perf"), DataSheetPrintout::Performance},
+    {QStringLiteral("curves"), DataSheetPrintout::Curves},
     {QStringLiteral("limits"), DataSheetPrintout::Limits},
     {QStringLiteral("sketch"), DataSheetPrintout::Dimensions},
     {QStringLiteral("tech"), DataSheetPrintout::TechnicalData},
@@ -47,7 +49,8 @@ bool takeSections(QStringList& args, QList<int>& sections, QString& error) {
     for (const QString& name : args[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString key = name.trimmed().toLower();
         if (!kSections.contains(key)) {
-            error = QStringLiteral("unknown section %1 (perf, limits, sketch, tech, acc, notes)")
+            error = QStringLiteral(
+                        "unknown section %1 (perf, curves, limits, sketch, tech, acc, notes)")
                         .arg(name);
             return false;
         }
@@ -83,8 +86,9 @@ int runDatasheetCommand(const QStringList& given, CliContext& ctx) {
         ctx.err << "datasheet needs --pdf FILE\n" << kDatasheetUsage;
         return 2;
     }
-    // The table is calculated only when its section is printed.
-    table.calculate = sections.contains(DataSheetPrintout::Performance);
+    // The table is calculated only when it or its curves are printed.
+    table.calculate = sections.contains(DataSheetPrintout::Performance) ||
+                      sections.contains(DataSheetPrintout::Curves);
     ModelDataSheet sheet;
     const int code = PrepareModelDataSheet(args, table, ctx.programFolder, sheet, error);
     if (code != 0) {

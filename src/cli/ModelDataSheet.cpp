@@ -8,6 +8,7 @@
 #include "platform/NumberFormat.h"
 #include "refprops/FluidLibrary.h"
 #include "selection/FamilyTraitsOf.h"
+#include "shell/ProgramPaths.h"
 #include "units/TUserParams.h"
 #include "units/UnitKinds.h"
 
@@ -145,16 +146,19 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
     sheet.folder = o.request.Folder;
     sheet.language = o.request.Lang;
     sheet.format = o.format;
-    sheet.run = std::make_unique<SelectionRun>(o.request);
+    sheet.run = std::make_unique<SelectionRun>(o.request, sheet.sharedFluids);
     if (const int code = sheet.run->run(); code != 0) {
         error = (sheet.run->warnings() + sheet.run->errors()).join(QLatin1Char('\n'));
         return code;
     }
     sheet.snapshot = sheet.run->snapshot();
+    DataSheetRequest request = MakeDataSheetRequest(sheet.snapshot, sheet.run->engine());
+    request.loadEnvelope(ProgramPaths::inFolder(sheet.folder).imageFolder);
+    if (!request.EnvelopeError.isEmpty())
+        sheet.notes << QStringLiteral("operating envelope not used: ") + request.EnvelopeError;
     sheet.page = std::make_unique<PerformancePage>(
-        MakeDataSheetRequest(sheet.snapshot, sheet.run->engine()),
-        PerformanceContext{sheet.run->units(), sheet.run->fluids(), sheet.language,
-                           kCommandSeparator, table.calculate});
+        std::move(request), PerformanceContext{sheet.run->units(), sheet.run->fluids(),
+                                               sheet.language, kCommandSeparator, table.calculate});
     PerformancePage& page = *sheet.page;
     page.setUp();
     if (!page.refrigerantKnown()) {

@@ -35,6 +35,9 @@ struct ModelDataSheet {
     ModelDataSheet(const ModelDataSheet&) = delete;
     ModelDataSheet& operator=(const ModelDataSheet&) = delete;
 
+    // Set before the sheet is prepared: a refrigerant library of the program folder to share
+    // between many sheets; without it the sheet's selection reads its own.
+    const kv::refprops::FluidLibrary* sharedFluids = nullptr;
     QString folder; // the program folder, with "/"
     Language language;
     QString format;

@@ -42,7 +42,9 @@ bool checkMedium(const QString& value, QString& error) {
     return false;
 }
 
-const QList<CommandOption>& selectTable() {
+} // namespace
+
+const QList<CommandOption>& SelectOptionTable() {
     static const QList<CommandOption> table = {
         {"--folder"},
         {"--language", true, CheckWith(&ParseLanguageOption)},
@@ -72,8 +74,6 @@ const QList<CommandOption>& selectTable() {
     return table;
 }
 
-} // namespace
-
 ProductFamily FamilyOfOption(const QString& value) {
     const QString f = value.toLower();
     return f == QLatin1String("sc")   ? ProductFamily::Screw
@@ -85,7 +85,7 @@ int ParseSelectOptions(const QStringList& args, const QString& programFolder, Se
                        QString& error) {
     QStringList rest = args;
     GivenOptions g;
-    if (!TakeOptions(rest, selectTable(), g, error) || !NoArgumentsLeft(rest, error))
+    if (!TakeOptions(rest, SelectOptionTable(), g, error) || !NoArgumentsLeft(rest, error))
         return 2;
     const auto has = [&g](const char* k) { return g.has(QLatin1String(k)); };
     const auto get = [&g](const char* k) { return g.value(QLatin1String(k)); };
@@ -105,14 +105,21 @@ int ParseSelectOptions(const QStringList& args, const QString& programFolder, Se
             return code;
         r = o.project.Request;
     }
-    if (has("--family"))
-        r.Family = FamilyOfOption(get("--family"));
     if (has("--format"))
         o.format = get("--format").toLower();
+    return ApplySelectionOptions(g, !fromProject, r, error);
+}
+
+int ApplySelectionOptions(const GivenOptions& g, bool everyInput, SelectionRequest& r,
+                          QString& error) {
+    const auto has = [&g](const char* k) { return g.has(QLatin1String(k)); };
+    const auto get = [&g](const char* k) { return g.value(QLatin1String(k)); };
+    if (has("--family"))
+        r.Family = FamilyOfOption(get("--family"));
     if (has("--medium"))
         r.Medium = get("--medium").toLower() == QLatin1String("water") ? 1 : 0;
-    // A project keeps its economiser unless the option asks for one.
-    if (has("--economiser") || !fromProject)
+    // A given request keeps its economiser unless the option asks for one.
+    if (has("--economiser") || everyInput)
         r.Economiser = has("--economiser");
     // Another list than the project's: its model is no longer expected there.
     for (const char* list :
@@ -122,8 +129,8 @@ int ParseSelectOptions(const QStringList& args, const QString& programFolder, Se
 
     SelectionInputs& in = r.Inputs;
     const bool unit = traitsOf(r.Family).IsUnit;
-    // Without a project every input is given; with one, what is given replaces its value.
-    if (!fromProject) {
+    // Every input given, or what is given replaces the request's value.
+    if (everyInput) {
         if (!has("--refrigerant")) {
             error = "--refrigerant is required";
             return 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CommandOptions.h"
 #include "selection/SelectionRun.h"
 
 #include <QString>
@@ -21,6 +22,16 @@ struct SelectOptions {
 // options; the reason in `error`.
 int ParseSelectOptions(const QStringList& args, const QString& programFolder,
                        SelectOptions& options, QString& error);
+
+// The select options: name, value and check. The batch command's columns are named after them.
+const QList<CommandOption>& SelectOptionTable();
+
+// Sets family, medium, economiser, inputs and model of `r` from the select options in `given`
+// (folder, language, units, format and project are the caller's). With `everyInput` the design
+// inputs must all be given, as select without a project takes them; otherwise what is given
+// replaces the request's value. Returns 0, or 2 with the reason in `error`.
+int ApplySelectionOptions(const GivenOptions& given, bool everyInput, SelectionRequest& r,
+                          QString& error);
 
 // The family an option value names ("tc", "sc", "cu"; any other value the separating hood
 // compressors, as the windows start).

@@ -45,6 +45,9 @@ QJsonObject json(const ModelDataSheet& sheet) {
         o[QStringLiteral("cop")] = number(p.COP);
         if (unit)
             o[QStringLiteral("condensing_temperature")] = number(p.CondensingTemperature);
+        if (page.request().traits().HasDischargeTemperature)
+            o[QStringLiteral("discharge_temperature")] = number(p.DischargeTemperature);
+        o[QStringLiteral("within_limits")] = p.WithinLimits;
         o[QStringLiteral("cells")] = QJsonArray::fromStringList(p.Cells);
         points.append(o);
     }

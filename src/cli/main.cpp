@@ -1,5 +1,7 @@
 // kryonvel-cli: the selection programme's calculations without windows, for scripts and checks.
+#include "cli/BatchCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/CurvesCommand.h"
 #include "cli/DatasheetCommand.h"
 #include "cli/InquiryCommand.h"
 #include "cli/ModelsCommand.h"
@@ -21,9 +23,16 @@ namespace {
 
 std::vector<CliCommand> commands() {
     return {
+        {"batch", "batch --in POINTS.csv [--out RESULTS.csv] [--format csv|json]",
+         "select a model for every design point of a CSV file (see batch --help)", runBatchCommand},
+        {"curves",
+         "curves --family tc --refrigerant R134a --model NAME ... --png OUT [--width W]\n"
+         "        [--svg OUT]",
+         "the performance curves of a model as the data sheet draws them (curves --help)",
+         runCurvesCommand},
         {"datasheet",
          "datasheet --family tc --refrigerant R134a --model NAME ... --pdf FILE\n"
-         "        [--sections perf,limits,sketch,tech,acc,notes]",
+         "        [--sections perf,curves,limits,sketch,tech,acc,notes]",
          "print the data sheet of a model into a PDF file (see datasheet --help)",
          runDatasheetCommand},
         {"inquiry",

@@ -44,9 +44,11 @@ DataSheetDocument MakeDataSheetDocument(const PerformancePage& page, const DataS
     if (v.LiquidShown)
         d.Liquid = {cleaned(v.LiquidCaption), withUnit(in.Liquid, v.LiquidUnit)};
     d.Frequency = {cleaned(v.FrequencyCaption), withUnit(in.Frequency, v.FrequencyUnit)};
+    d.Curves = MakePerformanceCurves(page);
 
     d.DesignLines = r.DesignLines;
     d.LimitsPicture = limits;
+    d.Envelope = MakeEnvelopeDiagram(page);
     d.Sketch = sketch;
     d.LegendCaption = plain(TextId::Legend);
     d.LegendLines = texts.Legend;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "datasheet/EnvelopeDiagram.h"
+#include <optional>
+
+#include "datasheet/PerformanceCurves.h"
 #include "datasheet/PerformanceGrid.h"
 #include "pictures/ProductPicture.h"
 #include "productdata/ProductItems.h"
@@ -40,10 +44,13 @@ struct DataSheetDocument {
     Condition EvapSuperheat;
     Condition Liquid; // empty for condensing units
     Condition Frequency;
+    // Performance curves: the table's diagrams.
+    PerformanceCurves Curves;
 
     // Operating limits: the design conditions of the selection and the diagram.
     std::array<TextValueItem, 10> DesignLines;
     ProductPicture LimitsPicture;
+    std::optional<EnvelopeDiagram> Envelope; // drawn beside the picture where the file exists
 
     // Dimensions: the sketch and its legend.
     ProductPicture Sketch;

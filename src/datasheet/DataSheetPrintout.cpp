@@ -2,11 +2,14 @@
 // whole.
 #include "datasheet/DataSheetPrintout.h"
 
+#include "datasheet/CurvePainter.h"
 #include "datasheet/PrintTools.h"
 #include "printing/PrintFontStyle.h"
 #include "printing/PrintJob.h"
 #include "printing/TSimplePrint.h"
 #include "printing/TextWrap.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -36,12 +39,15 @@ void passPicture(TSimplePrint& print, double top, double height) {
 
 } // namespace
 
-void DataSheetPrintout::titleLine(TSimplePrint& print, int page, double colonTab,
+QString DataSheetPrintout::pageCaption(int page) const {
+    return m_doc.PageCaptions[static_cast<std::size_t>(page - 1)];
+}
+
+void DataSheetPrintout::titleLine(TSimplePrint& print, const QString& caption, double colonTab,
                                   double nameTab) const {
     print.SetFontName(kArial);
     print.SetFontHeight(kBody);
     print.SetFontStyle(PrintFontStyle::Bold);
-    const QString caption = m_doc.PageCaptions[static_cast<std::size_t>(page - 1)];
     const double shift = std::max(0.0, print.TextWidth(caption) + 1.5 - colonTab);
     const double pw = print.PrintableWidth();
     setTabs(print, {0, colonTab + shift, nameTab + shift, pw});
@@ -56,17 +62,17 @@ void DataSheetPrintout::titleLine(TSimplePrint& print, int page, double colonTab
     print.SetFontStyle(PrintFontStyle::Normal);
 }
 
-void DataSheetPrintout::titleLines(TSimplePrint& print, int page, double colonTab,
+void DataSheetPrintout::titleLines(TSimplePrint& print, const QString& caption, double colonTab,
                                    double nameTab) const {
     PrintTools::printLine(print, {});
     PrintTools::printLine(print, {});
-    titleLine(print, page, colonTab, nameTab);
+    titleLine(print, caption, colonTab, nameTab);
 }
 
 void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, 2, kTitleColon, kTitleName);
+    titleLines(print, pageCaption(2), kTitleColon, kTitleName);
 
     // Caption cells 0, 1 and 4, 5 (bold); values in 2, 3 and 6, 7, each value right-aligned
     // with its unit after it.
@@ -115,10 +121,18 @@ void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
         print.PrintCells(n, line.values);
     }
 
-    // The diagram below, as wide as the page allows and at most 100 mm high.
+    // The diagram below, as wide as the page allows and at most 100 mm high; with an envelope
+    // file the maker's picture takes the left half and our diagram the right.
     PrintTools::printLine(print, {});
     const PrintGraphic graphic = PrintGraphic::fromPicture(m_doc.LimitsPicture);
-    if (graphic.isNull())
+    PrintGraphic envelope;
+    if (m_doc.Envelope) {
+        const EnvelopeDiagram diagram = *m_doc.Envelope;
+        envelope = PrintGraphic(
+            QSizeF(EnvelopeDiagram::AspectRatio, 1),
+            [diagram](QPainter& painter, const QRectF& area) { diagram.paint(painter, area); });
+    }
+    if (graphic.isNull() && envelope.isNull())
         return;
     int next = print.CurrentLine() + 1;
     if (print.SpaceBelowLine(next) < 40) {
@@ -127,14 +141,56 @@ void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
     }
     const double top = print.LineY(next);
     const double room = std::min(print.SpaceBelowLine(next), 100.0);
-    const QSizeF size = graphic.size();
-    double width = print.PrintableWidth() - 20;
-    double height = width * size.height() / size.width();
+    const bool both = !envelope.isNull();
+    const double gap = 6;
+    const double slot = both ? (print.PrintableWidth() - gap) / 2 : print.PrintableWidth() - 20;
+    const auto fit = [&](const PrintGraphic& g) {
+        const QSizeF size = g.size();
+        QSizeF fitted(slot, slot * size.height() / size.width());
+        if (fitted.height() > room)
+            fitted = QSizeF(room * size.width() / size.height(), room);
+        return fitted;
+    };
+    double height = 0;
+    if (!graphic.isNull()) {
+        const QSizeF s = fit(graphic);
+        const double left =
+            both ? (slot - s.width()) / 2 : (print.PrintableWidth() - s.width()) / 2;
+        print.SetGraphic(graphic);
+        print.DrawGraphic(s.height(), s.width(), top, left);
+        height = s.height();
+    }
+    if (both) {
+        const QSizeF s = fit(envelope);
+        print.SetGraphic(envelope);
+        print.DrawGraphic(s.height(), s.width(), top, slot + gap + (slot - s.width()) / 2);
+        height = std::max(height, s.height());
+    }
+    passPicture(print, top, height);
+}
+
+void DataSheetPrintout::PrintCurves(TSimplePrint& print) const {
+    print.SetAutoPageBreak(true);
+    print.SetUseAlignment(true);
+    titleLines(print, m_doc.Curves.Caption, kTitleColon, kTitleName);
+    PrintTools::printLine(print, {});
+    if (!m_doc.Curves.hasData())
+        return;
+    // Both diagrams as vectors, as wide as the page and at most as high as the room below.
+    const int next = print.CurrentLine() + 1;
+    const double top = print.LineY(next);
+    const QSizeF natural = CurvePainter::kNaturalSize;
+    double width = print.PrintableWidth();
+    double height = width * natural.height() / natural.width();
+    const double room = print.SpaceBelowLine(next) - 2;
     if (height > room) {
         height = room;
-        width = height * size.width() / size.height();
+        width = height * natural.width() / natural.height();
     }
-    print.SetGraphic(graphic);
+    const PerformanceCurves curves = m_doc.Curves;
+    print.SetGraphic(PrintGraphic(natural, [curves, natural](QPainter& p, const QRectF& rect) {
+        CurvePainter::paint(p, rect, curves, natural.width());
+    }));
     print.DrawGraphic(height, width, top, (print.PrintableWidth() - width) / 2);
     passPicture(print, top, height);
 }
@@ -142,7 +198,7 @@ void DataSheetPrintout::PrintLimits(TSimplePrint& print) const {
 void DataSheetPrintout::PrintDimensions(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
-    titleLines(print, 3, kTitleColon, kTitleName);
+    titleLines(print, pageCaption(3), kTitleColon, kTitleName);
     const double pw = print.PrintableWidth();
     setTabs(print, {0, pw / 2 + 5, pw});
     PrintTools::printLine(print, {});
@@ -230,7 +286,7 @@ void DataSheetPrintout::printRows(TSimplePrint& print, const QList<QStringList>&
     // ":" stands over the values, the product 5 mm beyond it.
     const double pw = print.PrintableWidth();
     const double split = pw / 2;
-    titleLines(print, page, split, split + kColonToName);
+    titleLines(print, pageCaption(page), split, split + kColonToName);
     setLineHeight(print, 4.5);
     setTabs(print, {0, split, pw});
     PrintTools::printLine(print, {});
@@ -297,7 +353,7 @@ void DataSheetPrintout::PrintNotes(TSimplePrint& print) const {
     print.SetAutoPageBreak(true);
     print.SetUseAlignment(true);
     const double pw = print.PrintableWidth();
-    titleLines(print, 6, pw / 2 - kColonToName, pw / 2);
+    titleLines(print, pageCaption(6), pw / 2 - kColonToName, pw / 2);
     setTabs(print, {kIndent, pw});
     PrintTools::printLine(print, {});
     for (const QString& line : m_doc.Notes) {
@@ -317,6 +373,7 @@ bool DataSheetPrintout::Print(PrintJob& job, const LetterheadData& letterhead,
     using Printer = void (DataSheetPrintout::*)(TSimplePrint&) const;
     const std::pair<int, Printer> sections[] = {
         {Performance, &DataSheetPrintout::PrintPerformance},
+        {Curves, &DataSheetPrintout::PrintCurves},
         {Limits, &DataSheetPrintout::PrintLimits},
         {Dimensions, &DataSheetPrintout::PrintDimensions},
         {TechnicalData, &DataSheetPrintout::PrintTechnicalData},
@@ -328,7 +385,7 @@ bool DataSheetPrintout::Print(PrintJob& job, const LetterheadData& letterhead,
     for (const auto& [box, printer] : sections) {
         if (!data.section(box) || job.hasFailed())
             continue;
-        if (box == Performance && !m_doc.TableFilled)
+        if ((box == Performance || box == Curves) && !m_doc.TableFilled)
             continue;
         TSimplePrint print(job, head);
         ApplyPrintDialogData(data, print);

@@ -8,8 +8,9 @@ class PrintJob;
 class TSimplePrint;
 
 // The printout of a data sheet: the sections the print dialog chose (performance data,
-// operating limits, dimensions, technical data, accessories, notes), in this order, each from a
-// fresh page of one print job with the program's letterhead, page numbers running on.
+// performance curves, operating limits, dimensions, technical data, accessories, notes), in this
+// order, each from a fresh page of one print job with the program's letterhead, page numbers
+// running on.
 class DataSheetPrintout {
 public:
     // Print dialog boxes of the sections.
@@ -19,7 +20,8 @@ public:
         Dimensions = 304,
         TechnicalData = 305,
         Accessories = 306,
-        Notes = 307
+        Notes = 307,
+        Curves = 308
     };
 
     explicit DataSheetPrintout(const DataSheetDocument& document) : m_doc(document) {}
@@ -28,6 +30,7 @@ public:
     bool Print(PrintJob& job, const LetterheadData& letterhead, const PrintDialogData& data) const;
 
     void PrintPerformance(TSimplePrint& print) const;
+    void PrintCurves(TSimplePrint& print) const;
     void PrintLimits(TSimplePrint& print) const;
     void PrintDimensions(TSimplePrint& print) const;
     void PrintTechnicalData(TSimplePrint& print) const;
@@ -38,9 +41,13 @@ private:
     // The bold title line: the page's caption, ":" at `colonTab` and the product with its model
     // at `nameTab` (mm from the printable left edge); both move right only where the caption
     // would reach into the colon's cell.
-    void titleLine(TSimplePrint& print, int page, double colonTab, double nameTab) const;
+    void titleLine(TSimplePrint& print, const QString& caption, double colonTab,
+                   double nameTab) const;
     // Two empty lines and the title line.
-    void titleLines(TSimplePrint& print, int page, double colonTab, double nameTab) const;
+    void titleLines(TSimplePrint& print, const QString& caption, double colonTab,
+                    double nameTab) const;
+    // The caption of a page of the dialog, from 1 (performance data).
+    QString pageCaption(int page) const;
     void pageHead(TSimplePrint& print) const;
     void printRows(TSimplePrint& print, const QList<QStringList>& rows, int page) const;
 

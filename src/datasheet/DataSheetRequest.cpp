@@ -1,6 +1,7 @@
 #include "datasheet/DataSheetRequest.h"
 
 #include "platform/NumberFormat.h"
+#include "productdata/EnvelopeFile.h"
 #include "selection/CondensingUnitFamily.h"
 #include "selection/SelectionEngine.h"
 #include "selection/SelectionPrintout.h"
@@ -101,4 +102,21 @@ bool TakeOverConditions(const DataSheetConditions& c, bool hasLiquidInput, TUser
     if (useful >= 0 && std::isfinite(useful))
         in.UsefulSuperheat = NumberFormat::formatFixed(useful, 1, separator);
     return true;
+}
+
+LimitsRectangle DataSheetRequest::limits() const {
+    if (Unit) {
+        const CondensingUnitRecord& u = Unit->Unit;
+        return {u.UnitEvapTempMinItem.Value, u.UnitEvapTempMaxItem.Value,
+                u.UnitCondTempMinItem.Value, u.UnitCondTempMaxItem.Value};
+    }
+    const CompressorRecord& c = Compressor;
+    return {c.EvapTempMinItem.Value, c.EvapTempMaxItem.Value, c.CondTempMinItem.Value,
+            c.CondTempMaxItem.Value};
+}
+
+void DataSheetRequest::loadEnvelope(const QString& imageFolder) {
+    EnvelopeFile::Result file = EnvelopeFile::read(imageFolder, limitsPicture());
+    Envelope = std::move(file.Envelope);
+    EnvelopeError = file.Error;
 }

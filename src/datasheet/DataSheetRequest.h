@@ -2,6 +2,7 @@
 
 #include "productdata/CompressorRecord.h"
 #include "productdata/CondensingUnitFile.h"
+#include "productdata/OperatingEnvelope.h"
 #include "selection/FamilyTraitsOf.h"
 #include "selection/SelectionSnapshot.h"
 #include "selection/SelectionTypes.h"
@@ -13,6 +14,13 @@
 
 class SelectionEngine;
 class TUserParams;
+
+// The rectangle of a product's operating limits, in the user's temperature unit: a condensing
+// unit's own limits (which default to its compressor's), else the compressor's.
+struct LimitsRectangle {
+    double EvapMin = 0, EvapMax = 0;
+    double CondMin = 0, CondMax = 0;
+};
 
 // What a selection window hands to the data sheet of its chosen model: copies of the model's
 // records (so the sheet never depends on the window's lists), the refrigerant, the supply, the
@@ -33,12 +41,23 @@ struct DataSheetRequest {
     std::array<TextValueItem, 10> DesignLines;
     double OperatingFrequency = 50;
     SelectionSnapshot Selection;
+    // The envelope file beside the limits picture, in °C; absent without a file (or with one
+    // that was refused, whose reason is then in EnvelopeError).
+    std::optional<OperatingEnvelope> Envelope;
+    QString EnvelopeError;
 
     // The compressor the performance is calculated with (of a condensing unit: its compressor).
     const CompressorRecord& compressor() const { return Unit ? Unit->Compressor : Compressor; }
     const FamilyTraits& traits() const { return traitsOf(Kind); }
     // A condensing unit sheet needs the unit.
     bool complete() const { return !traits().IsUnit || Unit.has_value(); }
+    // The file name of the operating limits picture.
+    QString limitsPicture() const {
+        return Unit ? Unit->Unit.UnitLimitsPicture : Compressor.LimitsPicture;
+    }
+    LimitsRectangle limits() const;
+    // Reads the envelope file of the limits picture from the picture folder.
+    void loadEnvelope(const QString& imageFolder);
 };
 
 // The request for the chosen model of a snapshot, with the records from the engine that

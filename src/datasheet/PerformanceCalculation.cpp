@@ -37,7 +37,22 @@ double value(const RowValues& values, ResultRow row) {
     return values[static_cast<size_t>(row)];
 }
 
+// Limits converted to the user's unit may miss the typed whole number by a rounding.
+constexpr double kLimitsSlack = 1e-6;
+
 } // namespace
+
+bool PerformancePage::withinLimits(double t0, double tc) const {
+    if (!std::isfinite(t0) || !std::isfinite(tc))
+        return false;
+    const LimitsRectangle r = m_request.limits();
+    if (t0 < r.EvapMin - kLimitsSlack || t0 > r.EvapMax + kLimitsSlack ||
+        tc < r.CondMin - kLimitsSlack || tc > r.CondMax + kLimitsSlack)
+        return false;
+    const PerformanceUnits units(m_context.Units);
+    return !m_request.Envelope ||
+           m_request.Envelope->contains(units.celsius(t0), units.celsius(tc));
+}
 
 void PerformancePage::resetGrid() {
     m_grid.clear(2, m_rowsPerBlock);
@@ -177,7 +192,9 @@ void PerformancePage::fillBlock(int a, double t0Value, int block) {
                                            values);
                 } else {
                     EvaluateCompressor(compressor, m_request.SupplyIndex, m_request.RefrigerantName,
-                                       d, m_context.Properties, values, false);
+                                       d, m_context.Properties, values,
+                                       {.Capacity20 = false,
+                                        .Discharge = m_request.traits().HasDischargeTemperature});
                 }
                 const auto shown = [&](ResultRow row, int parameter, int baseUnit, int digits,
                                        int textRow, double& out) {
@@ -202,6 +219,10 @@ void PerformancePage::fillBlock(int a, double t0Value, int block) {
                 shown(ResultRow::MassFlow, TUserParams::MassFlowIndex, KindUnit::KgPerSecond, 4,
                       RowMassFlow, point.MassFlow);
                 shown(ResultRow::COP, -1, 0, 3, RowCop, point.COP);
+                const double discharge = value(values, ResultRow::DischargeTemperature);
+                if (std::isfinite(discharge))
+                    point.DischargeTemperature =
+                        units.toUser(TUserParams::TemperatureIndex, KindUnit::Celsius, discharge);
                 const double balance = value(values, ResultRow::CondensingTemperature);
                 if (unit && value(values, ResultRow::COP) > 0 && std::isfinite(balance)) {
                     point.CondensingTemperature =
@@ -217,6 +238,19 @@ void PerformancePage::fillBlock(int a, double t0Value, int block) {
 
         for (int row = a > 0 ? 0 : 1; row < m_rowsPerBlock; ++row)
             m_grid.setCell(c, a + row, texts[row]);
+        // A unit's point lies where its balance settles; without one only the evaporation counts.
+        if (unit && !std::isfinite(point.CondensingTemperature)) {
+            const LimitsRectangle r = m_request.limits();
+            point.WithinLimits = t0 >= r.EvapMin - kLimitsSlack && t0 <= r.EvapMax + kLimitsSlack;
+        } else {
+            point.WithinLimits = withinLimits(t0, unit ? point.CondensingTemperature : tc);
+        }
+        if (!point.WithinLimits) {
+            // The values are still shown; the limit note of a unit keeps its own colour.
+            const int last = unit ? RowCondensing : RowCop;
+            for (int row = RowT0; row <= last; ++row)
+                m_grid.markOutside(c, a + row);
+        }
         point.Cells = texts;
         m_grid.addPoint(std::move(point));
         m_tableFilled = true;

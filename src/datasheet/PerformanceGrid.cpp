@@ -17,6 +17,7 @@ void PerformanceGrid::setRowCount(int count) {
 void PerformanceGrid::clear(int columns, int rows) {
     m_rows.clear();
     m_points.clear();
+    m_outside.clear();
     m_columns = std::max(0, columns);
     setRowCount(rows);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,11 @@ struct PerformancePoint {
     double MassFlow = NAN;
     double COP = NAN;
     double CondensingTemperature = NAN; // condensing units: where the balance settles
-    QStringList Cells;                  // the column's texts of the block, top to bottom
+    double DischargeTemperature = NAN;  // where the family has one (not shown in the grid)
+    // Inside the rectangle of the product's limits and, where the envelope file exists, inside
+    // its polygon. Condensing units are judged at the condensing temperature of the balance.
+    bool WithinLimits = true;
+    QStringList Cells; // the column's texts of the block, top to bottom
 };
 
 // The texts of the performance table: column 0 the row captions, every further column one
@@ -44,10 +49,21 @@ public:
 
     const QList<PerformancePoint>& points() const { return m_points; }
     void addPoint(PerformancePoint point) { m_points << std::move(point); }
-    void clearPoints() { m_points.clear(); }
+    void clearPoints() {
+        m_points.clear();
+        m_outside.clear();
+    }
+
+    // Cells whose values lie outside the operating limits: drawn in grey italics.
+    void markOutside(int column, int row) { m_outside.insert(key(column, row)); }
+    bool isOutside(int column, int row) const { return m_outside.contains(key(column, row)); }
+    bool anyOutside() const { return !m_outside.isEmpty(); }
 
 private:
+    static qint64 key(int column, int row) { return (qint64(row) << 32) | quint32(column); }
+
     QList<QStringList> m_rows; // [row][column]
     int m_columns = 0;
     QList<PerformancePoint> m_points;
+    QSet<qint64> m_outside;
 };

@@ -36,6 +36,10 @@ QString PerformancePage::caption(int text) const {
     return RemoveChars(m_context.Lang.text(text), QStringLiteral("&:")) + QLatin1Char(':');
 }
 
+QString PerformancePage::temperatureUnit() const {
+    return unitOf(TUserParams::TemperatureIndex);
+}
+
 QString PerformancePage::unitOf(int parameter) const {
     return ParamUnitName(&m_context.Units, parameter);
 }
@@ -101,15 +105,7 @@ void PerformancePage::setUp() {
 
     // The product's table range, whole numbers inside its limits (a unit's own limits default
     // to its compressor's).
-    double evapMin = record.EvapTempMinItem.Value, evapMax = record.EvapTempMaxItem.Value;
-    double condMin = record.CondTempMinItem.Value, condMax = record.CondTempMaxItem.Value;
-    if (m_request.Unit) {
-        const CondensingUnitRecord& unit = m_request.Unit->Unit;
-        evapMin = unit.UnitEvapTempMinItem.Value;
-        evapMax = unit.UnitEvapTempMaxItem.Value;
-        condMin = unit.UnitCondTempMinItem.Value;
-        condMax = unit.UnitCondTempMaxItem.Value;
-    }
+    const auto [evapMin, evapMax, condMin, condMax] = m_request.limits();
     const auto whole = [this](double value, bool up) {
         const double rounded = up ? std::ceil(value - 1e-6) : std::floor(value + 1e-6);
         return NumberFormat::formatFixed(rounded, 0, m_context.Separator);

@@ -113,8 +113,17 @@ public:
     double frequencyMax() const { return m_freqMax; }
     // The conditions as the selection window takes them back.
     DataSheetConditions conditions() const;
+    // True when the temperatures (the user's unit) lie inside the rectangle of the product's
+    // limits and inside the envelope polygon where the request has one.
+    bool withinLimits(double t0, double tc) const;
+    // The user's temperature unit label ("°C").
+    QString temperatureUnit() const;
+    TUserParams& userUnits() const { return m_context.Units; }
+    QChar separator() const { return m_context.Separator; }
     // Texts shown with a number: the general format with `digits` significant digits.
     QString format(double value, int digits) const;
+    // The user's unit of a parameter (TUserParams::TemperatureIndex ...), as the grid shows it.
+    QString unitOf(int parameter) const;
 
 private:
     struct Check; // one validation in progress (PerformanceValidation.cpp)
@@ -132,7 +141,6 @@ private:
     // Reads both ranges and shows their counts.
     void readCounts(PerformanceRange& t0, PerformanceRange& tc);
     QString caption(int text) const;
-    QString unitOf(int parameter) const;
     void applyStandardRating();
     void restoreSavedConditions();
 

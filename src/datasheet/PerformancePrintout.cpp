@@ -6,6 +6,8 @@
 #include "printing/PrintFontStyle.h"
 #include "printing/TSimplePrint.h"
 
+#include <QColor>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,8 @@ constexpr double kColumn = 15.0; // width of a value column, mm
 // The marker of cells beyond the compressor's condensing limit; the note explains it below the
 // table, where the full text has room.
 const QString kLimitMarker = QStringLiteral("*");
+// Values outside the operating limits: still shown, in grey italics.
+const QColor kOutsideColour(128, 128, 128);
 
 } // namespace
 
@@ -57,7 +61,7 @@ void DataSheetPrintout::pageHead(TSimplePrint& print) const {
     setTabs(print, tabs);
 
     print.PrintLine({});
-    titleLine(print, 1, tabs[1], tabs[2]);
+    titleLine(print, pageCaption(1), tabs[1], tabs[2]);
     setTabs(print, tabs);
     print.PrintLine({});
     for (int i = 0; i < 3; ++i) {
@@ -100,6 +104,7 @@ void DataSheetPrintout::PrintPerformance(TSimplePrint& print) const {
     const double blockHeight = rowsPerBlock * kTableLine;
     const bool unit = traitsOf(m_doc.Kind).IsUnit;
     bool limitsMarked = false;
+    bool outsideShown = false; // values outside the operating limits on this page
 
     const auto tableSetup = [&](int columns) {
         print.SetFontHeight(kTableFont);
@@ -114,13 +119,23 @@ void DataSheetPrintout::PrintPerformance(TSimplePrint& print) const {
         print.SetUseAlignment(true);
     };
     const auto limitNote = [&] {
-        if (!limitsMarked)
+        if (!limitsMarked && !outsideShown)
             return;
         print.SetFontHeight(kTableFont);
         setTabs(print, {0, pw});
-        print.PrintLine(
-            {kLimitMarker + QLatin1Char(' ') + m_doc.Lang.text(TextId::OperationLimitsExceeded)});
+        if (limitsMarked)
+            print.PrintLine({kLimitMarker + QLatin1Char(' ') +
+                             m_doc.Lang.text(TextId::OperationLimitsExceeded)});
+        if (outsideShown) {
+            // The note is set as the values it explains.
+            print.SetFontStyle(PrintFontStyle::Italic);
+            print.SetFontColor(kOutsideColour);
+            print.PrintLine({m_doc.Lang.text(TextId::OutsideOperatingLimits)});
+            print.SetFontColor(Qt::black);
+            print.SetFontStyle(PrintFontStyle::Normal);
+        }
         limitsMarked = false;
+        outsideShown = false;
     };
 
     for (int g = 0; g < groups; ++g) {
@@ -137,6 +152,7 @@ void DataSheetPrintout::PrintPerformance(TSimplePrint& print) const {
                 if (row >= grid.rowCount())
                     break;
                 QStringList values{QString()};
+                QStringList outside{QString()};
                 bool empty = grid.cell(0, row).isEmpty();
                 for (int c = from; c <= to; ++c) {
                     QString text = grid.cell(c, row);
@@ -145,7 +161,10 @@ void DataSheetPrintout::PrintPerformance(TSimplePrint& print) const {
                         limitsMarked = true;
                     }
                     empty = empty && text.isEmpty();
-                    values << text;
+                    const bool out = grid.isOutside(c, row) && !text.isEmpty();
+                    values << (out ? QString() : text);
+                    outside << (out ? text : QString());
+                    outsideShown = outsideShown || out;
                 }
                 if (empty && (pageStart || k == 0))
                     continue;
@@ -157,7 +176,14 @@ void DataSheetPrintout::PrintPerformance(TSimplePrint& print) const {
                     break;
                 if (k != 0)
                     print.SetFontStyle(PrintFontStyle::Normal);
+                const int style = k != 0 ? PrintFontStyle::Normal : PrintFontStyle::Bold;
                 print.PrintCells(line, values);
+                if (outside.join(QString()).size() > 0) {
+                    print.SetFontStyle(style | PrintFontStyle::Italic);
+                    print.SetFontColor(kOutsideColour);
+                    print.PrintCells(line, outside);
+                    print.SetFontColor(Qt::black);
+                }
                 print.SetFontStyle(PrintFontStyle::Normal);
             }
             const bool lastBlock = b == blocks - 1;

@@ -165,15 +165,7 @@ QString PerformancePage::validationMessage(bool& warning) const {
         c.error(condensing, 3, stepDetail);
 
     // 11 to 14: the product's limits, whichever way a range runs.
-    const CompressorRecord& r = m_request.compressor();
-    double evapMin = r.EvapTempMinItem.Value, evapMax = r.EvapTempMaxItem.Value;
-    double condMin = r.CondTempMinItem.Value, condMax = r.CondTempMaxItem.Value;
-    if (m_request.Unit) {
-        const CondensingUnitRecord& unit = m_request.Unit->Unit;
-        evapMin = unit.UnitEvapTempMinItem.Value;
-        evapMax = unit.UnitEvapTempMaxItem.Value;
-        condMax = unit.UnitCondTempMaxItem.Value;
-    }
+    const auto [evapMin, evapMax, condMin, condMax] = m_request.limits();
     if (t0StartOk && t0EndOk) {
         if (std::min(t0Start, t0End) < evapMin - kLimitSlack ||
             std::max(t0Start, t0End) > evapMax + kLimitSlack)

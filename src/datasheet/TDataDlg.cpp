@@ -1,5 +1,6 @@
 #include "datasheet/TDataDlg.h"
 
+#include "datasheet/CurvesView.h"
 #include "datasheet/DataSheetDocument.h"
 #include "shell/HelpSystem.h"
 #include "shell/ProgramContext.h"
@@ -31,6 +32,12 @@ PerformanceContext performanceContext(ProgramContext& context) {
                               context.decimalSeparator, context.switches.autoCalc};
 }
 
+// The request with the envelope file of its limits picture; a refused file counts as none.
+DataSheetRequest withEnvelope(DataSheetRequest request, const QString& imageFolder) {
+    request.loadEnvelope(imageFolder);
+    return request;
+}
+
 // Writes a text into an edit only when it differs, so the cursor stays where the user types.
 void showText(QLineEdit* edit, const QString& text) {
     if (edit->text() != text)
@@ -40,7 +47,9 @@ void showText(QLineEdit* edit, const QString& text) {
 } // namespace
 
 TDataDlg::TDataDlg(ProgramContext& context, DataSheetRequest request, QWidget* parent)
-    : QDialog(parent), m_context(context), m_page(std::move(request), performanceContext(context)) {
+    : QDialog(parent), m_context(context),
+      m_page(withEnvelope(std::move(request), context.paths.imageFolder),
+             performanceContext(context)) {
     m_letterhead.language = context.language;
     setSizeGripEnabled(true);
     createControls();
@@ -54,8 +63,14 @@ void TDataDlg::applyTexts() {
     const Language l = m_context.language;
     const auto plain = [l](int text) { return RemoveChars(l.text(text), QStringLiteral("&:")); };
     const auto label = [&plain](int text) { return plain(text) + QLatin1Char(':'); };
+    const QWidget* pages[] = {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6};
     for (int i = 0; i < 6; ++i)
-        PageControl1->setTabText(i, StripAmpersands(l.text(TextId::PerformanceData + i)));
+        PageControl1->setTabText(PageControl1->indexOf(pages[i]),
+                                 StripAmpersands(l.text(TextId::PerformanceData + i)));
+    PageControl1->setTabText(PageControl1->indexOf(TabCurves),
+                             StripAmpersands(l.text(TextId::PerformanceCurves)));
+    CopyCurvesBtn->setText(l.text(TextId::MenuCopy));
+    CopyCurvesBtn->setToolTip(l.text(TextId::HintCopyToClipboard));
     setWindowTitle(StripAmpersands(l.text(TextId::TechnicalData)) + QStringLiteral(": ") +
                    m_page.request().ProductName);
     CalcBtn1->setText(l.text(TextId::ButtonCalculate));
@@ -98,9 +113,10 @@ void TDataDlg::applyTexts() {
     sbZoom315->setToolTip(l.text(TextId::ZoomOut));
     sbZoomInLimits->setToolTip(l.text(TextId::ZoomIn));
     sbZoomOutLimits->setToolTip(l.text(TextId::ZoomOut));
-    cb152->setToolTip(plain(TextId::SuctionGasSuperheat));
-    cb115->setToolTip(plain(TextId::ShareOfEvaporatorSuperheat));
-    cb154->setToolTip(plain(TextId::LiquidSubcooling));
+    // Each mode box names the mode it switches its input to.
+    cb152->setText(plain(TextId::SuctionGasSuperheat));
+    cb115->setText(plain(TextId::ShareOfEvaporatorSuperheat));
+    cb154->setText(plain(TextId::LiquidSubcooling));
 
     const DataSheetRequest& r = m_page.request();
     lbProductCapt->setText(label(r.traits().ProductText));
@@ -199,6 +215,7 @@ void TDataDlg::showPage() {
     for (QLineEdit* e : {ed152, ed115, ed113, ed154})
         e->setEnabled(v.ConditionsEditable);
     showGrid();
+    pbCurves->setCurves(MakePerformanceCurves(m_page));
     m_syncing = false;
     updatePrintButton();
 }
@@ -232,6 +249,13 @@ void TDataDlg::showGrid() {
                 item->setBackground(captions);
             if (m_page.request().traits().IsUnit && inBlock == rowsPerBlock - 1)
                 item->setForeground(Qt::red);
+            if (grid.isOutside(c, row)) {
+                // Still calculated, but outside what the compressor may run at.
+                QFont italic = item->font();
+                italic.setItalic(true);
+                item->setFont(italic);
+                item->setForeground(Qt::gray);
+            }
             sgCapData->setItem(row, c, item);
         }
     }
@@ -253,11 +277,14 @@ void TDataDlg::showGrid() {
         sgCapData->setColumnWidth(c, c == 0 ? widest + 12 : std::max(54, widest + 14));
     }
     sgCapData->setUpdatesEnabled(true);
+    lbOutsideLimits->setText(m_context.language.text(TextId::OutsideOperatingLimits));
+    lbOutsideLimits->setVisible(grid.anyOutside());
 }
 
 void TDataDlg::updatePrintButton() {
     // The performance page prints only while its inputs hold; the other pages always.
-    const bool performance = PageControl1->currentIndex() == 0;
+    const QWidget* current = PageControl1->currentWidget();
+    const bool performance = current == TabSheet1 || current == TabCurves;
     PrintBtn->setEnabled(!performance || !m_page.view().hasError());
 }
 
@@ -292,6 +319,10 @@ void TDataDlg::CalcBtn1Click() {
     readInputs();
     m_page.calculateClicked();
     showPage();
+}
+
+void TDataDlg::CopyCurvesBtnClick() {
+    pbCurves->copy();
 }
 
 void TDataDlg::ReturnInInput() {

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class CurvesView;
+class EnvelopeDiagramView;
 class PictureScrollBox;
 class QCheckBox;
 class QGroupBox;
@@ -67,6 +69,7 @@ public:
     QWidget* TabSheet4;
     QWidget* TabSheet5;
     QWidget* TabSheet6;
+    QWidget* TabCurves; // after the performance table
     // Performance data: ranges.
     QGroupBox* gbRanges;
     QLabel* lbCapt308;
@@ -103,11 +106,16 @@ public:
     QPushButton* CalcBtn1;
     QLabel* lbError1;
     QTableWidget* sgCapData;
+    QLabel* lbOutsideLimits; // the note under the table while values lie outside the limits
+    // Performance curves.
+    CurvesView* pbCurves;
+    QPushButton* CopyCurvesBtn;
     // Operating limits and dimensions.
     QToolButton* sbZoomInLimits;
     QToolButton* sbZoomOutLimits;
     QToolButton* sbZoom1z1Limits;
     PictureScrollBox* imOpLimits;
+    EnvelopeDiagramView* pbEnvelope; // our drawing of the envelope file, beside the picture
     QToolButton* sbZoom314;
     QToolButton* sbZoom315;
     QToolButton* sbZoom1z1;
@@ -134,6 +142,7 @@ public slots:
     void RangeChange();
     void ConditionChange();
     void CalcBtn1Click();
+    void CopyCurvesBtnClick();
     // Return in an input of the performance page: the Calculate button when the table is not
     // calculated on every change; the sheet stays open either way.
     void ReturnInInput();
@@ -160,6 +169,7 @@ private:
     QWidget* createPicturePage(PictureScrollBox*& box, QToolButton*& zoomIn, QToolButton*& zoomOut,
                                QToolButton*& full);
     QWidget* createSketchPage();
+    QWidget* createCurvesPage();
     QWidget* createBottomBar();
     void connectControls();
     void applyTexts();

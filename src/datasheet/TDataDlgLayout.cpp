@@ -1,4 +1,6 @@
 // The controls of the data sheet and their arrangement.
+#include "datasheet/CurvesView.h"
+#include "datasheet/EnvelopeDiagramView.h"
 #include "datasheet/TDataDlg.h"
 #include "datasheet/UpDown.h"
 #include "shell/ProgramContext.h"
@@ -71,6 +73,17 @@ void TDataDlg::createControls() {
     PageControl1 = new QTabWidget(this);
     TabSheet1 = createPerformancePage();
     TabSheet2 = createPicturePage(imOpLimits, sbZoomInLimits, sbZoomOutLimits, sbZoom1z1Limits);
+    {
+        // The maker's picture as it is, our diagram of the envelope file beside it.
+        auto* pictures = new QSplitter(Qt::Horizontal, TabSheet2);
+        auto* pageLayout = static_cast<QVBoxLayout*>(TabSheet2->layout());
+        pageLayout->removeWidget(imOpLimits);
+        pictures->addWidget(imOpLimits);
+        pbEnvelope = new EnvelopeDiagramView(pictures);
+        pictures->addWidget(pbEnvelope);
+        pageLayout->addWidget(pictures, 1);
+        pbEnvelope->setDiagram(MakeEnvelopeDiagram(m_page));
+    }
     TabSheet3 = createSketchPage();
     TabSheet4 = new QWidget;
     sgTechData = textGrid(TabSheet4);
@@ -82,7 +95,9 @@ void TDataDlg::createControls() {
     moNotes = new QPlainTextEdit(TabSheet6);
     moNotes->setReadOnly(true);
     (new QVBoxLayout(TabSheet6))->addWidget(moNotes);
-    for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6})
+    TabCurves = createCurvesPage();
+    for (QWidget* page :
+         {TabSheet1, TabCurves, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6})
         PageControl1->addTab(page, QString());
     layout->addWidget(PageControl1, 1);
     layout->addWidget(createBottomBar());
@@ -205,6 +220,27 @@ QWidget* TDataDlg::createPerformancePage() {
     // Ctrl+C copies the whole table, as the result table of the selection windows does.
     CopyTableOnCopyKeys(sgCapData, [this] { return m_page.grid().rows(); });
     layout->addWidget(sgCapData, 1);
+    lbOutsideLimits = new QLabel(page);
+    QFont note = lbOutsideLimits->font();
+    note.setItalic(true);
+    lbOutsideLimits->setFont(note);
+    lbOutsideLimits->setStyleSheet(QStringLiteral("color: gray"));
+    lbOutsideLimits->setVisible(false);
+    layout->addWidget(lbOutsideLimits);
+    return page;
+}
+
+QWidget* TDataDlg::createCurvesPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* tools = new QHBoxLayout;
+    CopyCurvesBtn = new QPushButton(page);
+    CopyCurvesBtn->setAutoDefault(false);
+    tools->addWidget(CopyCurvesBtn);
+    tools->addStretch(1);
+    layout->addLayout(tools);
+    pbCurves = new CurvesView(page);
+    layout->addWidget(pbCurves, 1);
     return page;
 }
 
@@ -272,6 +308,7 @@ QWidget* TDataDlg::createBottomBar() {
 
 void TDataDlg::connectControls() {
     connect(PageControl1, &QTabWidget::currentChanged, this, &TDataDlg::PageControl1Change);
+    connect(CopyCurvesBtn, &QPushButton::clicked, this, &TDataDlg::CopyCurvesBtnClick);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(HelpBtn, &QPushButton::clicked, this, &TDataDlg::HelpBtnClick);
     connect(PrintBtn, &QPushButton::clicked, this, &TDataDlg::PrintBtnClick);

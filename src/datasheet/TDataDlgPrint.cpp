@@ -22,12 +22,16 @@ void TDataDlg::PrintBtnClick() {
     dialog.SetDialogRunner(m_context.runDialog);
     // The performance data print once a table was calculated; the page shown is preselected.
     const bool table = TableFilled() && !m_page.view().hasError();
-    const int current = PageControl1->currentIndex();
-    for (int page = 0; page < 6; ++page) {
-        QCheckBox* box = dialog.SectionBox(302 + page);
-        if (page == 0)
+    const std::pair<QWidget*, int> pages[] = {
+        {TabSheet1, DataSheetPrintout::Performance},   {TabCurves, DataSheetPrintout::Curves},
+        {TabSheet2, DataSheetPrintout::Limits},        {TabSheet3, DataSheetPrintout::Dimensions},
+        {TabSheet4, DataSheetPrintout::TechnicalData}, {TabSheet5, DataSheetPrintout::Accessories},
+        {TabSheet6, DataSheetPrintout::Notes}};
+    for (const auto& [page, section] : pages) {
+        QCheckBox* box = dialog.SectionBox(section);
+        if (page == TabSheet1 || page == TabCurves)
             box->setEnabled(table);
-        box->setChecked(box->isEnabled() && page == current);
+        box->setChecked(box->isEnabled() && page == PageControl1->currentWidget());
     }
     dialog.cbox301Click();
     if (RunDialog(m_context.runDialog, dialog) != QDialog::Accepted)

@@ -52,12 +52,13 @@ void InquiryLetter::printBody(TSimplePrint& print) const {
             print.PrintLine({QString(), QString(), QString(), filled[i]});
     };
 
-    // The colon stands at 60 mm, further right where a caption of the language needs the room.
+    // The colon stands on its tab at 60 mm. Only where a caption of the language would reach it
+    // (French) does it move right, to a blank's width after the widest caption.
     const auto colonAfter = [&](double start, const QStringList& captions) {
         double widest = 0;
         for (const QString& text : captions)
             widest = std::max(widest, print.TextWidth(text));
-        return std::max(60.0, start + widest + 3);
+        return std::max(60.0, start + widest + print.TextWidth(QStringLiteral(" ")));
     };
     print.SetFontColor(Qt::black);
     print.SetFontStyle(PrintFontStyle::Normal);

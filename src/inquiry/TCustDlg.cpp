@@ -6,6 +6,7 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectFileName.h"
 #include "project/TCustomerSettings.h"
+#include "texts/InLanguage.h"
 #include "texts/Messages.h"
 #include "texts/Texts.h"
 
@@ -28,7 +29,7 @@ constexpr int FirstColumnWidth = 20;
 TCustDlg::TCustDlg(TCustomerSettings& settings, MessageService& messages, Language language,
                    QWidget* parent)
     : QDialog(parent), m_settings(settings), m_messages(messages), m_language(language) {
-    setWindowTitle(QStringLiteral("Project"));
+    setWindowTitle(inLanguage(m_language, "Projekt", "Project", "Projet"));
     setSizeGripEnabled(true);
     resize(560, 520);
 

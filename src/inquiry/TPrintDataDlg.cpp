@@ -70,6 +70,9 @@ TPrintDataDlg::TPrintDataDlg(const QString& programFolder, const QString& settin
         else
             sections->addWidget(*boxes[i], 1 + (i - 1) % 4, (i - 1) / 4);
     }
+    // The curves take the free place after the notes.
+    cbox308 = new QCheckBox(language.text(TextId::PerformanceCurves), GroupBox1);
+    sections->addWidget(cbox308, 4, 1);
 
     cboxCustomer = new QCheckBox(language.text(TextId::AddCustomerData), this);
     cbCustSelect = new QComboBox(this);
@@ -137,12 +140,12 @@ TPrintDataDlg::TPrintDataDlg(const QString& programFolder, const QString& settin
 TPrintDataDlg::~TPrintDataDlg() = default;
 
 QList<QCheckBox*> TPrintDataDlg::SectionBoxes() const {
-    return {cbox300, cbox301, cbox302, cbox303, cbox304, cbox305, cbox306, cbox307};
+    return {cbox300, cbox301, cbox302, cbox303, cbox304, cbox305, cbox306, cbox307, cbox308};
 }
 
 QCheckBox* TPrintDataDlg::SectionBox(int number) const {
     const QList<QCheckBox*> boxes = SectionBoxes();
-    return number >= 300 && number <= 307 ? boxes[number - 300] : nullptr;
+    return number >= 300 && number <= PrintDialogData::LastSection ? boxes[number - 300] : nullptr;
 }
 
 void TPrintDataDlg::SetCallerKind(int kind) {
@@ -236,7 +239,7 @@ void TPrintDataDlg::OKBtnClick() {
     if (!OKBtn->isEnabled())
         return;
     m_data = PrintDialogData();
-    for (int box = 300; box <= 307; ++box) {
+    for (int box = 300; box <= PrintDialogData::LastSection; ++box) {
         const QCheckBox* check = SectionBox(box);
         m_data.setSection(box, check->isEnabled() && check->isChecked());
     }

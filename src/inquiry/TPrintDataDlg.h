@@ -58,7 +58,7 @@ public:
     void SetDialogRunner(DialogRunner runDialog) { m_runDialog = std::move(runDialog); }
     TFormCustomer& CustomerWindow() { return *m_register; }
 
-    // The section boxes 300 (all) to 307 (notes).
+    // The section boxes 300 (all) to 308 (performance curves).
     QList<QCheckBox*> SectionBoxes() const;
     QCheckBox* SectionBox(int number) const;
 
@@ -78,6 +78,7 @@ public:
     QCheckBox* cbox305 = nullptr; // technical data
     QCheckBox* cbox306 = nullptr; // accessories
     QCheckBox* cbox307 = nullptr; // notes
+    QCheckBox* cbox308 = nullptr; // performance curves
     QCheckBox* cboxCustomer = nullptr;
     QComboBox* cbCustSelect = nullptr;
     QPushButton* btnNewCustomer = nullptr;

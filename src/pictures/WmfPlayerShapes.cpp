@@ -104,9 +104,12 @@ QPen WmfPlayer::qtPen(const WmfPen& pen) const {
         q.setJoinStyle(Qt::RoundJoin);
         break;
     }
-    // Dash lengths as GDI draws them on a 96 dpi screen, kept at that physical size.
+    // Dash lengths as GDI draws them on a 96 dpi screen, kept at that physical size. GDI styles
+    // only pens of one device pixel or less: a wider dashed pen draws solid.
+    const bool styled =
+        pen.width == 0 || std::lround(pen.width * xScale() * 96.0 / m_devicePerInch) <= 1;
     QList<qreal> pattern;
-    switch (style) {
+    switch (styled ? style : WmfPen::Solid) {
     case WmfPen::Dash:
         pattern = {18, 6};
         break;

@@ -9,7 +9,8 @@ class TSimplePrint;
 // What the print selection dialog hands to a printout: the sections to print, the sender lines
 // and, when wanted, the customer block from the customer register.
 struct PrintDialogData {
-    // Section boxes 300 (all) to 307 (notes) as bits: bit (n - 300) for box n.
+    static constexpr int LastSection = 308;
+    // Section boxes 300 (all) to 308 (performance curves) as bits: bit (n - 300) for box n.
     int sections = 0;
     PrintHeaderData sender;
     bool addCustomer = false;
@@ -18,10 +19,10 @@ struct PrintDialogData {
     QStringList customerValues;
 
     bool section(int box) const {
-        return box >= 300 && box <= 307 && (sections & (1 << (box - 300))) != 0;
+        return box >= 300 && box <= LastSection && (sections & (1 << (box - 300))) != 0;
     }
     void setSection(int box, bool on) {
-        if (box < 300 || box > 307)
+        if (box < 300 || box > LastSection)
             return;
         if (on)
             sections |= 1 << (box - 300);

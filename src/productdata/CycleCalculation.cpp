@@ -94,6 +94,7 @@ bool CalculateOperatingPoint(const CompressorRecord& rec, int supplyEntryIndex,
         const double capacity = checked(massFlow * (h - hL));
         out.MassFlow = massFlow;
         out.Capacity = capacity;
+        out.SuctionEnthalpy = h;
 
         const double hE = checked(props.H_TP(fluid, t0 + kKelvin + usefulSuperheat, pD));
         out.EvaporatorCapacity = checked(massFlow * (hE - hL));
@@ -128,12 +129,30 @@ bool CalculateOperatingPoint(const CompressorRecord& rec, int supplyEntryIndex,
                                     checked(out.CondenserCapacity * r),
                                     out.Current,
                                     checked(out.MassFlow * r),
-                                    out.COP};
+                                    out.COP,
+                                    out.SuctionEnthalpy};
         out = scaled;
     } catch (const NotFinite&) {
     } catch (const std::exception&) {
     }
     return success;
+}
+
+double DischargeTemperature(const QString& refrigerant, double tc, const OperatingPoint& point,
+                            const kv::refprops::PropertyLibrary& props) {
+    const double work = point.PowerInput / point.MassFlow; // J/kg
+    if (!(point.PowerInput > 0) || !(point.MassFlow > 0) || !std::isfinite(work) ||
+        !std::isfinite(point.SuctionEnthalpy) || point.SuctionEnthalpy == -1)
+        return NAN;
+    try {
+        const std::string fluid = refrigerant.toStdString();
+        const double discharge = point.SuctionEnthalpy + work;
+        return checked(props.T_PH(fluid, checked(props.P_D(fluid, tc + kKelvin)), discharge)) -
+               kKelvin;
+    } catch (const NotFinite&) {
+    } catch (const std::exception&) {
+    }
+    return NAN;
 }
 
 namespace {

@@ -20,6 +20,8 @@ struct OperatingPoint {
     double Current = -1;
     double MassFlow = -1;
     double COP = -1;
+    // enthalpy of the suction gas at the user's conditions, J/kg (for the discharge temperature)
+    double SuctionEnthalpy = -1;
 };
 
 // The operating point of a compressor at the user's conditions: t0, tc in °C, subcooling,
@@ -34,6 +36,14 @@ bool CalculateOperatingPoint(const CompressorRecord& record, int supplyEntryInde
                              double& frequency, bool speedAdjust,
                              const kv::refprops::PropertyLibrary& properties,
                              OperatingPoint& result);
+
+// Discharge gas temperature in °C of a compressor that puts all its power input into the gas
+// (adiabatic): h2 = h1 + PowerInput / MassFlow, with h1 the point's SuctionEnthalpy (the gas at
+// the dew pressure of t0 and the suction gas temperature), t2 the vapour temperature at h2 and
+// the dew pressure of tc (°C). NaN where it cannot be formed: no power or mass flow, a failing
+// property call.
+double DischargeTemperature(const QString& refrigerant, double tc, const OperatingPoint& point,
+                            const kv::refprops::PropertyLibrary& properties);
 
 // Current from the power factor polynomial c2·P² + c1·P + c0 for `phases` conductors at voltage
 // U; -1 when it cannot be formed.

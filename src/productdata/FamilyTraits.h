@@ -28,6 +28,9 @@ struct FamilyTraits {
     // The supply shown with a model is the model's own; otherwise (screw compressors, chosen by
     // supply text or frequency) the entry of the supply list stands.
     bool ModelHasOwnSupply = true;
+    // The discharge gas temperature follows from the power input, all of which heats the gas
+    // (not in the oil-injected screw compressors, where the oil carries the heat away).
+    bool HasDischargeTemperature = true;
     // The window's message box keeps the empty lines between its notes.
     bool KeepsEmptyNoteLines = false;
     // Point size of the data sheet's fixed-pitch dimension legend.

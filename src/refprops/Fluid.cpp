@@ -430,6 +430,62 @@ template <class S> double Fluid::tPH(const S& s, double p, double h) const {
     return 0.5 * (a + b);
 }
 
+template <class S> double Fluid::tVapourPH(const S& s, double p, double h) const {
+    checkPressure(name, p, pMax);
+    if (!std::isfinite(h))
+        throw RefpropsError(ErrorCode::InvalidArgument, name + ": enthalpy is not a number");
+    // Above the critical pressure there is one phase, and below the saturation pressure at the
+    // lowest temperature only vapour: the general inversion answers both.
+    if (p >= pDewMax_ || p < pDewMin_)
+        return tPH(s, p, h);
+    const double td = saturationTemperature(s, p, true);
+    // The blends' dew densities come from expansions: polished, as for their other calls.
+    double rhoDew = dewDensity(s, td);
+    if constexpr (S::hasGlide)
+        rhoDew = polishDensity(td, s.dewPressure(td), rhoDew, 0.0, rhoDew * (1 + 1e-6)).rho;
+    // Newton on p(T, rho) = p and h(T, rho) = h together, from the dew point, whose evaluation
+    // also tells whether h lies in the vapour: one evaluation of the equation per step. h(T) at
+    // constant p is concave in the vapour, so the steps approach from the dew side; a step that
+    // would leave the vapour hands over to the bracketed inversion.
+    const double target = (h - hOffset_) * eos.M;
+    const double R = eos.R;
+    double T = td, rho = rhoDew;
+    for (int iter = 0; iter < 16; ++iter) {
+        const double tau = eos.Tr / T;
+        const ResidualDerivs r = eos.residual(tau, rho / eos.rhor);
+        const double i1 = eos.idealTauDeriv(tau);
+        const double fh = R * T * (1.0 + i1 + r.t1 + r.m1) - target;
+        if (iter == 0) {
+            const double hv = h + fh / eos.M, tol = 2e-10 * std::abs(hv);
+            if (h < hv - tol)
+                throw RefpropsError(ErrorCode::TwoPhase, name + ": enthalpy " + num(h) +
+                                                             " J/kg lies below the dew point (" +
+                                                             num(hv) + " J/kg at " + num(p) +
+                                                             " Pa)");
+            if (h <= hv + tol)
+                return td;
+        }
+        // tau^2 d2alpha0/dtau2 by a difference quotient: it enters the step only, not the result
+        constexpr double kRel = 1e-6;
+        const double i2 = (eos.idealTauDeriv(tau * (1 + kRel)) - i1) / kRel - i1;
+        const double fp = eos.pressure(T, rho, r) - p;
+        const double pT = rho * R * (1.0 + r.m1 - r.x), pRho = eos.dpdrho(T, r);
+        const double hT = R * (1.0 + r.m1 - i2 - r.t2 - r.x),
+                     hRho = eos.enthalpyDensityDeriv(T, r) / rho;
+        const double det = pT * hRho - pRho * hT;
+        const double dT = (pRho * fh - fp * hRho) / det, dRho = (fp * hT - pT * fh) / det;
+        const double Tn = T + dT, rhoN = rho + dRho;
+        if (!(Tn >= td && Tn <= Tmax && rhoN > 0 && rhoN <= rhoDew * (1 + 1e-9)))
+            break;
+        // Newton converges quadratically: after a step of 3e-6 T the error is below 1e-10 T.
+        if (std::abs(dT) <= 3e-6 * Tn && std::abs(dRho) <= 3e-6 * rhoN)
+            return Tn;
+        T = Tn;
+        rho = rhoN;
+    }
+    return tPH(s, p, h);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Calls: each visits the saturation model once
 
@@ -515,6 +571,10 @@ double Fluid::hTV(double T, double v) const {
 
 double Fluid::tPH(double p, double h) const {
     return std::visit([&](const auto& s) { return tPH(s, p, h); }, saturation);
+}
+
+double Fluid::tVapourPH(double p, double h) const {
+    return std::visit([&](const auto& s) { return tVapourPH(s, p, h); }, saturation);
 }
 
 } // namespace kv::refprops

@@ -54,6 +54,10 @@ public:
     double hTP(double T, double p) const;
     // Temperature of a single-phase state from pressure and enthalpy.
     double tPH(double p, double h) const;
+    // Temperature of the vapour (at or above the dew point; above the critical pressure: the
+    // single-phase state) at pressure p with enthalpy h, the inverse of hTP on the vapour side.
+    // An enthalpy below the dew point enthalpy at p throws RefpropsError(TwoPhase).
+    double tVapourPH(double p, double h) const;
 
     // Offset added to the equation's enthalpy so that saturated liquid at 0 degC has 200 kJ/kg.
     double enthalpyOffset() const { return hOffset_; }
@@ -94,6 +98,7 @@ private:
     template <class S> DensityResult singlePhase(const S& s, double T, double p) const;
     template <class S> double hTV(const S& s, double T, double v) const;
     template <class S> double tPH(const S& s, double p, double h) const;
+    template <class S> double tVapourPH(const S& s, double p, double h) const;
     double hMolarAt(double T, double rho) const;
     // preparation of each kind (FluidPreparation.cpp)
     void prepareSaturation(PureSaturation& s);

@@ -44,6 +44,9 @@ public:
     double H_TP(const std::string& fluid, double T, double p) const override {
         return get(fluid).hTP(T, p);
     }
+    double T_PH(const std::string& fluid, double p, double h) const override {
+        return get(fluid).tVapourPH(p, h);
+    }
 
     // Adds one prepared fluid (replacing one of the same name).
     void add(std::unique_ptr<Fluid> fluid);

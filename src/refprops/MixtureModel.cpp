@@ -344,10 +344,11 @@ double MixtureModel::residualEnthalpyRT(double T, double rho, const Composition&
 }
 
 double MixtureModel::idealEnthalpyRT(double T, const Composition& x) const {
+    // each component's ideal-gas enthalpy with its own gas constant, as its equation has it
     double s = 0;
     for (std::size_t i = 0; i < size(); ++i) {
         const HelmholtzEos& e = components[i].eos;
-        s += x[i] * (1.0 + e.idealTauDeriv(e.Tr / T));
+        s += x[i] * (e.R / R) * (1.0 + e.idealTauDeriv(e.Tr / T));
     }
     return s;
 }
@@ -397,23 +398,26 @@ HelmholtzEos MixtureModel::fixedComposition(const Composition& x) const {
             out.nonAnalytic.push_back(t);
         }
         // The ideal part of each component in its own tau_i = r tau and delta_i = delta rhor/rhoc_i
-        // (constants go into a1; they leave enthalpies unchanged).
+        // (constants go into a1; they leave enthalpies unchanged). Its temperature terms keep the
+        // component's own gas constant (weight w = x_i R_i/R), so that the component's ideal-gas
+        // enthalpy and cp0 are those of its equation; (w - x_i) ln tau turns R T into R_i T.
         const IdealPart& c = e.ideal;
         const double r = e.Tr / red.T;
-        ip.leadA1 += x[i] * (c.leadA1 + c.logTau * std::log(r) + std::log(x[i]) +
-                             std::log(out.rhor / e.rhor));
-        ip.leadA2 += x[i] * c.leadA2 * r;
-        ip.logTau += x[i] * c.logTau;
+        const double w = x[i] * e.R / R;
+        ip.leadA1 += w * (c.leadA1 + c.logTau * std::log(r)) + (w - x[i]) * std::log(r) +
+                     x[i] * (std::log(x[i]) + std::log(out.rhor / e.rhor));
+        ip.leadA2 += w * c.leadA2 * r;
+        ip.logTau += w * c.logTau + (w - x[i]);
         for (std::size_t k = 0; k < c.powN.size(); ++k) {
-            ip.powN.push_back(x[i] * c.powN[k] * std::pow(r, c.powT[k]));
+            ip.powN.push_back(w * c.powN[k] * std::pow(r, c.powT[k]));
             ip.powT.push_back(c.powT[k]);
         }
         for (std::size_t k = 0; k < c.peN.size(); ++k) {
-            ip.peN.push_back(x[i] * c.peN[k]);
+            ip.peN.push_back(w * c.peN[k]);
             ip.peT.push_back(c.peT[k] * r);
         }
         for (std::size_t k = 0; k < c.cpC.size(); ++k) {
-            ip.cpC.push_back(x[i] * c.cpC[k]);
+            ip.cpC.push_back(w * c.cpC[k]);
             ip.cpT.push_back(c.cpT[k]);
             ip.cpT0.push_back(c.cpT0[k]);
         }

@@ -79,7 +79,8 @@ public:
     double density(double T, double p, const Composition& x, bool liquid) const;
     // Residual molar enthalpy h^r/(RT) = tau alphar_tau + delta alphar_delta at (T, rho, x).
     double residualEnthalpyRT(double T, double rho, const Composition& x) const;
-    // Ideal-gas molar enthalpy h0/(RT) of composition x (components' own reducing states).
+    // Ideal-gas molar enthalpy h0/(RT) of composition x: the sum of the components' own (their
+    // reducing states and gas constants), divided by R T with the blend's gas constant.
     double idealEnthalpyRT(double T, const Composition& x) const;
 
     // The equation of state of one fixed composition as a single term list on the blend's own

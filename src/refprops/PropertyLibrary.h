@@ -43,6 +43,10 @@ public:
     virtual double H_TV(const std::string& fluid, double T, double v) const = 0;
     // enthalpy of the single-phase state (T, p)
     virtual double H_TP(const std::string& fluid, double T, double p) const = 0;
+    // temperature of the vapour at pressure p with enthalpy h (the inverse of H_TP on the vapour
+    // side; above the critical pressure of the single-phase state); an enthalpy below the dew
+    // point enthalpy at p throws RefpropsError(TwoPhase)
+    virtual double T_PH(const std::string& fluid, double p, double h) const = 0;
 };
 
 // Whether the library knows the refrigerant: its critical temperature is above -900 (a file that

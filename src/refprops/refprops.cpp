@@ -91,6 +91,9 @@ double H_TV(const char* fluid, double T, double v) {
 double H_TP(const char* fluid, double T, double p) {
     return guarded(fluid, [&](const kv::refprops::Fluid& f) { return f.hTP(T, p); });
 }
+double T_PH(const char* fluid, double p, double h) {
+    return guarded(fluid, [&](const kv::refprops::Fluid& f) { return f.tVapourPH(p, h); });
+}
 
 int ILK_Error(void) {
     return lastError;

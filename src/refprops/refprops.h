@@ -1,4 +1,5 @@
-/* C interface of the refrigerant property library: the nine calls with their classic names.
+/* C interface of the refrigerant property library: the nine calls with their classic names,
+ * and T_PH, the inverse of H_TP on the vapour side.
  *
  * Units: K, Pa, J/kg, m3/kg; enthalpies in the IIR reference state (saturated liquid at 0 degC
  * has 200 kJ/kg). The first argument is the refrigerant name (case does not matter; aliases
@@ -38,6 +39,10 @@ double H_L(const char* fluid, double T);
 double V_TP(const char* fluid, double T, double p);
 double H_TV(const char* fluid, double T, double v);
 double H_TP(const char* fluid, double T, double p);
+/* Temperature of the vapour at pressure p with enthalpy h: the inverse of H_TP on the vapour side
+ * (above the critical pressure: of the single-phase state). An enthalpy below the dew point
+ * enthalpy at p returns NaN with ILK_TWO_PHASE. */
+double T_PH(const char* fluid, double p, double h);
 
 /* Error code of the last call in this thread (ILK_OK after a successful call). */
 int ILK_Error(void);

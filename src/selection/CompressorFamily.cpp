@@ -12,7 +12,8 @@ const QList<ResultRow>& CompressorFamily::rows() const {
                                        ResultRow::PowerInput, ResultRow::CondenserCapacity,
                                        ResultRow::Frequency,  ResultRow::Current,
                                        ResultRow::MassFlow,   ResultRow::COP};
-    return rows;
+    static const QList<ResultRow> withDischarge = rows + QList{ResultRow::DischargeTemperature};
+    return traits().HasDischargeTemperature ? withDischarge : rows;
 }
 
 QString CompressorFamily::modelName(int index) const {
@@ -71,5 +72,6 @@ void CompressorFamily::convertUnits(TUserParams& units) {
 void CompressorFamily::evaluate(int index, const DesignPoint& d, const SelectionContext& context,
                                 RowValues& values) {
     EvaluateCompressor(m_models[index].Record, m_models[index].Match.SupplyEntryIndex,
-                       m_refrigerant, d, context.Properties, values);
+                       m_refrigerant, d, context.Properties, values,
+                       {.Discharge = traits().HasDischargeTemperature});
 }

@@ -3,7 +3,7 @@
 #include "productdata/LoadedModel.h"
 #include "selection/SelectionFamily.h"
 
-// What the two compressor families share: a list of loaded compressor records, ten result rows
+// What the two compressor families share: a list of loaded compressor records, their result rows
 // and the evaluation of one compressor at the design point.
 class CompressorFamily : public SelectionFamily {
 public:

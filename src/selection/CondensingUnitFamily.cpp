@@ -7,10 +7,16 @@
 #include <cmath>
 
 const QList<ResultRow>& CondensingUnitFamily::rows() const {
-    static const QList<ResultRow> rows{
-        ResultRow::Model,      ResultRow::Capacity,  ResultRow::EvaporatorCapacity,
-        ResultRow::PowerInput, ResultRow::Frequency, ResultRow::Current,
-        ResultRow::MassFlow,   ResultRow::COP,       ResultRow::CondensingTemperature};
+    static const QList<ResultRow> rows{ResultRow::Model,
+                                       ResultRow::Capacity,
+                                       ResultRow::EvaporatorCapacity,
+                                       ResultRow::PowerInput,
+                                       ResultRow::Frequency,
+                                       ResultRow::Current,
+                                       ResultRow::MassFlow,
+                                       ResultRow::COP,
+                                       ResultRow::CondensingTemperature,
+                                       ResultRow::DischargeTemperature};
     return rows;
 }
 

@@ -16,7 +16,7 @@ void set(RowValues& values, ResultRow row, double value) {
 
 void EvaluateCompressor(const CompressorRecord& record, int entry, const QString& refrigerant,
                         const DesignPoint& d, const kv::refprops::PropertyLibrary& properties,
-                        RowValues& values, bool withCapacity20) {
+                        RowValues& values, CompressorRows rows) {
     OperatingPoint p;
     double f = d.Frequency;
     CalculateOperatingPoint(record, entry, refrigerant, d.T0, d.Tc, d.Subcooling, d.Superheat,
@@ -29,7 +29,10 @@ void EvaluateCompressor(const CompressorRecord& record, int entry, const QString
     set(values, ResultRow::Current, p.Current);
     set(values, ResultRow::MassFlow, p.MassFlow);
     set(values, ResultRow::COP, p.COP);
-    if (!withCapacity20)
+    if (rows.Discharge)
+        set(values, ResultRow::DischargeTemperature,
+            DischargeTemperature(refrigerant, d.Tc, p, properties));
+    if (!rows.Capacity20)
         return;
 
     // Capacity at 20 °C suction gas temperature without subcooling, at the frequency the first
@@ -67,4 +70,6 @@ void EvaluateCondensingUnit(TVC1& bundle, const QString& refrigerant, const Desi
     set(values, ResultRow::MassFlow, p.MassFlow);
     set(values, ResultRow::COP, p.COP);
     set(values, ResultRow::CondensingTemperature, p.COP > 0 ? tc : NAN);
+    set(values, ResultRow::DischargeTemperature,
+        p.COP > 0 ? DischargeTemperature(refrigerant, tc, p, context.Properties) : NAN);
 }

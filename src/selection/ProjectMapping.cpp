@@ -154,6 +154,7 @@ ProjectSelection RestoreSelection(const TCustomerSettings& project, const Select
     in.SelectionMode = extra.SelectionMode.value_or(0);
     s.Medium = extra.CoolingMedium.value_or(0);
     s.Economiser = extra.Economiser.value_or(false);
+    s.SwitchesStored = extra.CoolingMedium.has_value() || extra.Economiser.has_value();
     if (r.SuctionInputMode == 0 || r.SuctionInputMode == 1)
         in.SuctionMode = r.SuctionInputMode;
     if (r.LiquidInputMode == 0 || r.LiquidInputMode == 1)
@@ -190,6 +191,17 @@ ProjectSelection RestoreSelection(const TCustomerSettings& project, const Select
     s.Supply = r.Supply;
     s.Model = r.Model;
     return s;
+}
+
+std::optional<ModelListSwitches> OtherModelList(const ProjectSelection& s) {
+    const FamilyTraits& traits = traitsOf(s.Family);
+    if (s.SwitchesStored || s.Model.isEmpty())
+        return std::nullopt;
+    if (traits.IsUnit)
+        return ModelListSwitches{s.Medium == 1 ? 0 : 1, false};
+    if (traits.OffersEconomiser)
+        return ModelListSwitches{0, !s.Economiser};
+    return std::nullopt;
 }
 
 ProjectSelection SelectionForProject(const SelectionEngine& engine, const SelectionInputs& in,

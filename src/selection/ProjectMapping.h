@@ -5,7 +5,15 @@
 
 #include <QString>
 
+#include <optional>
+
 class TCustomerSettings;
+
+// The cooling medium and economiser choice a model list is read with.
+struct ModelListSwitches {
+    int Medium = 0; // condensing units: 0 air, 1 water
+    bool Economiser = false;
+};
 
 // A selection as a project keeps it: the inputs as the window shows them and the texts of the
 // chosen entries and of the selected model's results.
@@ -20,6 +28,9 @@ struct ProjectSelection {
     bool Economiser = false;
     // Condensing units: the selected unit's balance temperature cell ("" or "-" when none).
     QString BalanceTemperature;
+    // The project names the cooling medium or economiser it was saved with; files of the
+    // previous version do not.
+    bool SwitchesStored = false;
 };
 
 // Fills the project from a selection (values in the user's units, the project's unit set
@@ -36,6 +47,12 @@ void StoreSelection(TCustomerSettings& project, const ProjectSelection& selectio
 // number leaves the field of `current` as it was.
 ProjectSelection RestoreSelection(const TCustomerSettings& project, const SelectionInputs& current,
                                   QChar separator);
+
+// The family's other cooling medium or economiser choice, for a project that does not name the
+// one it was saved with (a file of the previous version): where the stored model is not in the
+// list of the default choice but in this one, it is the list the model was saved from. Nothing
+// for a family without such a choice or a project that names it.
+std::optional<ModelListSwitches> OtherModelList(const ProjectSelection& selection);
 
 // The selection a window or the command line saves: the inputs, the entry of the model list
 // (the chosen model, else the one picked), the supply list entry and the chosen model's

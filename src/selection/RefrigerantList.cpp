@@ -2,6 +2,8 @@
 
 #include "platform/IniFile.h"
 
+#include <algorithm>
+
 QStringList BuiltInRefrigerants() {
     return {QStringLiteral("R717"),  QStringLiteral("R134a"), QStringLiteral("R22"),
             QStringLiteral("R404A"), QStringLiteral("R407C"), QStringLiteral("R410A"),
@@ -18,4 +20,8 @@ QStringList RefrigerantList(const IniFile& settings) {
     for (const QString& key : keys)
         list << settings.readString(section, key);
     return list;
+}
+
+int DefaultRefrigerantIndex(const QStringList& refrigerants) {
+    return std::min(2, static_cast<int>(refrigerants.size()) - 1);
 }

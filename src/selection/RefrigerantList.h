@@ -9,3 +9,7 @@ class IniFile;
 // built-in list names every refrigerant as its data file is named (R407C, never 407C).
 QStringList BuiltInRefrigerants();
 QStringList RefrigerantList(const IniFile& settings);
+
+// The entry a new selection window starts with: the third of the list (the last of a shorter
+// one; none of an empty one).
+int DefaultRefrigerantIndex(const QStringList& refrigerants);

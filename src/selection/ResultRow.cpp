@@ -24,6 +24,8 @@ QString resultRowKey(ResultRow row) {
         return QStringLiteral("cop");
     case ResultRow::CondensingTemperature:
         return QStringLiteral("condensing_temperature");
+    case ResultRow::DischargeTemperature:
+        return QStringLiteral("discharge_temperature");
     }
     return {};
 }

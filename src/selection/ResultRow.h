@@ -16,9 +16,15 @@ enum class ResultRow {
     MassFlow,              // refrigerant mass flow
     COP,                   // coefficient of performance
     CondensingTemperature, // condensing units: the balance temperature
+    DischargeTemperature,  // gas leaving the compressor, from its energy balance
 };
 
-inline constexpr int kResultRowCount = static_cast<int>(ResultRow::CondensingTemperature) + 1;
+inline constexpr int kResultRowCount = static_cast<int>(ResultRow::DischargeTemperature) + 1;
+
+// The rows that show a temperature (converted like one, negative values included).
+inline bool isTemperatureRow(ResultRow row) {
+    return row == ResultRow::CondensingTemperature || row == ResultRow::DischargeTemperature;
+}
 
 // The key of a row in the command line's JSON output ("capacity", "capacity_20", ...); empty for
 // the model row.

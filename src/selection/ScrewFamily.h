@@ -14,6 +14,7 @@ public:
                                          .LetterSupplies = false,
                                          .FirstSupplyEntry = 0,
                                          .ModelHasOwnSupply = false,
+                                         .HasDischargeTemperature = false,
                                          .KeepsEmptyNoteLines = true,
                                          .LegendPointSize = 10};
     const FamilyTraits& traits() const override { return Traits; }

@@ -45,6 +45,7 @@ RowUnit rowUnit(ResultRow row) {
     case ResultRow::MassFlow:
         return {TUserParams::MassFlowIndex, KindUnit::KgPerSecond};
     case ResultRow::CondensingTemperature:
+    case ResultRow::DischargeTemperature:
         return {TUserParams::TemperatureIndex, KindUnit::Celsius};
     case ResultRow::Frequency: // calculated in the user's unit already
     case ResultRow::Model:
@@ -109,6 +110,7 @@ QString SelectionEngine::cellText(ResultRow row, double value, bool converted) c
     case ResultRow::MassFlow:
         return formatSignificant(value, 4);
     case ResultRow::CondensingTemperature:
+    case ResultRow::DischargeTemperature:
         return std::isfinite(value) ? NumberFormat::formatFixed(value, 1, m_context.Separator)
                                     : QStringLiteral("-");
     case ResultRow::Model:
@@ -162,6 +164,10 @@ QStringList SelectionEngine::rowLabels() const {
             break;
         case ResultRow::CondensingTemperature:
             labels << caption(TextId::CondensingTemperature) + unit(TUserParams::TemperatureIndex);
+            break;
+        case ResultRow::DischargeTemperature:
+            labels << caption(TextId::DischargeGasTemperature) +
+                          unit(TUserParams::TemperatureIndex);
             break;
         }
     }
@@ -264,7 +270,7 @@ void SelectionEngine::writeCells(int column, const RowValues& values) {
         const ResultRow kind = kinds[r];
         double value = values[static_cast<size_t>(kind)];
         const RowUnit unit = rowUnit(kind);
-        const bool temperature = kind == ResultRow::CondensingTemperature;
+        const bool temperature = isTemperatureRow(kind);
         if (unit.parameter >= 0 && std::isfinite(value) && (temperature || value > 0))
             value = u.Convert(u.ParamKind(unit.parameter), unit.baseUnit,
                               u.ParamUnit(unit.parameter), value);

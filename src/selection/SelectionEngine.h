@@ -89,6 +89,7 @@ public:
     const CompressorRecord& compressor(int index) const { return m_family->compressor(index); }
     int supplyListIndex(int index) const { return m_family->supplyListIndex(index); }
     int supplyEntryIndex(int index) const { return m_family->supplyEntryIndex(index); }
+    QChar supplyLetter(int index) const { return m_family->supplyLetter(index); }
     bool limitsOk(int index) const { return m_family->limitsOk(index); }
     const QString& refrigerant() const { return m_refrigerant; }
     const QStringList& supplyList() const { return m_supplyList; }

@@ -38,6 +38,9 @@ public:
     virtual const CompressorRecord& compressor(int index) const = 0;
     virtual int supplyListIndex(int index) const = 0;
     virtual int supplyEntryIndex(int index) const = 0;
+    // The supply letter of a model: the code of its supply entry, a blank where the family's
+    // supply is the supply list's entry (screw compressors).
+    QChar supplyLetter(int index) const;
     virtual bool limitsOk(int index) const = 0;
     // Checks the operating limits of a model at t0 and tc in the user's temperature unit and
     // keeps the outcome with the model.

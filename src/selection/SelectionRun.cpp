@@ -39,22 +39,30 @@ std::unique_ptr<TUserParams> RequestUnits(const QString& folder, bool imperial, 
     return units;
 }
 
-SelectionRun::SelectionRun(SelectionRequest request) : m_request(std::move(request)) {}
+SelectionRun::SelectionRun(SelectionRequest request, const kv::refprops::FluidLibrary* fluids,
+                           TUserParams* units)
+    : m_request(std::move(request)), m_unitsInUse(units), m_fluids(fluids) {}
 SelectionRun::~SelectionRun() = default;
 
 int SelectionRun::run() {
     const SelectionRequest& r = m_request;
     QString error;
-    m_units = RequestUnits(r.Folder, r.Imperial, error);
-    if (!m_units) {
-        m_errors << error;
-        return 1;
+    if (!m_unitsInUse) {
+        m_units = RequestUnits(r.Folder, r.Imperial, error);
+        if (!m_units) {
+            m_errors << error;
+            return 1;
+        }
+        m_unitsInUse = m_units.get();
     }
-    m_fluids = std::make_unique<kv::refprops::FluidLibrary>(
-        (r.Folder + QStringLiteral("Reflibs")).toStdString());
+    if (!m_fluids) {
+        m_ownFluids = std::make_unique<kv::refprops::FluidLibrary>(
+            (r.Folder + QStringLiteral("Reflibs")).toStdString());
+        m_fluids = m_ownFluids.get();
+    }
     m_engine = std::make_unique<SelectionEngine>(
-        r.Family, SelectionContext{*m_units, *m_fluids, r.Folder + QStringLiteral("kvn"), r.Lang,
-                                   kRunSeparator});
+        r.Family, SelectionContext{*m_unitsInUse, *m_fluids, r.Folder + QStringLiteral("kvn"),
+                                   r.Lang, kRunSeparator});
     SelectionEngine& engine = *m_engine;
     m_inputs = r.Inputs;
     SelectionInputs& in = m_inputs;
@@ -70,13 +78,29 @@ int SelectionRun::run() {
     }
     if (!r.FrequencyGiven)
         in.Frequency =
-            SupplyFrequencyText(r.Family, in.SupplyIndex, QString(), *m_units, kRunSeparator);
+            SupplyFrequencyText(r.Family, in.SupplyIndex, QString(), *m_unitsInUse, kRunSeparator);
     in.FrequencyCheckVisible = isSpeedControlled(in.SupplyIndex);
     double frequencyHz = 50;
     NumberFormat::parse(in.Frequency, frequencyHz, false, kRunSeparator);
 
-    const LoadOutcome loaded = engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, r.Medium,
-                                                 r.Economiser, frequencyHz);
+    const auto load = [&](int medium, bool economiser) {
+        return engine.loadModels(in.Refrigerant, in.SupplyIndex, supplies, medium, economiser,
+                                 frequencyHz);
+    };
+    LoadOutcome loaded = load(r.Medium, r.Economiser);
+    // A project of the previous version kept no cooling medium or economiser: its model tells
+    // which list it was saved from.
+    if (!loaded.ReadFailed && !r.ProjectModel.isEmpty() && r.ProjectOtherList &&
+        engine.findModel(r.ProjectModel) < 0) {
+        const ModelListSwitches other = *r.ProjectOtherList;
+        loaded = load(other.Medium, other.Economiser);
+        if (!loaded.ReadFailed && engine.findModel(r.ProjectModel) >= 0) {
+            m_request.Medium = other.Medium;
+            m_request.Economiser = other.Economiser;
+        } else if (!loaded.ReadFailed) {
+            loaded = load(r.Medium, r.Economiser);
+        }
+    }
     // A damaged data file ends every command the same way: the models read before the damage
     // would select from part of the catalogue.
     if (loaded.ReadFailed) {
@@ -149,6 +173,7 @@ int ReadSelectionProject(const QString& file, const SelectionRequest& base,
     r.Economiser = s.Economiser;
     r.Model = r.Inputs.SelectionMode == 1 ? s.Model : QString();
     r.ProjectModel = s.Model;
+    r.ProjectOtherList = OtherModelList(s);
     // A project names the entries of the window's lists; one they do not have is refused.
     const QStringList refrigerants =
         RefrigerantList(IniFile(ProgramPaths::inFolder(base.Folder).settingsFile));

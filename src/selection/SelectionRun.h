@@ -1,5 +1,6 @@
 #pragma once
 
+#include "selection/ProjectMapping.h"
 #include "selection/SelectionEngine.h"
 #include "selection/SelectionInputs.h"
 #include "selection/SelectionSnapshot.h"
@@ -36,6 +37,9 @@ struct SelectionRequest {
     bool AllowNoModels = false;
     // The model a project stored: the run is refused when the model list has no such entry.
     QString ProjectModel;
+    // A project that does not name its cooling medium or economiser: the other choice, whose list
+    // is taken when only it holds ProjectModel.
+    std::optional<ModelListSwitches> ProjectOtherList;
 };
 
 // One selection as a window makes it: checks the supply, sets the frequency, loads the data
@@ -43,7 +47,13 @@ struct SelectionRequest {
 // and takes the snapshot. The command line's subcommands all run it.
 class SelectionRun {
 public:
-    explicit SelectionRun(SelectionRequest request);
+    // `fluids`: a refrigerant library of the request's program folder to share, for a caller
+    // that runs many selections (reading the library is the larger part of a run); without it
+    // the run reads its own. `units`: a unit set of the request's units to work with, for the
+    // same reason; the engine writes through it, so threads never share one.
+    explicit SelectionRun(SelectionRequest request,
+                          const kv::refprops::FluidLibrary* fluids = nullptr,
+                          TUserParams* units = nullptr);
     ~SelectionRun();
     SelectionRun(const SelectionRun&) = delete;
     SelectionRun& operator=(const SelectionRun&) = delete;
@@ -59,7 +69,7 @@ public:
 
     // Valid after a successful run.
     SelectionEngine& engine() const { return *m_engine; }
-    TUserParams& units() const { return *m_units; }
+    TUserParams& units() const { return *m_unitsInUse; }
     const kv::refprops::FluidLibrary& fluids() const { return *m_fluids; }
     const SelectionInputs& inputs() const { return m_inputs; }
     const SelectionView& view() const { return m_view; }
@@ -76,7 +86,9 @@ private:
     QStringList m_errors;
     QStringList m_warnings;
     std::unique_ptr<TUserParams> m_units;
-    std::unique_ptr<kv::refprops::FluidLibrary> m_fluids;
+    std::unique_ptr<kv::refprops::FluidLibrary> m_ownFluids;
+    TUserParams* m_unitsInUse = nullptr; // m_units, or the caller's
+    const kv::refprops::FluidLibrary* m_fluids = nullptr;
     std::unique_ptr<SelectionEngine> m_engine;
     SelectionInputs m_inputs;
     SelectionView m_view;

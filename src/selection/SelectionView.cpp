@@ -55,8 +55,10 @@ SelectionView SelectionEngine::showSelection(const SelectionInputs& in, int scro
     SelectionView view = tableView();
     view.Column = p;
     if (p > 0) {
+        // A model without a supply of its own (screw compressors) shows none: the chosen
+        // entry of the supply list stands for it.
         const int supply = supplyListIndex(p - 1);
-        if (supply >= 0 && supply < m_supplyList.size())
+        if (m_family->traits().ModelHasOwnSupply && supply >= 0 && supply < m_supplyList.size())
             view.SupplyText = m_supplyList[supply];
         view.SelectedModelName = m_table.text(p, 0);
     }

@@ -95,8 +95,9 @@ SelectionSnapshot SelectionWindowBase::Snapshot() const {
 
 void SelectionWindowBase::fillRefrigerantList() {
     const IniFile settings(m_context.paths.settingsFile);
-    cbRefrigerant->addItems(RefrigerantList(settings));
-    cbRefrigerant->setCurrentIndex(std::min(2, cbRefrigerant->count() - 1));
+    const QStringList refrigerants = RefrigerantList(settings);
+    cbRefrigerant->addItems(refrigerants);
+    cbRefrigerant->setCurrentIndex(DefaultRefrigerantIndex(refrigerants));
 }
 
 void SelectionWindowBase::SetTitle(const QString& title, int windowNumber) {
@@ -309,6 +310,23 @@ void SelectionWindowBase::RestoreProject() {
         cbNetChange();
     else
         refrigerantChange(true);
+    // A project of the previous version kept no cooling medium or economiser: its model tells
+    // which list it was saved from.
+    if (const std::optional<ModelListSwitches> other = OtherModelList(s);
+        other && m_engine.findModel(s.Model) < 0) {
+        const auto loadList = [this](int medium, bool economiser) {
+            m_inputActive = false;
+            setCoolingMedium(medium);
+            setEconomiser(economiser);
+            lbtCCapt->setText(text(condensingCaptionText()));
+            m_inputActive = true;
+            LoadModels();
+        };
+        loadList(other->Medium, other->Economiser);
+        if (m_engine.findModel(s.Model) < 0)
+            loadList(s.Medium, s.Economiser);
+        refrigerantChange(false);
+    }
     if (in.SelectionMode == 1)
         choose(cbCompressor, s.Model, ProjectList::Model);
     else if (!SelectComboItem(cbCompressor, s.Model, true) && !s.Model.isEmpty())

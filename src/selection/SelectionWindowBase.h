@@ -252,6 +252,9 @@ private:
     // Shares the width among the columns (ColumnShare.h); `always` also overrides a share the
     // user dragged.
     void shareWidth(bool always);
+    // Cuts the result table's labels short as far as the result's share of the width needs.
+    void fitLabelColumn();
+    int resultMargins() const;
 
     // Reactions to input (SelectionWindowBaseInputs.cpp).
     // Validates the inputs, shows the messages and enables Calculate; true when they are valid.

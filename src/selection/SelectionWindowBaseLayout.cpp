@@ -102,7 +102,10 @@ void SelectionWindowBase::createControls() {
     splitter->setStretchFactor(1, 0);
     splitter->setStretchFactor(2, 1);
     splitter->setChildrenCollapsible(false);
-    connect(splitter, &QSplitter::splitterMoved, this, [this] { m_userShare = true; });
+    connect(splitter, &QSplitter::splitterMoved, this, [this] {
+        m_userShare = true;
+        fitLabelColumn();
+    });
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
@@ -309,7 +312,7 @@ void SelectionWindowBase::fitInputColumn() {
     const bool scrolls = m_inputScroll->isVisible() && need.height() > m_inputScroll->height();
     const int width =
         need.width() + (scrolls ? m_inputScroll->verticalScrollBar()->sizeHint().width() : 0);
-    m_inputScroll->setMinimumWidth(std::min(width, InputScrollMinimum));
+    m_inputScroll->setMinimumWidth(std::min(width, InputStripMinimum));
     m_inputScroll->setMaximumWidth(width);
     shareWidth(false);
 }
@@ -324,14 +327,36 @@ void SelectionWindowBase::shareWidth(bool always) {
     const int total = sizes[0] + sizes[1] + sizes[2];
     if (total <= 0)
         return;
-    const int firstRoom = grid->ColWidth(0) + grid->ColWidth(1);
-    const int resultMargins = 16 + m_resultScroll->verticalScrollBar()->sizeHint().width();
-    const ColumnShare share =
-        ShareColumns(total, splitter->widget(0)->sizeHint().width(), m_inputScroll->maximumWidth(),
-                     firstRoom + resultMargins);
+    ColumnNeeds needs;
+    needs.commands = splitter->widget(0)->sizeHint().width();
+    needs.inputs = m_inputScroll->maximumWidth();
+    needs.labels = grid->FullLabelWidth();
+    needs.labelsMinimum = 2 * grid->MinimumColWidth();
+    needs.model = grid->ColWidth(1) + resultMargins();
+    const ColumnShare share = ShareColumns(total, needs);
     const QList<int> wanted{share.commands, share.inputs, share.result};
     if (wanted != sizes)
         splitter->setSizes(wanted);
+    fitLabelColumn();
+}
+
+int SelectionWindowBase::resultMargins() const {
+    return 16 + m_resultScroll->verticalScrollBar()->sizeHint().width();
+}
+
+void SelectionWindowBase::fitLabelColumn() {
+    // The labels are cut short only as far as the result's share needs it.
+    const QList<int> sizes = splitter->sizes();
+    if (sizes.size() != 3)
+        return;
+    const int room = sizes[2] - resultMargins() - grid->ColWidth(1);
+    const int limit = room < grid->FullLabelWidth() ? std::max(room, 1) : 0;
+    if (limit == grid->LabelWidthLimit())
+        return;
+    grid->SetLabelWidthLimit(limit);
+    grid->Repaint();
+    if (m_selectionLabels)
+        m_selectionLabels->setColumnMinimumWidth(0, grid->ColWidth(0) - 8);
 }
 
 void SelectionWindowBase::resizeEvent(QResizeEvent* event) {

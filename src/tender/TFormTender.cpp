@@ -205,6 +205,13 @@ void TFormTender::HelpClick() {
 }
 
 void TFormTender::reject() {
+    if (Editor->document()->isModified() && m_context.messages) {
+        const MessageService::Answer answer = m_context.messages->askSaveChanges(
+            TenderMessages::saveChanges(m_language, QFileInfo(m_fileName).fileName()));
+        if (answer == MessageService::Answer::Cancel ||
+            (answer == MessageService::Answer::Save && !FileSave()))
+            return;
+    }
     if (m_mail.isRunning())
         m_mail.abandon();
     setWaiting(false);

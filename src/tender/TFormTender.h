@@ -91,10 +91,12 @@ public:
 public slots:
     void FileNew();
     void FileOpen();
-    void FileSave();
+    // The save dialog, then SaveFile; true when written.
+    bool FileSave();
     void FilePrint();
     void sbSend2Click();
     void HelpClick();
+    // Closes the editor; with unsaved changes only after the user saved or discarded them.
     void reject() override;
 
 protected:

@@ -76,7 +76,7 @@ bool TFormTender::OpenFile(const QString& fileName) {
     return true;
 }
 
-void TFormTender::FileSave() {
+bool TFormTender::FileSave() {
     QFileDialog dialog(this, StripAmpersands(m_language.text(TextId::MenuSaveAs)),
                        m_context.paths.projectsFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -87,13 +87,13 @@ void TFormTender::FileSave() {
         dialog.selectFile(m_fileName);
     if (RunDialog(m_context.runDialog, dialog) != QDialog::Accepted ||
         dialog.selectedFiles().isEmpty())
-        return;
+        return false;
     const QString chosen = dialog.selectedFiles().constFirst();
     const qsizetype filter = kSaveFilters.indexOf(dialog.selectedNameFilter());
     const TenderFileType type = filter == 1   ? TenderFileType::Doc
                                 : filter == 2 ? TenderFileType::Text
                                               : TenderFileType::Rtf;
-    SaveFile(chosen, type);
+    return SaveFile(chosen, type);
 }
 
 bool TFormTender::SaveFile(const QString& chosen, TenderFileType type) {

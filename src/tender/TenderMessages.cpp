@@ -48,6 +48,13 @@ QString templateNotRead(Language l, const QString& reason) {
         .arg(reason);
 }
 
+QString saveChanges(Language l, const QString& fileName) {
+    return inLanguage(l, "Sollen die Änderungen an „%1“ gespeichert werden?",
+                      "Do you want to save the changes to \"%1\"?",
+                      "Voulez-vous enregistrer les modifications de « %1 » ?")
+        .arg(fileName);
+}
+
 QString partlyRead(Language l, const QString& fileName) {
     return inLanguage(l, "Die Datei „%1“ ist beschädigt und wurde nur teilweise gelesen.",
                       "The file \"%1\" is damaged and was read only in part.",

@@ -28,6 +28,8 @@ QString tool(Language language, Tool tool);
 QString replaceExisting(Language language, const QString& fileName);
 // The template file exists but could not be read.
 QString templateNotRead(Language language, const QString& reason);
+// The editor is closed with changes that are not saved.
+QString saveChanges(Language language, const QString& fileName);
 // A file was read only in part.
 QString partlyRead(Language language, const QString& fileName);
 

@@ -184,6 +184,7 @@
     X(Lubricant, 319) \
     X(PrintAsFaxForm, 320) \
     X(SubjectToTechnicalChanges, 321) \
+    X(PerformanceCurves, 322) \
     X(AirCooled, 330) \
     X(WaterCooled, 331) \
     X(SuctionGasCooled, 332) \
@@ -208,6 +209,8 @@
     X(CompoundCompressors, 503) \
     X(Number, 504) \
     X(StandardRatingConditions, 505) \
+    X(DischargeGasTemperature, 520) \
+    X(DischargeTemperatureCalculated, 521) \
     /* Messages: codes 0 to 18 of BuildMessage */ \
     X(Error, 800) \
     X(Warning, 801) \
@@ -228,6 +231,7 @@
     X(AutomaticInquiry, 816) \
     X(CompoundNeedsAdditionalCooling, 817) \
     X(CondenserForMaximumFrequency, 818) \
+    X(OutsideOperatingLimits, 840) \
     /* Intro screen and personal data prompt */ \
     X(IntroAbout, 900) \
     X(IntroHomepageAddress, 901) \

@@ -186,6 +186,7 @@ const TextRow kRows[] = {
     {319, "Öl", "Lubricant", "Lubrifiant"},
     {320, "Als Fax drucken", "Print as fax form", "Imprimer comme télécopie"},
     {321, "Technische Änderungen vorbehalten", "Subject to technical changes", "Sous réserve de modifications techniques"},
+    {322, "Leistungs&kurven", "Performance c&urves", "&Courbes de performance"},
     {330, "Luftkühlung", "air cooled", "refroidi par air"},
     {331, "Wasserkühlung", "water cooled", "refroidi par eau"},
     {332, "Sauggaskühlung", "suction gas cooled", "refroidi par gaz aspiré"},
@@ -210,6 +211,8 @@ const TextRow kRows[] = {
     {503, "Verbundverdichter", "Compound compressors", "Compresseurs en centrale"},
     {504, "Anzahl:", "Number:", "Nombre:"},
     {505, "Normbedingungen nach EN 12900", "Standard rating conditions EN 12900", "Conditions normalisées selon EN 12900"},
+    {520, "Druckgastemperatur", "Discharge gas temperature", "Température des gaz de refoulement"},
+    {521, "Druckgastemperatur berechnet (adiabate Verdichtung, die gesamte Leistungsaufnahme geht ins Kältemittel)", "Discharge gas temperature calculated (adiabatic compression, all power input goes into the refrigerant)", "Température des gaz de refoulement calculée (compression adiabatique, toute la puissance absorbée passe dans le réfrigérant)"},
     // Messages: codes 0 to 18 of BuildMessage
     {800, "Fehler", "Error", "erreur"},
     {801, "Warnung", "Warning", "avertissement"},
@@ -231,6 +234,7 @@ const TextRow kRows[] = {
     {817, "Für Verbundverdichter ist Zusatzkühlung erforderlich!", "Compound compressors require additional cooling!", "Pour les compresseurs en centrale, le ventilateur de culasses est nécessaire!"},
     {818, "Achtung! Kondensator ist für maximale Betriebsfrequenz auszulegen!", "Note! Condenser is to design for maximum operating compressor speed!", "Attention! Le condensateur est dimensionné pour la fréquence maximale!"},
     // Intro screen and personal data prompt (906 does not exist; 908 has no English text)
+    {840, "außerhalb der Einsatzgrenzen", "outside the operating limits", "hors des limites d'application"},
     {900, "&ÜBER KRYONVEL", "&ABOUT KRYONVEL", "À &PROPOS DE KRYONVEL"},
     {901, "http://&www.kryonvel.example", "http://&www.kryonvel.example", "http://&www.kryonvel.example"},
     {902, "E-&Mail: office@kryonvel.example", "E-&Mail: office@kryonvel.example", "E-&Mail: office@kryonvel.example"},

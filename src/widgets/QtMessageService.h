@@ -7,7 +7,8 @@
 #include <QWidget>
 
 // The program's message boxes: modal, titled with the program title of the program's language,
-// error and information with an OK button, confirmation with Yes and No. No help is attached.
+// error and information with an OK button, confirmation with Yes and No, the question before
+// closing a changed document with Save, Discard and Cancel. No help is attached.
 // A box belongs to the window that is active when it is raised (a dialog or an always-on-top
 // tool window), so it never opens behind it; without one it is centred on the parent.
 class QtMessageService : public MessageService {

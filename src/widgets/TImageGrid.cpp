@@ -1,11 +1,13 @@
 #include "widgets/TImageGrid.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -98,7 +100,7 @@ int TImageGrid::RowHeight(int row) const {
     return textHeight() + RowSpacing;
 }
 
-int TImageGrid::ColWidth(int displayColumn) const {
+int TImageGrid::naturalWidth(int displayColumn) const {
     if (displayColumn < 0 || displayColumn >= m_colCount)
         return 0;
     const int column = dataColumn(displayColumn);
@@ -115,6 +117,43 @@ int TImageGrid::ColWidth(int displayColumn) const {
         width = std::max(width, metrics.horizontalAdvance(text));
     }
     return width + 2 * m_cellPadding;
+}
+
+int TImageGrid::ColWidth(int displayColumn) const {
+    const int width = naturalWidth(displayColumn);
+    if (displayColumn != 0 || m_labelWidthLimit <= 0 || width == 0)
+        return width;
+    return std::min(width, std::max(m_labelWidthLimit, MinimumColWidth()));
+}
+
+int TImageGrid::MinimumColWidth() const {
+    return QFontMetrics(tableFont(false)).horizontalAdvance(MinimumWidthText) + 2 * m_cellPadding;
+}
+
+int TImageGrid::FullLabelWidth() const {
+    return naturalWidth(0);
+}
+
+QString TImageGrid::shownLabel(const QString& label, const QFontMetrics& bold) const {
+    const int room = ColWidth(0) - 2 * m_cellPadding;
+    if (bold.horizontalAdvance(label) <= room)
+        return label;
+    // The unit says what the value is measured in: it stays, the caption before it is cut.
+    qsizetype unitStart = label.endsWith(u']') ? label.lastIndexOf(QStringLiteral(" [")) : -1;
+    // A mark such as the "*" of a footnote stays with the unit: it tells two rows apart.
+    if (unitStart > 0 && label.at(unitStart - 1) == u'*')
+        --unitStart;
+    if (unitStart > 0) {
+        const QString unit = label.mid(unitStart);
+        const int captionRoom = room - bold.horizontalAdvance(unit);
+        if (captionRoom > bold.horizontalAdvance(QStringLiteral("AB…")))
+            return bold.elidedText(label.left(unitStart), Qt::ElideRight, captionRoom) + unit;
+    }
+    return bold.elidedText(label, Qt::ElideRight, room);
+}
+
+QString TImageGrid::ShownLabel(int row) const {
+    return shownLabel(GetCell(0, row), QFontMetrics(tableFont(true)));
 }
 
 int TImageGrid::TableWidth() const {
@@ -180,11 +219,12 @@ void TImageGrid::PaintTable(QPainter& painter, int x, int y) {
                            : column == m_markedColumn        ? m_markColor
                                                              : m_textColor);
             for (int row = 0; row < m_rowCount && row <= LastRow(); ++row) {
-                const QString text = GetCell(column, row);
-                if (text.isEmpty())
-                    continue;
                 const bool isBold = d == 0 || row == 0;
                 const QFontMetrics& metrics = isBold ? bold : regular;
+                const QString text =
+                    d == 0 ? shownLabel(GetCell(0, row), bold) : GetCell(column, row);
+                if (text.isEmpty())
+                    continue;
                 painter.setFont(isBold ? boldFont : regularFont);
                 // Labels start at the left edge, values end at the right edge of their column.
                 const int left =
@@ -205,6 +245,21 @@ void TImageGrid::Repaint() {
 
 QSize TImageGrid::sizeHint() const {
     return {TableWidth(), TableHeight()};
+}
+
+bool TImageGrid::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // A label cut short shows whole where the pointer rests on it.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int rowHeight = RowHeight(0);
+    const int row = rowHeight > 0 ? help->pos().y() / rowHeight : -1;
+    if (help->pos().x() < ColWidth(0) && row >= 0 && row < m_rowCount && row <= LastRow() &&
+        ShownLabel(row) != GetCell(0, row))
+        QToolTip::showText(help->globalPos(), GetCell(0, row), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void TImageGrid::paintEvent(QPaintEvent* /*event*/) {

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+
+class QFontMetrics;
 class QPainter;
 
 // The result table of the selection windows: a light, read-only grid of short texts painted
@@ -58,6 +61,10 @@ public:
     // columns, and for a display column that shows no data column.
     int RowHeight(int row) const;
     int ColWidth(int displayColumn) const;
+    // The narrowest a column gets: "ABCD" plus the padding.
+    int MinimumColWidth() const;
+    // The label column as wide as its widest label, whatever LabelWidthLimit().
+    int FullLabelWidth() const;
     int TableWidth() const;
     int TableHeight() const;
 
@@ -99,6 +106,13 @@ public:
     void SetGridFontSize(int points) { m_gridFontSize = points; }
     int CellPadding() const { return m_cellPadding; }
     void SetCellPadding(int pixels) { m_cellPadding = pixels; }
+    // In a narrow window the label column is at most this wide (never below MinimumColWidth());
+    // 0 leaves it as wide as its widest label. A label cut short ends in "…" before its unit
+    // and shows whole in a tool tip.
+    int LabelWidthLimit() const { return m_labelWidthLimit; }
+    void SetLabelWidthLimit(int pixels) { m_labelWidthLimit = std::max(pixels, 0); }
+    // The text the label column shows for the label of `row`: the label, or the label cut short.
+    QString ShownLabel(int row) const;
 
     // Paints the table with its top-left corner at (x, y). Sizes are measured for the painter's
     // device from then on.
@@ -119,12 +133,15 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QFont tableFont(bool bold) const;
     int dataColumn(int displayColumn) const;
+    int naturalWidth(int displayColumn) const;
+    QString shownLabel(const QString& label, const QFontMetrics& bold) const;
     int textHeight() const;
 
     ImageGridCells m_cells;
@@ -152,6 +169,7 @@ private:
     QString m_gridFontName;
     int m_gridFontSize = 10;
     int m_cellPadding = 4;
+    int m_labelWidthLimit = 0;
     // Resolution of the device painted on last (this widget's before the first painting); the
     // table font is sized in its pixels so that measuring and painting agree.
     int m_measureDpi = 0;

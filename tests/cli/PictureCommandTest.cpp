@@ -35,7 +35,9 @@ QString qs(const std::filesystem::path& p) {
 TEST(PictureCommand, RendersEveryCataloguePicture) {
     kvtest::TempDir dir;
     const QDir images(QStringLiteral(KV_PROGRAM_DIR "/Image"));
-    const QStringList files = images.entryList(QDir::Files);
+    // The pictures, not the envelope files beside the limits diagrams.
+    const QStringList files =
+        images.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.wmf")}, QDir::Files);
     ASSERT_GT(files.size(), 20);
     for (const QString& name : files) {
         const QString png = qs(dir.file(name.toStdString() + ".png"));

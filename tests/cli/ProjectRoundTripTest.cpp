@@ -120,32 +120,40 @@ TEST(ProjectRoundTrip, ReopenedProjectSelectsTheSameInBothUnitSets) {
     }
 }
 
-// Files the previous version wrote hold no trailer: they open as they did then (air-cooled, no
-// economiser, the record's capacity), and say so where their model is not in the list.
+// Files the previous version wrote hold no trailer: they open as they did then (the record's
+// capacity), and with the list their model was saved from. Guards against a screw project with
+// economiser and a water-cooled unit project of that version refused as "model missing".
 TEST(ProjectRoundTrip, ProjectsOfThePreviousVersionOpenAsBefore) {
     const auto old = [](const char* name) {
         return QStringLiteral(KV_TEST_DATA_DIR "/projects/") + QString::fromUtf8(name);
     };
-    const Answer hood = select({"--project", old("hood-1.1.0.pfr")});
-    ASSERT_EQ(hood.status, 0) << hood.err;
-    EXPECT_EQ(hood.json["selected"].toString(), QStringLiteral("4KH10-48"));
-    EXPECT_EQ(hood.json["deviation"].toDouble(), 0);
-    EXPECT_FALSE(readProject(old("hood-1.1.0.pfr")).Trailer().RequiredCapacity);
-
-    // KSA 84 E and 2KH5-18/W are not in the lists without economiser or of air-cooled units.
-    const Answer screw = select({"--project", old("screw-1.1.0.pfr")});
-    EXPECT_EQ(screw.status, 2);
-    EXPECT_NE(screw.err.find("Model \"KSA 84 E\" of the project is not in the list"),
-              std::string::npos)
-        << screw.err;
-    const Answer unit = select({"--project", old("unit-1.1.0.pfr")});
-    EXPECT_EQ(unit.status, 2);
-    EXPECT_NE(unit.err.find("\"2KH5-18/W\""), std::string::npos) << unit.err;
-    // Given what the file lacks, they select as they were saved.
-    const Answer water = select({"--project", old("unit-1.1.0.pfr"), "--medium", "water"});
-    ASSERT_EQ(water.status, 0) << water.err;
-    EXPECT_EQ(water.json["selected"].toString(), QStringLiteral("2KH5-18/W"));
-    const Answer economiser = select({"--project", old("screw-1.1.0.pfr"), "--economiser"});
-    ASSERT_EQ(economiser.status, 0) << economiser.err;
-    EXPECT_EQ(economiser.json["selected"].toString(), QStringLiteral("KSA 84 E"));
+    const struct {
+        const char* file;
+        const char* model;
+        QStringList options; // what the file lacks, given on the command line
+    } cases[] = {
+        {"hood-1.1.0.pfr", "4KH10-48", {}},
+        {"screw-1.1.0.pfr", "KSA 84 E", {"--economiser"}},
+        {"unit-1.1.0.pfr", "2KH5-18/W", {"--medium", "water"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_FALSE(readProject(old(c.file)).Trailer().RequiredCapacity);
+        const Answer opened = select({"--project", old(c.file)});
+        ASSERT_EQ(opened.status, 0) << opened.err;
+        EXPECT_EQ(opened.json["selected"].toString(), QString::fromUtf8(c.model));
+        EXPECT_EQ(opened.json["deviation"].toDouble(), 0);
+        EXPECT_TRUE(opened.err.empty()) << opened.err;
+        // The same selection as with the missing switch given.
+        const Answer given = select(QStringList{"--project", old(c.file)} + c.options);
+        ASSERT_EQ(given.status, 0) << given.err;
+        EXPECT_EQ(given.json["models"], opened.json["models"]);
+    }
+    // Saved again, the project names the list it was opened with.
+    kvtest::TempDir dir;
+    const QString again = QString::fromStdString(dir.file("again.pfr").string());
+    ASSERT_EQ(select({"--project", old("unit-1.1.0.pfr"), "--project-out", again}).status, 0);
+    EXPECT_EQ(readProject(again).Trailer().CoolingMedium, 1);
+    ASSERT_EQ(select({"--project", old("screw-1.1.0.pfr"), "--project-out", again}).status, 0);
+    EXPECT_EQ(readProject(again).Trailer().Economiser, true);
 }

@@ -4,6 +4,7 @@
 #include "cli/CliCommand.h"
 #include "cli/SelectCommand.h"
 #include "cli/TableCommand.h"
+#include "refprops/FluidLibrary.h"
 #include "support/QtPrinters.h"
 
 #include <QJsonArray>
@@ -78,9 +79,12 @@ TEST_P(TableAgainstSelect, EveryGridPointRepeatsTheSelection) {
     ASSERT_EQ(points.size(), c.points);
     const bool unit = c.model[1] == "cu";
     QStringList pointKeys{"capacity",  "cells",       "cop", "current", "evaporator_capacity",
-                          "mass_flow", "power_input", "t0",  "tc"};
+                          "mass_flow", "power_input", "t0",  "tc",      "within_limits"};
+    const bool screw = c.model[1] == "sc"; // the oil carries the heat: no discharge temperature
     if (unit)
         pointKeys.insert(1, "condensing_temperature");
+    if (!screw)
+        pointKeys << "discharge_temperature";
     std::sort(pointKeys.begin(), pointKeys.end());
     int computed = 0;
     for (const QJsonValue& value : points) {
@@ -109,6 +113,9 @@ TEST_P(TableAgainstSelect, EveryGridPointRepeatsTheSelection) {
                          "current",  "mass_flow",           "cop"};
         if (unit)
             keys << "condensing_temperature";
+        if (!screw)
+            keys << "discharge_temperature";
+        EXPECT_EQ(values.contains("discharge_temperature"), !screw);
         for (const QString& key : keys) {
             // -1 (not computed) in the selection is null in the table.
             const QJsonValue expected = values[key].toDouble(-1) > 0 ? values[key] : QJsonValue();
@@ -122,6 +129,66 @@ TEST_P(TableAgainstSelect, EveryGridPointRepeatsTheSelection) {
 
 INSTANTIATE_TEST_SUITE_P(Models, TableAgainstSelect, ::testing::ValuesIn(kModels),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DischargeTemperature, SelectAndTableFollowTheCompressorsEnergyBalance) {
+    // Independently of the evaluation's own path: the power per kilogram is the refrigerating
+    // effect over the COP (at the nominal frequency), h2 = h1 + (h1 - hL) / COP, t2 at the dew
+    // pressure of the condensing temperature (of the unit's balance).
+    const kv::refprops::FluidLibrary props(KV_PROGRAM_DIR "/Reflibs");
+    const auto expected = [&](const std::string& fluid, double t0, double tc, double superheat,
+                              double subcooling, double cop) {
+        const double h1 = props.H_TP(fluid, t0 + 273.15 + superheat, props.P_D(fluid, t0 + 273.15));
+        const double hL = props.H_L(fluid, tc + 273.15 - subcooling);
+        return props.T_PH(fluid, props.P_D(fluid, tc + 273.15), h1 + (h1 - hL) / cop) - 273.15;
+    };
+    for (const ModelCase& c : kModels) {
+        SCOPED_TRACE(c.name);
+        const bool unit = c.model[1] == "cu", screw = c.model[1] == "sc";
+        const std::string fluid = c.model[3].toStdString();
+        const double superheat = 10, subcooling = unit ? 0 : 3;
+        const QStringList si{"--units", "si", "--format", "json"};
+        const Output chosen =
+            run(runSelectCommand,
+                c.model + si + QStringList{"--t0", "-10", "--tc", unit ? "32" : "40"});
+        ASSERT_EQ(chosen.code, 0) << chosen.err;
+        int checked = 0;
+        for (const QJsonValue& m : chosen.json()["models"].toArray()) {
+            const QJsonObject v = m["values"].toObject();
+            if (screw) {
+                EXPECT_FALSE(v.contains("discharge_temperature"));
+                continue;
+            }
+            if (!(v["cop"].toDouble(-1) > 0)) {
+                EXPECT_TRUE(v["discharge_temperature"].isNull());
+                continue;
+            }
+            const double tc = unit ? v["condensing_temperature"].toDouble() : 40;
+            EXPECT_NEAR(v["discharge_temperature"].toDouble(),
+                        expected(fluid, -10, tc, superheat, subcooling, v["cop"].toDouble()), 0.01)
+                << m["name"].toString().toStdString();
+            ++checked;
+        }
+        EXPECT_TRUE(screw || checked > 0);
+
+        const Output table = run(runTableCommand, c.model + c.ranges + si);
+        ASSERT_EQ(table.code, 0) << table.err;
+        checked = 0;
+        for (const QJsonValue& value : table.json()["points"].toArray()) {
+            const QJsonObject p = value.toObject();
+            EXPECT_EQ(p.contains("discharge_temperature"), !screw);
+            if (screw || p["cop"].isNull())
+                continue;
+            const double tc = unit ? p["condensing_temperature"].toDouble() : p["tc"].toDouble();
+            EXPECT_NEAR(
+                p["discharge_temperature"].toDouble(),
+                expected(fluid, p["t0"].toDouble(), tc, superheat, subcooling, p["cop"].toDouble()),
+                0.01)
+                << p["t0"].toDouble() << " " << p["tc"].toDouble();
+            ++checked;
+        }
+        EXPECT_TRUE(screw || checked > 0);
+    }
+}
 
 TEST(TableCommand, RefusesInvalidRangesAndTooMuchDataWithTheSheetsMessage) {
     const QStringList model{

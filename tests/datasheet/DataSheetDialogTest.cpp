@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // The program's objects on the whole demonstration program folder (read only), English.
@@ -171,4 +173,41 @@ TEST_F(DataSheetDialog, SelectionWindowOpensTheSheetAndTakesTheChangedConditions
     };
     window->sbData->click();
     EXPECT_EQ(window->edtV1->text(), "15");
+}
+
+// Guards against the three mode boxes of the operating conditions standing without a caption.
+TEST_F(DataSheetDialog, ModeBoxesShowTheirWholeCaptions) {
+    const struct {
+        const char* code;
+        Language language;
+    } languages[] = {
+        {"de", Language::German()}, {"en", Language::English()}, {"fr", Language::French()}};
+    for (const auto& [language, value] : languages) {
+        context.language = value;
+        ModelDataSheet sheet;
+        QString error;
+        ASSERT_EQ(PrepareModelDataSheet({"--family", "tc", "--refrigerant", "R134a", "--model",
+                                         "2KH3-5.2", "--superheat", "10", "--useful-superheat",
+                                         "10", "--subcooling", "0", "--language", language},
+                                        {}, kvtest::demoProgramFolder(), sheet, error),
+                  0)
+            << error.toStdString();
+        TDataDlg dialog(context, sheet.page->request());
+        dialog.show();
+        // The set-up on showing writes the captions; the layout follows on the next round.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (std::getenv("KV_GRAB_DIR"))
+            dialog.grab().save(QStringLiteral("%1/datadlg-%2.png")
+                                   .arg(QString::fromLocal8Bit(std::getenv("KV_GRAB_DIR")),
+                                        QLatin1String(language)));
+        for (QCheckBox* box : {dialog.cb152, dialog.cb115, dialog.cb154}) {
+            ASSERT_TRUE(box->isVisible());
+            EXPECT_FALSE(box->text().isEmpty()) << language;
+            // Wide enough for its caption, and inside its group.
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            EXPECT_LE(box->geometry().right(), dialog.gbConditions->contentsRect().right())
+                << box->text().toStdString();
+        }
+    }
 }

@@ -179,14 +179,15 @@ TEST(DataSheetPrintout, EverySectionsTitleLineStandsOnItsTabs) {
                   0)
             << err;
         const std::vector<TitleLine> titles = titleLines(kvtest::readPdfWords(pdf), "2KH3-5.2");
-        ASSERT_GE(titles.size(), 6u);
+        ASSERT_GE(titles.size(), 7u);
         // ":" and the product from the caption: the performance data's page heads first, then
-        // operating limits, dimensions, technical data, accessories and notes. The stops move
-        // right only where a caption in front of the ":" would reach into it (the French
-        // liquid subcooling of the performance data's head).
-        std::vector<std::pair<double, double>> expected(titles.size() - 5, {50, 55});
+        // performance curves, operating limits, dimensions, technical data, accessories and notes.
+        // The stops move right only where a caption in front of the ":" would reach into it (the
+        // French liquid subcooling of the performance data's head).
+        std::vector<std::pair<double, double>> expected(titles.size() - 6, {50, 55});
         for (const auto& tabs :
              std::vector<std::pair<double, double>>{{55, 60},
+                                                    {55, 60},
                                                     {55, 60},
                                                     {kWidth / 2, kWidth / 2 + 5},
                                                     {kWidth / 2, kWidth / 2 + 5},
@@ -305,11 +306,12 @@ TEST(DataSheetPrintout, LegendLinesArePitchedToTheirSmallFont) {
         << err;
     const std::vector<PdfPageWords> pages = kvtest::readPdfWords(pdf);
     ASSERT_FALSE(pages.empty());
-    // The legend's lines follow its caption; their pitch is 110 % of the font.
+    // The legend's lines (a mark padded with dots, "A...") follow its caption; their pitch is
+    // 110 % of the font.
     std::vector<double> baselines;
     bool legend = false;
     for (const auto& line : kvtest::printedLines(pages[0])) {
-        if (legend && line.front().text.contains("...."))
+        if (legend && line.front().text.endsWith(".."))
             baselines.push_back(line.front().bottom);
         legend = legend || lineText(line) == "Legend";
     }

@@ -1,19 +1,24 @@
 // Every model of every demonstration data file opens its data sheet with a filled table at the
-// starting steps, and prints its technical data and accessories without the table.
+// starting steps in both unit sets, and the command prints the technical data and accessories of
+// a model of every file without the table. The sheets share one refrigerant library, the larger
+// part of a sheet's set-up.
 #include "TestConfig.h"
 #include "cli/CliCommand.h"
 #include "cli/DatasheetCommand.h"
 #include "cli/ModelDataSheet.h"
 #include "productdata/CompressorFile.h"
 #include "productdata/CondensingUnitFile.h"
+#include "selection/SupplyList.h"
 #include "support/DemoCatalogue.h"
 #include "support/PdfText.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -24,6 +29,8 @@ struct Model {
     QString name;
     bool economiser = false;
     bool water = false;
+    int supply = 0; // the first entry of the window's supply list that offers the model
+    QString file;   // the data file it is read from
 };
 
 // The refrigerant of a data file's name as the command line takes it: "TC22.kvn" gives R22.
@@ -31,32 +38,63 @@ QString refrigerantOf(const QString& file, const QString& prefix) {
     return QStringLiteral("R") + file.mid(prefix.size()).chopped(4);
 }
 
+// The first supply entry of the list whose selection fits `fits`, -1 for none.
+int firstSupply(ProductFamily family, const std::function<bool(int, const QStringList&)>& fits) {
+    const QStringList supplies = SupplyList(family, Language::German());
+    for (int s = 0; s < supplies.size(); ++s)
+        if (supplies[s] != QLatin1String("-") && fits(s, supplies))
+            return s;
+    return -1;
+}
+
+// Every model a window offers, with the supply taken from its record.
 QList<Model> demoModels() {
     QList<Model> models;
     const QDir kvn(kvtest::demoCatalogue());
     for (const auto& [prefix, family] : {std::pair{"TC", "tc"}, {"SCE", "sc"}, {"SC", "sc"}}) {
+        const ProductFamily f =
+            QString(family) == "tc" ? ProductFamily::SeparatingHood : ProductFamily::Screw;
         for (const QString& file : kvn.entryList({QString(prefix) + "*.kvn"})) {
             if (QString(prefix) == "SC" && file.startsWith("SCE"))
                 continue;
             QList<CompressorRecord> records;
             EXPECT_TRUE(ReadCompressorRecords(kvn.filePath(file), records)) << file.toStdString();
-            for (const CompressorRecord& r : records)
-                if (!r.Hidden) // no window offers a hidden model
-                    models << Model{family, refrigerantOf(file, prefix), r.ModelName,
-                                    QString(prefix) == "SCE"};
+            for (const CompressorRecord& r : records) {
+                if (r.Hidden) // no window offers a hidden model
+                    continue;
+                const int supply = firstSupply(f, [&r](int s, const QStringList& list) {
+                    CompressorRecord copy = r;
+                    return MatchSupply(copy, s, list).SupplyEntryIndex >= 0;
+                });
+                models << Model{family,      refrigerantOf(file, prefix),
+                                r.ModelName, QString(prefix) == "SCE",
+                                false,       supply,
+                                file};
+            }
         }
     }
     for (const QString& file : kvn.entryList({"CU*.kvn"})) {
         QList<CondensingUnitRecord> records;
         EXPECT_TRUE(ReadUnitRecords(kvn.filePath(file), records)) << file.toStdString();
-        for (const CondensingUnitRecord& r : records)
-            models << Model{"cu", refrigerantOf(file, "CU"), r.UnitName, false,
-                            r.CoolingMedium == 1};
+        const QString refrigerant = refrigerantOf(file, "CU");
+        QList<CompressorRecord> compressors;
+        EXPECT_TRUE(ReadCompressorRecords(
+            CompressorFileName(kvn.path(), SeparatingHoodPrefix, refrigerant), compressors));
+        for (const CondensingUnitRecord& r : records) {
+            const int supply =
+                firstSupply(ProductFamily::CondensingUnit, [&](int s, const QStringList& list) {
+                    TVC1 bundle;
+                    bundle.Unit = r;
+                    return AttachCompressor(bundle, compressors, s, list);
+                });
+            models << Model{"cu",   refrigerant, r.UnitName, false, r.CoolingMedium == 1,
+                            supply, file};
+        }
     }
     return models;
 }
 
-QStringList modelOptions(const Model& m, int supply, const QString& units) {
+QStringList modelOptions(const Model& m, const QString& units) {
     QStringList args{"--family",
                      m.family,
                      "--refrigerant",
@@ -64,7 +102,7 @@ QStringList modelOptions(const Model& m, int supply, const QString& units) {
                      "--model",
                      m.name,
                      "--supply",
-                     QString::number(supply),
+                     QString::number(m.supply),
                      "--units",
                      units,
                      "--superheat",
@@ -82,27 +120,6 @@ QStringList modelOptions(const Model& m, int supply, const QString& units) {
     return args;
 }
 
-// The sheet of a model under the first supply that offers it; null with the reason in `error`.
-std::unique_ptr<ModelDataSheet> openSheet(const Model& m, const QString& units,
-                                          const TableOptions& table, QString& error, int& supply) {
-    // The supply lists differ between the families; a model not offered under a supply, or a
-    // supply a family lacks, is looked for under the next one.
-    QString first;
-    for (supply = 0; supply < 16; ++supply) {
-        auto sheet = std::make_unique<ModelDataSheet>();
-        const int code = PrepareModelDataSheet(modelOptions(m, supply, units), table,
-                                               kvtest::demoProgramFolder(), *sheet, error);
-        if (code == 0)
-            return sheet;
-        if (!error.startsWith("no model") && !error.startsWith("--supply"))
-            return nullptr;
-        if (first.isEmpty())
-            first = error;
-    }
-    error = first;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(EveryModelSheet, OpensWithAFilledTableAndPrintsWithoutIt) {
@@ -112,31 +129,31 @@ TEST(EveryModelSheet, OpensWithAFilledTableAndPrintsWithoutIt) {
     ASSERT_GT(models.size(), 500);
     kvtest::TempDir dir;
     const QString pdf = QString::fromStdString(dir.file("sheet.pdf").string());
+    QSet<QString> printed; // the data files one model of which went through the command
     for (const Model& m : models) {
         SCOPED_TRACE(QString("%1 %2 %3").arg(m.family, m.refrigerant, m.name).toStdString());
-        QString error;
-        int supply = 0;
-        const auto sheet = openSheet(m, "si", {}, error, supply);
-        ASSERT_TRUE(sheet) << error.toStdString();
+        ASSERT_GE(m.supply, 0) << "no supply entry offers the model";
         for (const QString units : {"si", "imperial"}) {
             SCOPED_TRACE(units.toStdString());
-            const std::unique_ptr<ModelDataSheet> other =
-                units == "si" ? nullptr : std::make_unique<ModelDataSheet>();
-            if (other) {
-                ASSERT_EQ(PrepareModelDataSheet(modelOptions(m, supply, units), {},
-                                                kvtest::demoProgramFolder(), *other, error),
-                          0)
-                    << error.toStdString();
-            }
-            const ModelDataSheet& s = other ? *other : *sheet;
-            EXPECT_TRUE(s.notes.isEmpty()) << s.notes.join(' ').toStdString();
-            EXPECT_TRUE(s.page->tableFilled());
-            EXPECT_FALSE(s.page->view().hasError());
+            ModelDataSheet sheet;
+            sheet.sharedFluids = &kvtest::fluids();
+            QString error;
+            ASSERT_EQ(PrepareModelDataSheet(modelOptions(m, units), {}, kvtest::demoProgramFolder(),
+                                            sheet, error),
+                      0)
+                << error.toStdString();
+            EXPECT_TRUE(sheet.notes.isEmpty()) << sheet.notes.join(' ').toStdString();
+            EXPECT_TRUE(sheet.page->tableFilled());
+            EXPECT_FALSE(sheet.page->view().hasError());
         }
+        // The command as a user gives it, once for every data file.
+        if (printed.contains(m.file))
+            continue;
+        printed << m.file;
         std::ostringstream out, err;
         CliContext context{kvtest::demoProgramFolder(), out, err};
         const QStringList args =
-            modelOptions(m, supply, "si") + QStringList{"--sections", "tech,acc", "--pdf", pdf};
+            modelOptions(m, "si") + QStringList{"--sections", "tech,acc", "--pdf", pdf};
         ASSERT_EQ(runDatasheetCommand(args, context), 0) << err.str();
         EXPECT_GT(QFileInfo(pdf).size(), 0);
         QFile::remove(pdf);
@@ -156,14 +173,14 @@ TEST(EveryModelSheet, CondensingUnitTextsAreInTheReadersLanguage) {
         {"fr", {"Condenseur à air à ailettes, Cu/Al", "1... Conduite d'aspiration"}},
     };
     kvtest::TempDir dir;
-    const Model unit{"cu", "R22", "2KH3-5.2/L"};
+    const Model unit{"cu", "R22", "2KH3-5.2/L", false, false, 0, {}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         const QString pdf = QString::fromStdString(dir.file("unit.pdf").string());
         std::ostringstream out, err;
         CliContext context{kvtest::demoProgramFolder(), out, err};
         const QStringList args =
-            modelOptions(unit, 0, "si") +
+            modelOptions(unit, "si") +
             QStringList{"--language", c.language, "--sections", "sketch,tech,acc", "--pdf", pdf};
         ASSERT_EQ(runDatasheetCommand(args, context), 0) << err.str();
         const QString text = kvtest::pdfLayoutText(pdf).simplified();

@@ -142,8 +142,11 @@ TEST(RecordListing, EnglishAndFrenchSpotChecks) {
         {kModels[0], Language::French(),
          "    Résistance de carter | Option (nécessaire en basse température)"},
         {kModels[0], Language::French(),
-         "A....................... Longueur"
-         "                                        547 mm"},
+         "A... Longueur"
+         "                                               547 mm"},
+        {kModels[0], Language::French(),
+         "7... Conduite d'aspiration, raccord à braser"
+         "                 28 mm"},
         {kModels[1], Language::English(), "    Electrical supply | Z: 230/400V 50 Hz"},
         {kModels[2], Language::English(), "    Type: | 2KH5-18"},
         {kModels[2], Language::French(), "    Ventilateur: |"},

@@ -130,3 +130,12 @@ TEST_F(TCustDlgTest, WriteFailureShowsTheErrorBoxAndTheDialogStaysOpen) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->FileName(), QString());
 }
+
+// Guards against the dialog titled "Project" whatever the program's language.
+TEST_F(TCustDlgTest, TitledInTheProgramsLanguage) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Projekt"));
+    EXPECT_EQ(TCustDlg(*settings, messages, Language::English()).windowTitle(),
+              QStringLiteral("Project"));
+    EXPECT_EQ(TCustDlg(*settings, messages, Language::French()).windowTitle(),
+              QStringLiteral("Projet"));
+}

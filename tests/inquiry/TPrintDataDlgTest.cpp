@@ -103,8 +103,10 @@ TEST_F(PrintDataDlgTest, CaptionsInTheLanguageAndTheSendersOwnData) {
 TEST_F(PrintDataDlgTest, ASelectionWindowPrintsItsDesignDataOnly) {
     auto d = open(TPrintDataDlg::CallerSelection);
     EXPECT_EQ(d->CallerKind(), 1);
-    EXPECT_EQ(enabled(*d), QList<bool>({false, true, false, false, false, false, false, false}));
-    EXPECT_EQ(checked(*d), QList<bool>({true, true, false, false, false, false, false, false}));
+    EXPECT_EQ(enabled(*d),
+              QList<bool>({false, true, false, false, false, false, false, false, false}));
+    EXPECT_EQ(checked(*d),
+              QList<bool>({true, true, false, false, false, false, false, false, false}));
     EXPECT_TRUE(d->OKBtn->isEnabled());
 
     // Nothing to print is nothing to confirm.
@@ -125,18 +127,18 @@ TEST_F(PrintDataDlgTest, ASelectionWindowPrintsItsDesignDataOnly) {
 
 TEST_F(PrintDataDlgTest, AllChecksTheOfferedSectionsAndFollowsThem) {
     auto d = open(TPrintDataDlg::CallerDataSheet);
-    EXPECT_EQ(enabled(*d), QList<bool>({true, false, true, true, true, true, true, true}));
+    EXPECT_EQ(enabled(*d), QList<bool>({true, false, true, true, true, true, true, true, true}));
     EXPECT_FALSE(d->OKBtn->isEnabled());
 
     d->cbox300->click();
-    EXPECT_EQ(checked(*d), QList<bool>({true, false, true, true, true, true, true, true}));
+    EXPECT_EQ(checked(*d), QList<bool>({true, false, true, true, true, true, true, true, true}));
     // Unchecking any section unchecks "all"; checking the last one checks it again.
     d->cbox305->click();
     EXPECT_FALSE(d->cbox300->isChecked());
     d->cbox305->click();
     EXPECT_TRUE(d->cbox300->isChecked());
     d->cbox300->click();
-    EXPECT_EQ(checked(*d), QList<bool>(8, false));
+    EXPECT_EQ(checked(*d), QList<bool>(9, false));
     EXPECT_FALSE(d->OKBtn->isEnabled());
 
     d->cbox302->click();

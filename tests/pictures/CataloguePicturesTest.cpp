@@ -10,7 +10,9 @@
 
 TEST(CataloguePictures, EverySketchAndDiagramRenders) {
     const QDir images(QStringLiteral(KV_PROGRAM_DIR "/Image"));
-    const QStringList files = images.entryList(QDir::Files, QDir::Name);
+    // The pictures, not the envelope files beside the limits diagrams.
+    const QStringList files = images.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.wmf")},
+                                               QDir::Files, QDir::Name);
     ASSERT_GT(files.size(), 20);
     int sketches = 0, diagrams = 0;
     for (const QString& name : files) {

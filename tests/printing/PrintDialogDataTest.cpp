@@ -13,13 +13,15 @@ TEST(PrintDialogData, SectionsAreBitsOfTheBoxNumbers) {
     data.setSection(301, true);
     data.setSection(307, true);
     data.setSection(299, true);
-    data.setSection(308, true);
-    EXPECT_EQ(data.sections, 0b10000010);
+    data.setSection(308, true); // performance curves, the last box
+    data.setSection(309, true);
+    EXPECT_EQ(data.sections, 0b110000010);
     EXPECT_TRUE(data.section(301));
     EXPECT_FALSE(data.section(302));
     data.setSection(301, false);
     EXPECT_FALSE(data.section(301));
-    EXPECT_FALSE(data.section(308));
+    EXPECT_TRUE(data.section(308));
+    EXPECT_FALSE(data.section(309));
 }
 
 TEST(PrintDialogData, SenderLinesReplaceTheMakerOnlyWhenFilledIn) {

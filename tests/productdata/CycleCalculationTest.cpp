@@ -194,6 +194,9 @@ public:
             throw std::runtime_error("out of range");
         return std::numeric_limits<double>::quiet_NaN();
     }
+    double T_PH(const std::string& f, double p, double h) const override {
+        return fluids().T_PH(f, p, h);
+    }
 
 private:
     bool m_throw;

@@ -117,7 +117,7 @@ TEST_F(FamilyEngine, CondensingUnitWithoutABalanceShowsDashesInEveryRow) {
     auto engine = make(ProductFamily::CondensingUnit, kvn());
     engine->loadModels("R134a", 0, SupplyList(ProductFamily::CondensingUnit, Language::English()));
     ASSERT_EQ(engine->modelCount(), 2);
-    EXPECT_EQ(engine->rows().size(), 9);
+    EXPECT_EQ(engine->rows().size(), 10);
     ASSERT_TRUE(engine->calculate(conditions("R134a", "-10", "-20")));
     const ResultTable& t = engine->table();
     const int huge_ = engine->modelName(0) == "Huge" ? 1 : 2;

@@ -153,6 +153,35 @@ TYPED_TEST(EveryWindowPrint, RefusedInputsPrintTheRowsTheProductHeadingAndTheErr
         << lines.join('\n').toStdString();
 }
 
+// The discharge gas temperature row and its note, as the window shows them, in the printout of
+// the windows whose family has one; none for screw compressors.
+TYPED_TEST(EveryWindowPrint, PrintsTheDischargeTemperatureWhereTheFamilyHasOne) {
+    auto& w = this->open();
+    const int shown = w.grid->FirstColumn();
+    ASSERT_GT(shown, 0);
+    const bool has = w.Snapshot().Traits.HasDischargeTemperature;
+    const QString label = this->plain(TextId::DischargeGasTemperature);
+    QString rowLabel;
+    for (int row = 1; row < w.grid->RowCount(); ++row)
+        if (this->label(row).startsWith(label))
+            rowLabel = this->label(row);
+    EXPECT_EQ(rowLabel.isEmpty(), !has);
+    const QStringList lines = this->printedLines();
+    const QString note = LoadText(TextId::DischargeTemperatureCalculated, 0);
+    const QString noteLine = this->lineWith(lines, QStringLiteral("-> ") + note.left(20));
+    if (!has) {
+        EXPECT_TRUE(this->lineWith(lines, label).isEmpty());
+        EXPECT_TRUE(noteLine.isEmpty());
+        return;
+    }
+    const int row = static_cast<int>(w.Engine().row(ResultRow::DischargeTemperature));
+    const QString value = this->cell(shown, row);
+    EXPECT_NE(value, QStringLiteral("-"));
+    EXPECT_EQ(this->lineWith(this->resultLines(lines), rowLabel + " :"), rowLabel + " : " + value)
+        << lines.join('\n').toStdString();
+    EXPECT_FALSE(noteLine.isEmpty()) << lines.join('\n').toStdString();
+}
+
 TEST_F(ScrewWindowPrint, PrintsDesignConditionsAndResult) {
     open();
     choose(window->cbNet, 1);

@@ -6,32 +6,43 @@
 #include "units/UnitSets.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ShareColumns, ResultFirstThenInputsThenTheRest) {
+TEST(ShareColumns, ResultFirstThenInputsThenTheLabels) {
     struct Case {
-        int width, commands, inputs, firstRoom;
+        int width;
         ColumnShare expected;
     };
+    // Commands 120, inputs need 400, labels 220 (cut to no less than 90), one model column
+    // with the margins 80.
+    const ColumnNeeds needs{120, 400, 220, 90, 80};
     const Case cases[] = {
         // Room for all: the inputs get their need, the result the rest.
-        {1200, 120, 400, 300, {120, 400, 680}},
-        {820, 120, 400, 300, {120, 400, 300}},
+        {1200, {120, 400, 680, 220}},
+        {820, {120, 400, 300, 220}},
         // Too narrow: the result keeps its first room, the inputs scroll.
-        {700, 120, 400, 300, {120, 280, 300}},
-        // Far too narrow: the inputs keep a column one can scroll.
-        {400, 120, 400, 300, {120, InputScrollMinimum, 400 - 120 - InputScrollMinimum}},
-        {100, 120, 400, 300, {100, 0, 0}},
+        {700, {120, 280, 300, 220}},
+        {510, {120, InputScrollMinimum, 300, 220}},
+        // Narrower: the inputs become a strip before a label is cut.
+        {460, {120, InputStripMinimum, 300, 220}},
+        // Narrower still: the labels are cut, the model column stays whole.
+        {400, {120, InputStripMinimum, 240, 160}},
+        // Far too narrow: the labels keep their minimum and the table scrolls.
+        {300, {120, InputStripMinimum, 140, 90}},
+        {100, {100, 0, 0, 90}},
     };
     for (const Case& c : cases) {
-        const ColumnShare s = ShareColumns(c.width, c.commands, c.inputs, c.firstRoom);
+        const ColumnShare s = ShareColumns(c.width, needs);
         EXPECT_EQ(s.commands, c.expected.commands) << c.width;
         EXPECT_EQ(s.inputs, c.expected.inputs) << c.width;
         EXPECT_EQ(s.result, c.expected.result) << c.width;
+        EXPECT_EQ(s.labels, c.expected.labels) << c.width;
     }
 }
 
@@ -39,13 +50,16 @@ template <class Window> class ResultRoom : public kvtest::DemoWindowFixture<Wind
 protected:
     // The window as it stands maximised in the frame on a screen of `screen`.
     void showIn(QSize screen, const kvtest::LanguageAndUnits& setting) {
+        // Menu, tool bars and the sub-window's frame take about 70 pixels of the height.
+        showSized(screen - QSize(4, 70), setting);
+    }
+    void showSized(QSize size, const kvtest::LanguageAndUnits& setting) {
         auto& c = this->context;
         c.language = setting.language;
         setting.applyUnits(c.userUnits, c.paths.unitsFile);
         this->window.reset();
         Window& w = this->open(QStringLiteral("R404A"));
-        // Menu, tool bars and the sub-window's frame take about 70 pixels of the height.
-        w.resize(screen - QSize(4, 70));
+        w.resize(size);
         w.show();
         QApplication::processEvents();
     }
@@ -72,6 +86,25 @@ protected:
         EXPECT_GE(viewport->height(), table->TableHeight()) << trace;
         EXPECT_LE(w.splitter->sizes().at(1), w.edt0->parentWidget()->sizeHint().width() + 20)
             << trace;
+    }
+    // Guards against a window tiled three side by side on a 1366 pixel screen showing nothing of
+    // the result but clipped row labels: the model column is whole beside the labels, and a label
+    // cut short keeps its unit.
+    void expectNarrowWindowsReadable() {
+        for (const kvtest::LanguageAndUnits& setting : kvtest::kLanguagesAndUnits) {
+            this->showSized(QSize(392, 680), setting);
+            this->expectFirstRoom(setting.name());
+            const TImageGrid& table = *this->window->grid;
+            EXPECT_GE(table.ColWidth(0), 2 * table.MinimumColWidth()) << setting.name();
+            for (int row = 1; row <= table.LastRow() && row < table.RowCount(); ++row) {
+                const QString label = table.GetCell(0, row);
+                const QString shown = table.ShownLabel(row);
+                if (label.endsWith(u']')) {
+                    EXPECT_TRUE(shown.endsWith(label.mid(label.lastIndexOf(u'['))))
+                        << setting.name() << " " << shown.toStdString();
+                }
+            }
+        }
     }
 };
 
@@ -100,6 +133,33 @@ TEST_F(UnitRoom, FirstModelColumnInSightAt800x600) {
         showIn(QSize(800, 600), setting);
         expectFirstRoom(setting.name());
     }
+}
+
+TEST_F(HoodRoom, ModelColumnBesideTheLabelsInATiledWindow) {
+    expectNarrowWindowsReadable();
+}
+
+TEST_F(ScrewRoom, ModelColumnBesideTheLabelsInATiledWindow) {
+    expectNarrowWindowsReadable();
+}
+
+TEST_F(UnitRoom, ModelColumnBesideTheLabelsInATiledWindow) {
+    expectNarrowWindowsReadable();
+}
+
+// A label cut short shows its whole text when the pointer rests on it.
+TEST_F(HoodRoom, CutLabelShowsWholeInAToolTip) {
+    showSized(QSize(392, 680), kvtest::kLanguagesAndUnits[0]);
+    TImageGrid& table = *this->window->grid;
+    int cut = -1;
+    for (int row = 1; row <= table.LastRow() && cut < 0; ++row)
+        if (table.ShownLabel(row) != table.GetCell(0, row))
+            cut = row;
+    ASSERT_GT(cut, 0);
+    const QPoint at(table.ColWidth(0) / 2, table.RowHeight(0) * cut + 2);
+    QHelpEvent help(QEvent::ToolTip, at, table.mapToGlobal(at));
+    QApplication::sendEvent(&table, &help);
+    EXPECT_EQ(QToolTip::text(), table.GetCell(0, cut));
 }
 
 // Column widths, and the strip that shows them, follow the language back to German.

@@ -286,7 +286,8 @@ TEST_F(Selection, NotesAndCompoundSet) {
         notes.value(0),
         QString::fromUtf8("*) bezogen auf Sauggastemperatur 20°C, ohne Flüssigkeitsunterkühlung"));
     EXPECT_TRUE(notes.value(2).startsWith("-> Die Verdampfungs- und"));
-    EXPECT_EQ(notes.value(3),
+    EXPECT_TRUE(notes.value(3).startsWith("-> Druckgastemperatur berechnet"));
+    EXPECT_EQ(notes.value(4),
               QString::fromUtf8("-> Für Verbundverdichter ist Zusatzkühlung erforderlich!"));
 
     CompressorRecord two = flatModel("T", 10, 11500);

@@ -285,23 +285,18 @@ TEST_F(HoodWindow, Notes) {
     const QString n814 = "-> " + LoadText(TextId::TemperaturesAreDewPoints, 0);
     const QString n817 = "-> " + LoadText(TextId::CompoundNeedsAdditionalCooling, 0);
     const QString n818 = "-> " + LoadText(TextId::CondenserForMaximumFrequency, 0);
+    const QString n521 = "-> " + LoadText(TextId::DischargeTemperatureCalculated, 0);
     const struct {
         int refrigerant;
         int supply;
         bool compound;
         QStringList lines;
     } cases[] = {
-        {1,
-         0,
-         false,
-         {
-             base,
-             "",
-         }},
-        {1, 0, true, {base, "", n817}},
-        {3, 0, true, {base, "", n814, n817}},
-        {1, 11, false, {base, "", n818}},
-        {3, 11, true, {base, "", n814, n817, n818}},
+        {1, 0, false, {base, "", n521}},
+        {1, 0, true, {base, "", n521, n817}},
+        {3, 0, true, {base, "", n814, n521, n817}},
+        {1, 11, false, {base, "", n521, n818}},
+        {3, 11, true, {base, "", n814, n521, n817, n818}},
     };
     for (const auto& c : cases) {
         context.switches.compound = c.compound;

@@ -78,8 +78,12 @@ TEST_F(UnitWindow, OpensInEveryLanguageAndUnitSet) {
         EXPECT_EQ(window->cbNet->count(),
                   SupplyList(ProductFamily::CondensingUnit, language).size());
         EXPECT_GT(window->cbNet->count(), 4);
-        // Nine rows, the last the condensing temperature the balance found.
-        EXPECT_EQ(window->grid->RowCount(), 9);
+        // Ten rows: the condensing temperature the balance found, then the discharge gas
+        // temperature, in the user's temperature unit.
+        EXPECT_EQ(window->grid->RowCount(), 10);
+        EXPECT_EQ(window->grid->GetCell(0, 9),
+                  language.text(TextId::DischargeGasTemperature) +
+                      (imperial ? QString::fromUtf8(" [°F]") : QString::fromUtf8(" [°C]")));
         EXPECT_EQ(window->grid->GetCell(0, 0),
                   StripAmpersands(language.text(TextId::MenuCondensingUnit)));
         ASSERT_GT(window->grid->LastColumn(), 1);
@@ -87,6 +91,8 @@ TEST_F(UnitWindow, OpensInEveryLanguageAndUnitSet) {
         for (int column = 1; column <= window->grid->LastColumn(); ++column) {
             EXPECT_NE(cell(column, 1), "-") << column;
             EXPECT_GT(number(column, 8), ambient) << column;
+            // the gas leaves the compressor hotter than it condenses
+            EXPECT_GT(number(column, 9), number(column, 8) + 5) << column;
         }
         window.reset();
         EXPECT_EQ(context.openWindows[3], 0);

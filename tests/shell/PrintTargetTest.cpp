@@ -2,10 +2,10 @@
 // what the printout callback gets in each case, with the dialogs answered as the user would.
 #include "shell/PrintTarget.h"
 
-#include "support/PdfText.h"
 #include "printing/PrintJob.h"
 #include "shell/ProgramContext.h"
 #include "support/MessageRecorder.h"
+#include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "texts/Texts.h"

@@ -9,7 +9,8 @@
 namespace kvtest {
 
 // Stands in for the message boxes in tests: records each message with its kind and answers
-// confirmations with a preset answer (Yes unless told otherwise).
+// confirmations with a preset answer (Yes unless told otherwise) and the question before closing
+// a changed document with another (Discard unless told otherwise).
 class MessageRecorder : public MessageService {
 public:
     struct Entry {
@@ -19,10 +20,20 @@ public:
 
     Answer show(Kind kind, const QString& text) override {
         m_entries.append({kind, text});
-        return kind == Kind::Confirmation ? m_confirmAnswer : Answer::Ok;
+        switch (kind) {
+        case Kind::Confirmation:
+            return m_confirmAnswer;
+        case Kind::SaveChanges:
+            return m_saveAnswer;
+        case Kind::Error:
+        case Kind::Information:
+            break;
+        }
+        return Answer::Ok;
     }
 
     void setConfirmAnswer(Answer answer) { m_confirmAnswer = answer; }
+    void setSaveAnswer(Answer answer) { m_saveAnswer = answer; }
 
     const QList<Entry>& entries() const { return m_entries; }
     QStringList texts() const {
@@ -36,6 +47,7 @@ public:
 private:
     QList<Entry> m_entries;
     Answer m_confirmAnswer = Answer::Yes;
+    Answer m_saveAnswer = Answer::Discard;
 };
 
 } // namespace kvtest

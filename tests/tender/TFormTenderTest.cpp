@@ -9,9 +9,11 @@
 #include "support/MessageRecorder.h"
 #include "support/TempDir.h"
 #include "tender/OpenTender.h"
+#include "tender/TenderMessages.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -157,6 +159,49 @@ TEST_F(TFormTenderTest, ReplacingAnotherFileIsAskedFirst) {
     EXPECT_FALSE(window->OpenFile(path("missing.rtf")));
     EXPECT_EQ(messages.entries().last().kind, MessageService::Kind::Error);
     EXPECT_EQ(window->Editor->toPlainText(), before);
+}
+
+// Guards against the editor closing without a word while its edits are not saved.
+TEST_F(TFormTenderTest, ClosingWithUnsavedEditsAsksToSave) {
+    QStringList fileAnswers; // the save dialog's names; cancelled when none is left
+    context.runDialog = [&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (!files || fileAnswers.isEmpty())
+            return int(QDialog::Rejected);
+        files->selectFile(fileAnswers.takeFirst());
+        return int(QDialog::Accepted);
+    };
+    auto unchanged = open();
+    unchanged->btnClose->click();
+    EXPECT_FALSE(unchanged->isVisible());
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join('|').toStdString();
+
+    auto window = open();
+    window->Editor->insertPlainText(QStringLiteral("Nachtrag"));
+    messages.setSaveAnswer(MessageService::Answer::Cancel);
+    window->btnClose->click();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.entries()[0].kind, MessageService::Kind::SaveChanges);
+    EXPECT_EQ(messages.entries()[0].text,
+              TenderMessages::saveChanges(Language::German(), QStringLiteral("Untitled")));
+
+    // Save, but the save dialog is cancelled: the editor stays open.
+    messages.setSaveAnswer(MessageService::Answer::Save);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    fileAnswers << path("ende.rtf");
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(path("ende.rtf"))).contains("Nachtrag"));
+
+    auto discarded = open();
+    discarded->Editor->insertPlainText(QStringLiteral("Verworfen"));
+    messages.setSaveAnswer(MessageService::Answer::Discard);
+    discarded->reject();
+    EXPECT_FALSE(discarded->isVisible());
+    EXPECT_EQ(messages.entries().size(), 4);
+    EXPECT_TRUE(fileAnswers.isEmpty());
 }
 
 TEST_F(TFormTenderTest, ToolBarFormatsAndMirrorsTheCaret) {

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -73,6 +74,28 @@ TEST_F(QtMessageServiceTest, ConfirmationAnswersYesOrNo) {
     answerNextBox(service, MessageService::Kind::Confirmation, QStringLiteral("?"),
                   QMessageBox::Yes, answer);
     EXPECT_EQ(answer, MessageService::Answer::Yes);
+}
+
+// Guards against a short question in a box too narrow for its title, which the title bar then
+// cuts (the customer register's erase question): the box leaves room for the whole title beside
+// the title bar's icon and buttons.
+TEST_F(QtMessageServiceTest, ShortQuestionLeavesRoomForTheWholeTitle) {
+    for (const Language language : {Language::German(), Language::English(), Language::French()}) {
+        service.setLanguage(language);
+        int width = 0;
+        int titleWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            QFont font = box->font();
+            font.setBold(true);
+            titleWidth = QFontMetrics(font).horizontalAdvance(box->windowTitle());
+            box->button(QMessageBox::No)->click();
+        });
+        service.confirm(QStringLiteral("Löschen: Eis AG?"));
+        EXPECT_GE(width, titleWidth + 3 * 24 + 24) << language.index();
+    }
 }
 
 // Guards against boxes that open behind an always-on-top tool window (the unit conversion

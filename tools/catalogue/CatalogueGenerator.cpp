@@ -9,6 +9,7 @@
 #include "platform/AtomicWrite.h"
 #include "productdata/CompressorFile.h"
 #include "productdata/CondensingUnitFile.h"
+#include "productdata/EnvelopeFile.h"
 #include "refprops/FluidLibrary.h"
 #include "texts/TextListWriter.h"
 
@@ -19,6 +20,18 @@ namespace {
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     return !bytes.isEmpty() && writeFileAtomically(path, bytes).ok();
+}
+
+// The limits picture and, beside it, the same envelope as data for the program to draw and test
+// against. Empty when both were written, else the path that failed.
+QString writeLimits(const QString& images, const QString& picture,
+                    const OperatingEnvelope& envelope, const QString& title) {
+    if (!writeFile(images + picture, JpegWriter::encode(LimitsDiagram::draw(envelope, title))))
+        return images + picture;
+    const QString data = images + EnvelopeFile::nameFor(picture);
+    if (!writeFile(data, EnvelopeFile::write(envelope, title)))
+        return data;
+    return {};
 }
 
 QString familyTitle(const QString& prefix) {
@@ -68,10 +81,11 @@ bool CatalogueGenerator::run(const QString& programFolder) {
                          .arg(file.records.size())
                          .arg(file.worstFitError * 100, 0, 'f', 2);
         const QString limits = CatalogueFiles::limitsPicture(file.prefix, file.setup.name);
-        const QImage diagram = LimitsDiagram::draw(
-            file.setup.envelope, familyTitle(file.prefix) + QStringLiteral("  ") + file.setup.name);
-        if (!writeFile(images + limits, JpegWriter::encode(diagram)))
-            return fail(images + limits);
+        if (const QString failed =
+                writeLimits(images, limits, file.setup.envelope,
+                            familyTitle(file.prefix) + QStringLiteral("  ") + file.setup.name);
+            !failed.isEmpty())
+            return fail(failed);
         for (const auto& m : file.models) {
             const auto shape = m.design.kind == CompressorDesign::Kind::Screw
                                    ? DimensionSketch::Shape::Screw
@@ -90,10 +104,10 @@ bool CatalogueGenerator::run(const QString& programFolder) {
         m_summary << QStringLiteral("%1 %2 units").arg(unitName).arg(units.size());
         const QString unitLimits =
             CatalogueFiles::limitsPicture(QStringLiteral("CU"), file.setup.name);
-        if (!writeFile(images + unitLimits,
-                       JpegWriter::encode(LimitsDiagram::draw(
-                           file.setup.envelope, familyTitle(QString()) + "  " + file.setup.name))))
-            return fail(images + unitLimits);
+        if (const QString failed = writeLimits(images, unitLimits, file.setup.envelope,
+                                               familyTitle(QString()) + "  " + file.setup.name);
+            !failed.isEmpty())
+            return fail(failed);
     }
 
     for (auto it = sketches.cbegin(); it != sketches.cend(); ++it) {

@@ -164,6 +164,15 @@ const std::array CommentTable = {
     Entry{Comment::SensorRangeLabel, "Messbereich bis", "Measuring range up to", "Plage de mesure jusqu'à"},
     Entry{Comment::HeadingOilSeparator, "Ölabscheider (Zubehör)", "Oil separator (accessory)", "Séparateur d'huile (accessoire)"},
     Entry{Comment::HeadingSuctionFilter, "Sauggasfilter (Zubehör)", "Suction gas filter (accessory)", "Filtre d'aspiration (accessoire)"},
+    Entry{Comment::SuctionSolder, "Saugleitung, Lötanschluss", "Suction line, solder connection", "Conduite d'aspiration, raccord à braser"},
+    Entry{Comment::SuctionFlange, "Saugleitung, Flanschanschluss", "Suction line, flange connection", "Conduite d'aspiration, raccord à bride"},
+    Entry{Comment::DischargeSolder, "Druckleitung, Lötanschluss", "Discharge line, solder connection", "Conduite de refoulement, raccord à braser"},
+    Entry{Comment::DischargeFlange, "Druckleitung, Flanschanschluss", "Discharge line, flange connection", "Conduite de refoulement, raccord à bride"},
+    Entry{Comment::EconomiserSolder, "Economiser, Lötanschluss", "Economiser, solder connection", "Économiseur, raccord à braser"},
+    Entry{Comment::EconomiserFlange, "Economiser, Flanschanschluss", "Economiser, flange connection", "Économiseur, raccord à bride"},
+    Entry{Comment::OilEqualiserThread, "Ölausgleich, Gewindeanschluss", "Oil equalisation, threaded connection", "Égalisation d'huile, raccord fileté"},
+    Entry{Comment::LiquidInjectionThread, "Flüssigkeitseinspritzung, Gewindeanschluss", "Liquid injection, threaded connection", "Injection de liquide, raccord fileté"},
+    Entry{Comment::LiquidLineThread, "Flüssigkeitsleitung, Gewindeanschluss", "Liquid line, threaded connection", "Conduite de liquide, raccord fileté"},
 };
 // clang-format on
 

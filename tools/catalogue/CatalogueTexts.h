@@ -165,6 +165,17 @@ enum : int {
     SensorRangeLabel,
     HeadingOilSeparator,
     HeadingSuctionFilter,
+    // A compressor connection as the sketch legend describes it beside its number and the
+    // technical data name it: the line it serves and its kind.
+    SuctionSolder,
+    SuctionFlange,
+    DischargeSolder,
+    DischargeFlange,
+    EconomiserSolder,
+    EconomiserFlange,
+    OilEqualiserThread,
+    LiquidInjectionThread,
+    LiquidLineThread,
     Last
 };
 }

@@ -88,23 +88,48 @@ double tableCondensingMin(const OperatingEnvelope& e) {
     return tcMin;
 }
 
-QuadTextEntry connection(int designation, int size, const QString& unit) {
+// The text of a connection: the line it serves and its kind, in one comment line.
+int connectionText(int line, int kind) {
+    struct Text {
+        int line, kind, text;
+    };
+    static constexpr Text texts[] = {
+        {Comment::SuctionLine, Comment::Solder, Comment::SuctionSolder},
+        {Comment::SuctionLine, Comment::Flange, Comment::SuctionFlange},
+        {Comment::DischargeLine, Comment::Solder, Comment::DischargeSolder},
+        {Comment::DischargeLine, Comment::Flange, Comment::DischargeFlange},
+        {Comment::EconomiserLine, Comment::Solder, Comment::EconomiserSolder},
+        {Comment::EconomiserLine, Comment::Flange, Comment::EconomiserFlange},
+        {Comment::OilEqualiser, Comment::Thread, Comment::OilEqualiserThread},
+        {Comment::LiquidInjection, Comment::Thread, Comment::LiquidInjectionThread},
+        {Comment::LiquidLine, Comment::Thread, Comment::LiquidLineThread},
+    };
+    for (const Text& t : texts)
+        if (t.line == line && t.kind == kind)
+            return t.text;
+    return line;
+}
+
+// A connection of the compressor. The legend names it by its number (filled in once every
+// connection is known) and describes it by line and kind; the technical data read "line, kind
+// (number)". A word as the legend's designation would be padded with dots to the longest one.
+QuadTextEntry connectionEntry(int line, int kind, const QString& value, const QString& unit) {
     QuadTextEntry q;
-    q.Items[0] = text(0, designation);
-    q.Items[1] = text(0, size >= 54 ? Comment::Flange : Comment::Solder);
-    q.Items[2] = plainText(0, QString::number(size));
+    q.Items[0] = plainText(0, QString());
+    q.Items[1] = text(0, connectionText(line, kind));
+    q.Items[2] = plainText(0, value);
     q.Items[3] = plainText(0, unit);
+    q.Items[3].Present = !unit.isEmpty();
     return q;
 }
 
-QuadTextEntry threadConnection(int designation, const QString& thread) {
-    QuadTextEntry q;
-    q.Items[0] = text(0, designation);
-    q.Items[1] = text(0, Comment::Thread);
-    q.Items[2] = plainText(0, thread);
-    q.Items[3] = plainText(0, QString());
-    q.Items[3].Present = false;
-    return q;
+QuadTextEntry connection(int line, int size, const QString& unit) {
+    return connectionEntry(line, size >= 54 ? Comment::Flange : Comment::Solder,
+                           QString::number(size), unit);
+}
+
+QuadTextEntry threadConnection(int line, const QString& thread) {
+    return connectionEntry(line, Comment::Thread, thread, QString());
 }
 
 PairEntry legendPair(const QString& letter, int desc, int valueMm) {
@@ -316,6 +341,11 @@ void fillMechanical(CompressorRecord& r, const CatalogueModel& m, const Refriger
         r.ConnectionEntries[5] =
             threadConnection(Comment::OilEqualiser, QStringLiteral("3/4\" NPTF"));
     }
+    // Numbered on from the legend's threaded connections.
+    int number = r.LegendGroupBPresent ? 7 : 1;
+    for (QuadTextEntry& e : r.ConnectionEntries)
+        if (e.Items[0].Present)
+            e.Items[0].Text = QString::number(number++);
 }
 
 } // namespace

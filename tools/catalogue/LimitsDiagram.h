@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OperatingEnvelope.h"
+#include "productdata/OperatingEnvelope.h"
 
 #include <QImage>
 #include <QString>

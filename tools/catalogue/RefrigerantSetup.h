@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CycleThermo.h"
-#include "OperatingEnvelope.h"
+#include "productdata/OperatingEnvelope.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <vector>
 
 // The admissible region of evaporating (t0) and condensing (tc) temperatures of a compressor
-// series, as a polygon in the (t0, tc) plane, both in °C.
+// series, as a polygon in the (t0, tc) plane, both in °C. The corners go around the polygon in
+// order; it may be concave.
 struct EnvelopePoint {
     double t0 = 0;
     double tc = 0;
@@ -17,7 +17,7 @@ public:
         : m_corners(std::move(corners)) {}
 
     const std::vector<EnvelopePoint>& corners() const { return m_corners; }
-    // Inside or on the border.
+    // Inside or on the border. An envelope with fewer than three corners contains nothing.
     bool contains(double t0, double tc) const;
     double t0Min() const;
     double t0Max() const;

@@ -1,4 +1,4 @@
-#include "OperatingEnvelope.h"
+#include "productdata/OperatingEnvelope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,8 @@
 bool OperatingEnvelope::contains(double t0, double tc) const {
     constexpr double Eps = 1e-9;
     const std::size_t n = m_corners.size();
+    if (n < 3)
+        return false;
     bool inside = false;
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
         const EnvelopePoint& a = m_corners[i];
@@ -32,18 +34,26 @@ template <typename F> double extreme(const std::vector<EnvelopePoint>& c, F pick
 } // namespace
 
 double OperatingEnvelope::t0Min() const {
+    if (m_corners.empty())
+        return 0;
     return extreme(
         m_corners, [](const EnvelopePoint& p) { return p.t0; }, false);
 }
 double OperatingEnvelope::t0Max() const {
+    if (m_corners.empty())
+        return 0;
     return extreme(
         m_corners, [](const EnvelopePoint& p) { return p.t0; }, true);
 }
 double OperatingEnvelope::tcMin() const {
+    if (m_corners.empty())
+        return 0;
     return extreme(
         m_corners, [](const EnvelopePoint& p) { return p.tc; }, false);
 }
 double OperatingEnvelope::tcMax() const {
+    if (m_corners.empty())
+        return 0;
     return extreme(
         m_corners, [](const EnvelopePoint& p) { return p.tc; }, true);
 }
