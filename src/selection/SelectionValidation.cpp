@@ -75,12 +75,12 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
     using Step = ValidationStep;
     QList<Step>& failed = v.FailedSteps;
     const auto fail = [&](Step step) { failed.append(step); };
-    // No file, or a damaged one: said alone, as the data sheet says it.
+    if (modelCount() == 0)
+        fail(Step::NoModels);
+    // No file, or a damaged one: said alone (after an empty model list), as the data sheet says it.
     const bool refrigerantKnown = kv::refprops::knowsFluid(m_context.Properties, fluid);
     if (!refrigerantKnown)
         fail(Step::RefrigerantNotDefined);
-    if (modelCount() == 0)
-        fail(Step::NoModels);
     double t0 = 0, tc = 0, suction = 0, useful = 0, liquid = 0, frequency = 0;
     if (!number(in.EvaporatingTemperature, t0)) {
         fail(Step::EvaporatingMissing);
