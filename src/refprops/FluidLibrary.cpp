@@ -1,12 +1,14 @@
 #include "refprops/FluidLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "refprops/FluidFile.h"
 #include "refprops/FluidFileHead.h"
+#include "refprops/JsonFields.h"
 #include "refprops/MixtureFile.h"
 
 namespace kv::refprops {
@@ -90,6 +92,8 @@ int FluidLibrary::ILK_Set_Fluids(const std::string& folder) {
                     continue;
                 }
             }
+            if (s.mixture)
+                e->setMassFractions(blendMassFractions(*s.content));
             s.added = e.get();
             sources_.push_back(std::move(s));
             addEntry(std::move(e));
@@ -141,6 +145,35 @@ std::function<std::unique_ptr<Fluid>()> FluidLibrary::makeFluid(const Source& so
         checkName(def->name);
         return prepareMixture(*def);
     };
+}
+
+std::vector<std::pair<std::string, double>>
+FluidLibrary::blendMassFractions(std::string_view content) const {
+    // The components as the blend file defines them, without preparing any fluid (the file is
+    // small); none when they do not pass the checks of the blend's reader.
+    namespace jf = jsonfields;
+    std::vector<std::pair<std::string, double>> out;
+    try {
+        const jf::Json j = jf::parseDocument(content, "kryonvel-mixture");
+        const jf::Json& comps = jf::member(j, "components", "file");
+        if (!comps.is_array())
+            return {};
+        double sum = 0;
+        for (const jf::Json& c : comps) {
+            const std::string name = nameOf(jf::text(c, "fluid", "components"));
+            const double w = jf::positive(c, "massFraction", "components");
+            if (name.empty() || w > 1 ||
+                std::any_of(out.begin(), out.end(), [&](const auto& o) { return o.first == name; }))
+                return {};
+            out.emplace_back(name, w);
+            sum += w;
+        }
+        if (out.size() < 2 || std::abs(sum - 1.0) > 1e-9)
+            return {};
+    } catch (const std::exception&) {
+        return {};
+    }
+    return out;
 }
 
 bool FluidLibrary::isBlend(const FluidEntry* e) const {
@@ -227,6 +260,17 @@ void FluidLibrary::rebuildIndex() {
         }
     std::sort(index_.begin(), index_.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+std::string FluidLibrary::nameOf(std::string_view name) const {
+    const FluidEntry* e = entry(name);
+    return e ? e->name() : std::string();
+}
+
+std::vector<std::pair<std::string, double>>
+FluidLibrary::massFractions(std::string_view name) const {
+    const FluidEntry* e = entry(name);
+    return e ? e->massFractions() : std::vector<std::pair<std::string, double>>{};
 }
 
 const FluidEntry* FluidLibrary::entry(std::string_view name) const {

@@ -60,6 +60,12 @@ public:
     std::vector<std::string> names() const;
     // The aliases of the fluid of that name or alias (none when unknown), without preparing it.
     std::vector<std::string> aliases(std::string_view name) const;
+    // The name of the fluid of that name or alias as its file spells it (empty when unknown),
+    // without preparing it.
+    std::string nameOf(std::string_view name) const;
+    // The components of a blend of the mixture model with their mass fractions, as its file
+    // defines them (empty for other fluids and unknown names), without preparing it.
+    std::vector<std::pair<std::string, double>> massFractions(std::string_view name) const;
     // Why files of the last folder were not loaded ("file: reason").
     const std::vector<std::string>& loadErrors() const { return loadErrors_; }
     // Reads every file of the folder now: prepares the fluids and checks the blend files (their
@@ -80,6 +86,7 @@ private:
     std::function<std::unique_ptr<Fluid>()> makeFluid(const Source& source,
                                                       const std::string& name) const;
     bool isBlend(const FluidEntry* e) const;
+    std::vector<std::pair<std::string, double>> blendMassFractions(std::string_view content) const;
     // Why the source's fluid e is not usable (empty when it is); reads it whole.
     std::string check(const Source& source, const FluidEntry& e) const;
     void addEntry(std::unique_ptr<FluidEntry> added);

@@ -126,6 +126,7 @@ MixtureDefinition parseMixtureDefinition(std::string_view content, const Compone
             fail("components", "mass fraction above 1");
         names.push_back(f->name);
         w.push_back(mass);
+        def.massFractions.emplace_back(f->name, mass);
         def.model.components.push_back(component(*f, *pure));
         def.Tmax = std::min(def.Tmax, f->Tmax);
         def.pMax = std::min(def.pMax, f->pMax);
