@@ -90,7 +90,8 @@ QString comparedValueKey(ComparedValue value) {
 }
 
 Comparison CompareRefrigerants(const SelectionRequest& request, const QStringList& refrigerants,
-                               const kv::refprops::FluidLibrary& fluids) {
+                               const kv::refprops::FluidLibrary& fluids,
+                               const TUserParams* shownUnits) {
     Comparison result;
     const Language l = request.Lang;
     QString error;
@@ -101,6 +102,8 @@ Comparison CompareRefrigerants(const SelectionRequest& request, const QStringLis
         result.Status = 1;
         return result;
     }
+    // a copy: the runs write through their unit set
+    CopyUserParams(units.get(), shownUnits, 0);
     const bool chosen = !refrigerants.isEmpty();
     const QStringList names =
         chosen ? refrigerants
@@ -118,7 +121,7 @@ Comparison CompareRefrigerants(const SelectionRequest& request, const QStringLis
         r.Inputs.Refrigerant = name;
         r.Inputs.SelectionMode = 1;
         r.Inputs.RequiredCapacity.clear();
-        SelectionRun run(r, &fluids);
+        SelectionRun run(r, &fluids, units.get());
         const int status = run.run();
         if (status == 1) {
             result.Errors << run.errors();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class TUserParams;
+
 namespace kv::refprops {
 class FluidLibrary;
 }
@@ -47,6 +49,9 @@ struct Comparison {
 
 // Compares request.Model (request.Inputs.SelectionMode 1) for `refrigerants`; an empty list
 // takes every refrigerant of the window's list whose data file holds that model. A refrigerant
-// named in the list that has no such model is refused with a message.
+// named in the list that has no such model is refused with a message. `units`: the unit set to
+// show the values in (a window's, which may mix SI and imperial units); without it the
+// request's SI or imperial set.
 Comparison CompareRefrigerants(const SelectionRequest& request, const QStringList& refrigerants,
-                               const kv::refprops::FluidLibrary& fluids);
+                               const kv::refprops::FluidLibrary& fluids,
+                               const TUserParams* units = nullptr);

@@ -39,6 +39,21 @@ std::unique_ptr<TUserParams> RequestUnits(const QString& folder, bool imperial, 
     return units;
 }
 
+SelectionRequest WindowRequest(const QString& folder, Language lang, ProductFamily family,
+                               SelectionInputs inputs, QChar separator) {
+    for (QString* number :
+         {&inputs.RequiredCapacity, &inputs.Frequency, &inputs.EvaporatingTemperature,
+          &inputs.Suction, &inputs.UsefulSuperheat, &inputs.CondensingTemperature, &inputs.Liquid})
+        number->replace(separator, kRunSeparator);
+    SelectionRequest r;
+    r.Folder = folder;
+    r.Lang = lang;
+    r.Family = family;
+    r.Inputs = std::move(inputs);
+    r.FrequencyGiven = true;
+    return r;
+}
+
 SelectionRun::SelectionRun(SelectionRequest request, const kv::refprops::FluidLibrary* fluids,
                            TUserParams* units)
     : m_request(std::move(request)), m_unitsInUse(units), m_fluids(fluids) {}

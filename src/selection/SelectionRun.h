@@ -42,6 +42,12 @@ struct SelectionRequest {
     std::optional<ModelListSwitches> ProjectOtherList;
 };
 
+// The request of a window's inputs as its controls hold them: the numbers turned from the
+// window's decimal separator to the run's, the frequency as typed. Model, cooling medium and
+// economiser are the caller's to set.
+SelectionRequest WindowRequest(const QString& folder, Language lang, ProductFamily family,
+                               SelectionInputs inputs, QChar separator);
+
 // One selection as a window makes it: checks the supply, sets the frequency, loads the data
 // file, chooses the model, calculates, shows the result, forms the compound set and the notes
 // and takes the snapshot. The command line's subcommands all run it.

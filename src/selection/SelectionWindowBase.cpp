@@ -134,6 +134,7 @@ void SelectionWindowBase::ApplyTexts() {
     sbClose->setText(text(TextId::ButtonClose));
     sbEnableInput->setText(text(TextId::ButtonEnable));
     sbTender->setText(text(TextId::Tender));
+    sbCompare->setText(text(TextId::Compare));
     if (!m_inputLocked || m_projectFileName.isEmpty())
         lbInputCapt->setText(StripAmpersands(text(TextId::Input)));
     lbRefrigerantCapt->setText(text(TextId::Refrigerant));

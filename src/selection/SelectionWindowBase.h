@@ -38,6 +38,8 @@ struct SelectionWindowTraits {
     // under them instead of among the message lines.
     bool FixedPitchMessages = false;
     bool StatusBar = false;
+    // The chosen model compared across the refrigerants that have it.
+    bool Compare = false;
 };
 
 // A selection window: the user's refrigerant, supply and design conditions on the left, every
@@ -92,6 +94,7 @@ public:
     QPushButton* sbData;
     QPushButton* sbQuery;
     QPushButton* sbTender;
+    QPushButton* sbCompare;
     QPushButton* sbPrint;
     QPushButton* sbSaveFile;
     QPushButton* sbExport;
@@ -182,6 +185,8 @@ public slots:
     // The inquiry and the tender text of the selection.
     void sbQueryClick();
     void sbTenderClick();
+    // The chosen model at the window's conditions for every refrigerant that has it.
+    void sbCompareClick();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

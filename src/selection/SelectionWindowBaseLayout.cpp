@@ -120,17 +120,19 @@ QWidget* SelectionWindowBase::createCommandColumn() {
     sbData = new QPushButton(column);
     sbQuery = new QPushButton(column);
     sbTender = new QPushButton(column);
+    sbCompare = new QPushButton(column);
     sbPrint = new QPushButton(column);
     sbSaveFile = new QPushButton(column);
     sbExport = new QPushButton(column);
     sbClose = new QPushButton(column);
-    for (QPushButton* b :
-         {sbCalculate, sbData, sbQuery, sbTender, sbPrint, sbSaveFile, sbExport, sbClose})
+    for (QPushButton* b : {sbCalculate, sbData, sbQuery, sbTender, sbCompare, sbPrint, sbSaveFile,
+                           sbExport, sbClose})
         layout->addWidget(b);
+    sbCompare->setVisible(m_traits.Compare);
     // Projects are saved from the File menu; these two commands stay hidden.
     sbSaveFile->hide();
     sbExport->hide();
-    for (QPushButton* b : {sbData, sbQuery, sbTender, sbPrint})
+    for (QPushButton* b : {sbData, sbQuery, sbTender, sbCompare, sbPrint})
         b->setEnabled(false);
     layout->addStretch(1);
     imProduct = new QToolButton(column);
@@ -504,4 +506,5 @@ void SelectionWindowBase::connectControls() {
     connect(sbData, &QPushButton::clicked, this, &SelectionWindowBase::sbDataClick);
     connect(sbQuery, &QPushButton::clicked, this, &SelectionWindowBase::sbQueryClick);
     connect(sbTender, &QPushButton::clicked, this, &SelectionWindowBase::sbTenderClick);
+    connect(sbCompare, &QPushButton::clicked, this, &SelectionWindowBase::sbCompareClick);
 }

@@ -1,9 +1,13 @@
 // The commands of a selection window on its chosen model: data sheet, print, inquiry, tender.
 #include "inquiry/OpenInquiry.h"
+#include "platform/MessageService.h"
+#include "refprops/FluidLibrary.h"
 #include "selection/OpenDataSheet.h"
 #include "selection/PrintSelection.h"
 #include "selection/RadioGroup.h"
+#include "selection/RefrigerantComparison.h"
 #include "selection/SelectionWindowBase.h"
+#include "selection/TCompareDlg.h"
 #include "shell/ProgramContext.h"
 #include "tender/OpenTender.h"
 #include "units/UnitSets.h"
@@ -58,6 +62,7 @@ void SelectionWindowBase::updateInquiryButtons() {
     // An inquiry is always possible: about the chosen model, or about a product not found.
     sbQuery->setEnabled(true);
     sbTender->setEnabled(m_view.Column > 0 && m_engine.modelCount() > 0);
+    sbCompare->setEnabled(m_traits.Compare && m_view.Column > 0 && m_engine.modelCount() > 0);
 }
 
 void SelectionWindowBase::sbQueryClick() {
@@ -71,6 +76,31 @@ void SelectionWindowBase::sbTenderClick() {
     if (!sbTender->isEnabled())
         return;
     OpenTender(Snapshot(), m_engine, m_context, this);
+}
+
+void SelectionWindowBase::sbCompareClick() {
+    if (!sbCompare->isEnabled())
+        return;
+    SelectionRequest request = WindowRequest(m_context.paths.programFolder, m_context.language,
+                                             family(), CurrentInputs(), m_context.decimalSeparator);
+    request.Model = SelectedModelName();
+    request.Medium = coolingMedium();
+    request.Economiser = economiser();
+    // the window's library when it is the refrigerant library, as in the program
+    const auto* shared = dynamic_cast<const kv::refprops::FluidLibrary*>(m_context.properties);
+    std::unique_ptr<kv::refprops::FluidLibrary> own;
+    if (!shared)
+        own = std::make_unique<kv::refprops::FluidLibrary>(
+            m_context.paths.reflibsFolder.toStdString());
+    const Comparison comparison =
+        CompareRefrigerants(request, {}, shared ? *shared : *own, m_context.userUnits.get());
+    if (comparison.Status == 1) {
+        if (m_context.messages)
+            m_context.messages->error(comparison.Errors.join(QLatin1Char('\n')));
+        return;
+    }
+    TCompareDlg dialog(m_context, m_context.language, request.Model, comparison, this);
+    RunDialog(m_context.runDialog, dialog);
 }
 
 void SelectionWindowBase::offerInquiryWithoutModels() {

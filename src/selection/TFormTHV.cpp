@@ -10,7 +10,7 @@
 TFormTHV::TFormTHV(ProgramContext& context, QWidget* parent)
     : SelectionWindowBase(context,
                           SelectionWindowTraits{ProductFamily::SeparatingHood, QStringLiteral("10"),
-                                                QStringLiteral("30"), false, false},
+                                                QStringLiteral("30"), false, false, true},
                           parent) {
     FormCreate();
 }

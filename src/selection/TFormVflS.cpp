@@ -11,7 +11,7 @@
 TFormVflS::TFormVflS(ProgramContext& context, QWidget* parent)
     : SelectionWindowBase(context,
                           SelectionWindowTraits{ProductFamily::CondensingUnit, QStringLiteral("10"),
-                                                QStringLiteral("32"), true, true},
+                                                QStringLiteral("32"), true, true, true},
                           parent) {
     FormCreate();
 }

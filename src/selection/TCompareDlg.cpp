@@ -1,0 +1,152 @@
+#include "selection/TCompareDlg.h"
+
+#include "printing/PrintFontStyle.h"
+#include "printing/TSimplePrint.h"
+#include "selection/PrintSelection.h"
+#include "shell/PrintTarget.h"
+#include "shell/ProgramContext.h"
+#include "texts/TextIds.h"
+#include "texts/Texts.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Sorts by the value behind the text; cells without a value ("-") come last either way up.
+class ValueItem : public QTableWidgetItem {
+public:
+    ValueItem(const QString& text, double value) : QTableWidgetItem(text), m_value(value) {}
+    bool operator<(const QTableWidgetItem& other) const override {
+        const double v = static_cast<const ValueItem&>(other).m_value;
+        const bool ascending =
+            !tableWidget() ||
+            tableWidget()->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+        if (std::isnan(m_value) || std::isnan(v))
+            return std::isnan(m_value) != std::isnan(v) && (std::isnan(v) == ascending);
+        return m_value < v;
+    }
+
+private:
+    double m_value;
+};
+
+constexpr int kBlockColumns = 6;   // refrigerants side by side on one printed block
+constexpr double kLabelWidth = 62; // mm
+constexpr double kValueWidth = 19; // mm
+
+} // namespace
+
+TCompareDlg::TCompareDlg(ProgramContext& context, Language language, QString model,
+                         Comparison comparison, QWidget* parent)
+    : QDialog(parent), m_context(context), m_language(language), m_model(std::move(model)),
+      m_comparison(std::move(comparison)) {
+    setWindowTitle(m_language.text(TextId::RefrigerantComparison) + QStringLiteral(" – ") +
+                   m_model);
+    Table = new QTableWidget(m_comparison.Rows.size(), m_comparison.Labels.size(), this);
+    Table->setHorizontalHeaderLabels(m_comparison.Labels);
+    Table->verticalHeader()->hide();
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    const QChar separator = m_context.decimalSeparator;
+    QStringList messages;
+    for (int r = 0; r < m_comparison.Rows.size(); ++r) {
+        const ComparisonRow& row = m_comparison.Rows[r];
+        auto* name = new QTableWidgetItem(row.Refrigerant);
+        Table->setItem(r, 0, name);
+        for (int v = 0; v < row.Values.size() && v + 1 < Table->columnCount(); ++v) {
+            // the comparison writes numbers with a point, the window shows the user's separator
+            QString text = row.Texts.value(v);
+            text.replace(QLatin1Char('.'), separator);
+            auto* item = new ValueItem(text, row.Values[v]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Table->setItem(r, v + 1, item);
+        }
+        for (const QString& message : row.Messages)
+            messages << row.Refrigerant + QStringLiteral(": ") + message;
+    }
+    // unsorted until the user clicks a header: the comparison's order first
+    Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    Table->setSortingEnabled(true);
+    Table->horizontalHeader()->setSortIndicatorShown(true);
+    Table->resizeColumnsToContents();
+    CopyTableOnCopyKeys(Table, [this] { return Rows(); });
+
+    Messages = new QLabel(messages.join(QLatin1Char('\n')), this);
+    Messages->setWordWrap(true);
+    Messages->setVisible(!messages.isEmpty());
+
+    auto* buttons = new QDialogButtonBox(this);
+    sbPrint =
+        buttons->addButton(RemoveChars(m_language.text(TextId::ButtonPrint), QStringLiteral("&:")),
+                           QDialogButtonBox::ActionRole);
+    sbClose =
+        buttons->addButton(RemoveChars(m_language.text(TextId::ButtonClose), QStringLiteral("&:")),
+                           QDialogButtonBox::RejectRole);
+    connect(sbPrint, &QPushButton::clicked, this, &TCompareDlg::PrintClick);
+    connect(sbClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Table, 1);
+    layout->addWidget(Messages);
+    layout->addWidget(buttons);
+    resize(std::min(1400, Table->horizontalHeader()->length() + 40),
+           std::min(700, Table->verticalHeader()->length() + 160));
+}
+
+TableRows TCompareDlg::Rows() const {
+    TableRows rows;
+    rows << m_comparison.Labels;
+    for (int r = 0; r < Table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < Table->columnCount(); ++c)
+            cells << (Table->item(r, c) ? Table->item(r, c)->text() : QString());
+        rows << cells;
+    }
+    return rows;
+}
+
+QString TCompareDlg::documentName() const {
+    return m_language.text(TextId::RefrigerantComparison) + QLatin1Char(' ') + m_model;
+}
+
+void TCompareDlg::PrintClick() {
+    const TableRows rows = Rows();
+    PrintToTarget(this, m_context, m_language, documentName(), [&](PrintJob& job) {
+        TSimplePrint print(job, ProgramLetterhead(m_context, m_language));
+        print.SetFontStyle(PrintFontStyle::Bold);
+        print.SetTabs({0});
+        print.SetTabAlign(0, 0);
+        print.PrintLine({documentName()});
+        print.SetFontStyle(PrintFontStyle::Normal);
+        // quantities down, refrigerants across, in the order the table shows them
+        const int refrigerants = static_cast<int>(rows.size()) - 1;
+        for (int first = 0; first < refrigerants; first += kBlockColumns) {
+            const int count = std::min(kBlockColumns, refrigerants - first);
+            std::vector<double> tabs{0};
+            for (int i = 0; i <= count; ++i)
+                tabs.push_back(kLabelWidth + i * kValueWidth);
+            print.SetTabs(tabs);
+            print.SetTabAlign(0, 0);
+            for (int i = 1; i <= count; ++i)
+                print.SetTabAlign(i, 1);
+            print.PrintLine({});
+            for (int line = 0; line < rows[0].size(); ++line) {
+                QStringList cells{rows[0][line]};
+                for (int i = 0; i < count; ++i)
+                    cells << rows[first + 1 + i].value(line);
+                print.SetFontStyle(line == 0 ? PrintFontStyle::Bold : PrintFontStyle::Normal);
+                print.PrintLine(cells);
+            }
+        }
+    });
+}
