@@ -16,6 +16,8 @@
 //    R410A and R744), because T_D at 5000 Pa is taken as the lowest evaporating temperature.
 #include <string>
 
+#include "refprops/VapourStart.h"
+
 namespace kv::refprops {
 
 class PropertyLibrary {
@@ -46,6 +48,12 @@ public:
     // side; above the critical pressure of the single-phase state); an enthalpy below the dew
     // point enthalpy at p throws RefpropsError(TwoPhase)
     virtual double T_PH(const std::string& fluid, double p, double h) const = 0;
+    // The same, starting from `start` and leaving the dew point and the answer in it for the next
+    // call; a library without a faster way ignores it.
+    virtual double T_PH(const std::string& fluid, double p, double h, VapourStart& start) const {
+        (void)start;
+        return T_PH(fluid, p, h);
+    }
 };
 
 } // namespace kv::refprops
