@@ -27,6 +27,9 @@ class FluidLibrary;
 // creation runs the start-up (settings, language, units, property library, texts, placement);
 // its first activation acts on what start-up decided; File/Exit and its destruction write the
 // settings back.
+// The results file of a batch selection of `pointsFile`: "<name>-results.csv" beside it.
+QString BatchResultsFileName(const QString& pointsFile);
+
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -63,6 +66,8 @@ public:
     QAction* FileSaveItem = nullptr;
     QAction* FileSaveAsItem = nullptr;
     QAction* FilePrintItem = nullptr;
+    // A selection for every design point of a CSV file (TMainFormBatch.cpp).
+    QAction* BatchSelection1 = nullptr;
     QAction* PrinterSetup1 = nullptr;
     QAction* FileExitItem = nullptr;
     // The projects last opened or saved, newest first; hidden when the list is shorter.
@@ -115,6 +120,7 @@ public slots:
     void ToolButtonVflSClick() { frontOrOpenFamily(ProductFamily::CondensingUnit); }
 
     void FilePrintItemClick();
+    void BatchSelection1Click();
     void PrinterSetup1Click();
     void Help2Click();
     void UseHelp1Click();
@@ -203,6 +209,8 @@ private:
     QString m_projectArgument;
     // The name last chosen in the open dialog; the next one starts in its folder.
     QString m_openDialogFileName;
+    // The points file last run; the next batch dialog starts in its folder.
+    QString m_batchFileName;
     int m_startAction = 0;
     bool m_saveForm = false;
     bool m_activated = false;

@@ -1,6 +1,7 @@
 // Menus, tool bars and their texts in the current language.
 #include "app/TMainForm.h"
 
+#include "app/BatchTexts.h"
 #include "app/ToolIcons.h"
 #include "shell/HelpSystem.h"
 #include "shell/SelectionWindow.h"
@@ -50,6 +51,8 @@ void TMainForm::createActions() {
     FileSaveItem = makeAction(this, QKeySequence(Qt::CTRL | Qt::Key_S));
     FileSaveItem->setIcon(ToolIcons::icon(K::Save, s));
     FileSaveAsItem = makeAction(this);
+    BatchSelection1 = makeAction(this);
+    connect(BatchSelection1, &QAction::triggered, this, &TMainForm::BatchSelection1Click);
     FilePrintItem = makeAction(this);
     FilePrintItem->setIcon(ToolIcons::icon(K::Print, s));
     connect(FilePrintItem, &QAction::triggered, this, &TMainForm::FilePrintItemClick);
@@ -137,6 +140,8 @@ void TMainForm::createMenus() {
     Auslegenvon1->addActions({Trennhaubenverdichter1, Schraubenverdichter1, Verfluessigungssatz1});
     File1->addActions({FileOpenItem, FileCloseItem, FileSaveItem, FileSaveAsItem});
     File1->addSeparator();
+    File1->addAction(BatchSelection1);
+    File1->addSeparator();
     File1->addActions({FilePrintItem, PrinterSetup1});
     File1->addSeparator();
     File1->addAction(FileExitItem);
@@ -216,6 +221,7 @@ void TMainForm::ApplyLanguageTexts() {
     for (int i = 0; i < 3; ++i)
         languageItems[static_cast<size_t>(i)]->setChecked(language == i + 1);
     applyMenuTexts();
+    BatchSelection1->setText(BatchTexts::menuItem(m_context.language));
     applyQuantityNames();
     applyToolHints();
     www1->setTitle(language == 2 ? QStringLiteral("We&b") : QStringLiteral("&www"));

@@ -1,6 +1,7 @@
 // kryonvel-cli: the selection programme's calculations without windows, for scripts and checks.
 #include "cli/BatchCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/CompareCommand.h"
 #include "cli/CurvesCommand.h"
 #include "cli/DatasheetCommand.h"
 #include "cli/InquiryCommand.h"
@@ -25,6 +26,11 @@ std::vector<CliCommand> commands() {
     return {
         {"batch", "batch --in POINTS.csv [--out RESULTS.csv] [--format csv|json]",
          "select a model for every design point of a CSV file (see batch --help)", runBatchCommand},
+        {"compare",
+         "compare --family tc --model NAME [--refrigerants A,B,C] --supply 0 --t0 -10 ...\n"
+         "        [--format table|csv|json]",
+         "one model for several refrigerants side by side, with glide and GWP (compare --help)",
+         runCompareCommand},
         {"curves",
          "curves --family tc --refrigerant R134a --model NAME ... --png OUT [--width W]\n"
          "        [--svg OUT]",

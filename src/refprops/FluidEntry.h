@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "refprops/Fluid.h"
@@ -27,6 +28,14 @@ public:
 
     const std::string& name() const { return name_; }
     const std::vector<std::string>& aliases() const { return aliases_; }
+    // A blend of the mixture model: its components with their mass fractions (empty for other
+    // fluids); known without preparing the fluid.
+    const std::vector<std::pair<std::string, double>>& massFractions() const {
+        return massFractions_;
+    }
+    void setMassFractions(std::vector<std::pair<std::string, double>> w) {
+        massFractions_ = std::move(w);
+    }
     // Whether the fluid is prepared at its first use rather than when its file was read.
     bool deferred() const { return static_cast<bool>(make_); }
 
@@ -43,6 +52,7 @@ private:
     std::string name_;
     std::vector<std::string> aliases_;
     std::function<std::unique_ptr<Fluid>()> make_;
+    std::vector<std::pair<std::string, double>> massFractions_;
     mutable std::once_flag once_;
     mutable std::unique_ptr<Fluid> fluid_;
     mutable std::atomic<const Fluid*> ready_{nullptr}; // fluid_, once it is there

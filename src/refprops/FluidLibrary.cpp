@@ -120,6 +120,17 @@ void FluidLibrary::rebuildIndex() {
               [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
+std::string FluidLibrary::nameOf(std::string_view name) const {
+    const FluidEntry* e = entry(name);
+    return e ? e->name() : std::string();
+}
+
+std::vector<std::pair<std::string, double>>
+FluidLibrary::massFractions(std::string_view name) const {
+    const FluidEntry* e = entry(name);
+    return e ? e->massFractions() : std::vector<std::pair<std::string, double>>{};
+}
+
 const FluidEntry* FluidLibrary::entry(std::string_view name) const {
     // The program passes the names exactly as the files spell them; try those first.
     auto exact = std::lower_bound(exact_.begin(), exact_.end(), name,

@@ -57,6 +57,12 @@ public:
     std::vector<std::string> names() const;
     // The aliases of the fluid of that name or alias (none when unknown), without preparing it.
     std::vector<std::string> aliases(std::string_view name) const;
+    // The name of the fluid of that name or alias as its file spells it (empty when unknown),
+    // without preparing it.
+    std::string nameOf(std::string_view name) const;
+    // The components of a blend of the mixture model with their mass fractions, as its file
+    // defines them (empty for other fluids and unknown names), without preparing it.
+    std::vector<std::pair<std::string, double>> massFractions(std::string_view name) const;
     // Why files of the last folder were not loaded ("file: reason").
     const std::vector<std::string>& loadErrors() const { return loadErrors_; }
 

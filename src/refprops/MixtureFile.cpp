@@ -126,6 +126,7 @@ MixtureDefinition parseMixtureDefinition(std::string_view content, const Compone
             fail("components", "mass fraction above 1");
         names.push_back(f->name);
         w.push_back(mass);
+        def.massFractions.emplace_back(f->name, mass);
         def.model.components.push_back(component(*f, *pure));
         def.Tmax = std::min(def.Tmax, f->Tmax);
         def.pMax = std::min(def.pMax, f->pMax);
@@ -206,8 +207,10 @@ std::unique_ptr<Fluid> parseMixtureFile(std::string_view text, const ComponentLo
 std::unique_ptr<FluidEntry> readMixtureEntry(std::string_view text, const ComponentLookup& lookup) {
     auto def = std::make_shared<const MixtureDefinition>(parseMixtureDefinition(text, lookup));
     auto fields = std::make_shared<const Fluid>(blendFields(*def));
-    return std::make_unique<FluidEntry>(
+    auto result = std::make_unique<FluidEntry>(
         def->name, def->aliases, [def, fields] { return withSaturationLines(*fields, *def); });
+    result->setMassFractions(def->massFractions);
+    return result;
 }
 
 } // namespace kv::refprops

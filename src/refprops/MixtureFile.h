@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "refprops/Fluid.h"
@@ -25,6 +26,8 @@ struct MixtureDefinition {
     double pMax = 0; // Pa
     MixtureModel model;
     Composition z{}; // mole fractions
+    // the components as the file names them, with their mass fractions
+    std::vector<std::pair<std::string, double>> massFractions;
 };
 
 // Finds a loaded pure fluid by name (nullptr when there is none).

@@ -97,6 +97,12 @@
     X(CurrentInput, 157) \
     X(Cop, 158) \
     X(CondenserCapacity, 159) \
+    /* Refrigerant comparison */ \
+    X(Compare, 170) \
+    X(TemperatureGlide, 171) \
+    X(Gwp, 172) \
+    X(Co2eChargeKg, 173) \
+    X(RefrigerantComparison, 175) \
     /* Quantity kinds of the units of measure */ \
     X(QuantityPowerInput, 200) \
     X(QuantityRefrigeratingCapacity, 201) \

@@ -99,6 +99,12 @@ const TextRow kRows[] = {
     {157, "Stromaufnahme", "Current input", "Courant absorbé"},
     {158, "COP", "COP", "COP"},
     {159, "Kondensatorleistung", "Condenser capacity", "Puissance du condenseur"},
+    // Refrigerant comparison
+    {170, "Vergleich", "Compare", "Comparer"},
+    {171, "Temperaturgleit bei p0", "Temperature glide at p0", "Glissement de température à p0"},
+    {172, "GWP", "GWP", "PRG"},
+    {173, "CO₂-Äquivalent je kg Füllung", "CO₂ equivalent per kg of charge", "Équivalent CO₂ par kg de charge"},
+    {175, "Kältemittelvergleich", "Refrigerant comparison", "Comparaison des réfrigérants"},
     // Quantity kinds of the units of measure (210 does not exist)
     {200, "&Leistungsaufnahme", "&Power input", "&Puissance absorbée"},
     {201, "K&älteleistung", "Refrigerating &capacity", "Puissance &frigorifique"},

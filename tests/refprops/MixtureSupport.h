@@ -21,7 +21,10 @@ inline ComponentLookup pureFluids(const FluidLibrary& l) {
 }
 
 inline std::string blendFileText(const std::string& name) {
-    return readFluidFileText(reflibsDir() + "/" + name + ".json");
+    // Built step by step: GCC 12 warns falsely (array-bounds) on the chained operator+.
+    std::string path = reflibsDir();
+    path.append("/").append(name).append(".json");
+    return readFluidFileText(path);
 }
 
 inline MixtureDefinition blendDefinition(const std::string& name) {

@@ -1,0 +1,204 @@
+#include "selection/RefrigerantComparison.h"
+
+#include "platform/IniFile.h"
+#include "platform/NumberFormat.h"
+#include "productdata/RefrigerantGwp.h"
+#include "refprops/FluidLibrary.h"
+#include "refprops/RefpropsError.h"
+#include "selection/RefrigerantList.h"
+#include "selection/SelectionEngine.h"
+#include "shell/ProgramPaths.h"
+#include "texts/TextIds.h"
+#include "texts/Texts.h"
+#include "units/TUserParams.h"
+#include "units/UnitKinds.h"
+#include "units/UnitSets.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kNone = QStringLiteral("-");
+
+QString number(double v, int decimals, QChar separator) {
+    if (std::isnan(v))
+        return kNone;
+    QString s = QString::number(v, 'f', decimals);
+    s.replace(QLatin1Char('.'), separator);
+    return s;
+}
+
+// T_D - T_B at the dew pressure of t0, in K; NaN when the library cannot say.
+double glideAt(const kv::refprops::FluidLibrary& fluids, const QString& refrigerant, double t0C) {
+    try {
+        const std::string name = refrigerant.toStdString();
+        const double T = t0C + 273.15;
+        const double p = fluids.P_D(name, T);
+        return fluids.T_D(name, p) - fluids.T_B(name, p);
+    } catch (const std::exception&) {
+        return NAN;
+    }
+}
+
+QString withUnit(const QString& caption, const QString& unit) {
+    return caption + QStringLiteral(" [") + unit + QLatin1Char(']');
+}
+
+ResultRow resultRowOf(ComparedValue v) {
+    switch (v) {
+    case ComparedValue::Capacity:
+        return ResultRow::Capacity;
+    case ComparedValue::PowerInput:
+        return ResultRow::PowerInput;
+    case ComparedValue::Cop:
+        return ResultRow::COP;
+    case ComparedValue::MassFlow:
+        return ResultRow::MassFlow;
+    case ComparedValue::Current:
+        return ResultRow::Current;
+    case ComparedValue::DischargeTemperature:
+        return ResultRow::DischargeTemperature;
+    default:
+        return ResultRow::Model;
+    }
+}
+
+} // namespace
+
+QString comparedValueKey(ComparedValue value) {
+    switch (value) {
+    case ComparedValue::Capacity:
+        return QStringLiteral("capacity");
+    case ComparedValue::PowerInput:
+        return QStringLiteral("power_input");
+    case ComparedValue::Cop:
+        return QStringLiteral("cop");
+    case ComparedValue::MassFlow:
+        return QStringLiteral("mass_flow");
+    case ComparedValue::Current:
+        return QStringLiteral("current");
+    case ComparedValue::DischargeTemperature:
+        return QStringLiteral("discharge_temperature");
+    case ComparedValue::Glide:
+        return QStringLiteral("glide");
+    case ComparedValue::Gwp:
+        return QStringLiteral("gwp");
+    case ComparedValue::Co2ePerKg:
+        return QStringLiteral("co2e_per_kg");
+    }
+    return {};
+}
+
+Comparison CompareRefrigerants(const SelectionRequest& request, const QStringList& refrigerants,
+                               const kv::refprops::FluidLibrary& fluids) {
+    Comparison result;
+    const Language l = request.Lang;
+    QString error;
+    const std::unique_ptr<TUserParams> units =
+        RequestUnits(request.Folder, request.Imperial, error);
+    if (!units) {
+        result.Errors << error;
+        result.Status = 1;
+        return result;
+    }
+    const bool chosen = !refrigerants.isEmpty();
+    const QStringList names =
+        chosen ? refrigerants
+               : RefrigerantList(IniFile(ProgramPaths::inFolder(request.Folder).settingsFile));
+    const GwpTable gwp = ReadGwpTable(request.Folder);
+    // as the selection run writes its numbers
+    const QChar sep = QLatin1Char('.');
+    const int diffKind = units->ParamKind(TUserParams::TempDifferenceIndex);
+    const int diffUnit = units->ParamUnit(TUserParams::TempDifferenceIndex);
+    const int tempUnit = units->ParamUnit(TUserParams::TemperatureIndex);
+
+    QStringList labels;
+    for (const QString& name : names) {
+        SelectionRequest r = request;
+        r.Inputs.Refrigerant = name;
+        r.Inputs.SelectionMode = 1;
+        r.Inputs.RequiredCapacity.clear();
+        SelectionRun run(r, &fluids);
+        const int status = run.run();
+        if (status == 1) {
+            result.Errors << run.errors();
+            result.Status = 1;
+            return result;
+        }
+        const SelectionEngine& engine = run.engine();
+        const bool hasModel = engine.findModel(request.Model) >= 0;
+        if (!hasModel && !chosen)
+            continue;
+        ComparisonRow row;
+        row.Refrigerant = name;
+        row.Selected = status == 0;
+        if (!row.Selected)
+            row.Messages << run.errors();
+        const int column = run.view().Column;
+        const ResultTable& t = engine.table();
+        if (labels.isEmpty() && hasModel) {
+            labels << RemoveChars(l.text(TextId::Refrigerant), QStringLiteral("&:"));
+            for (int v = 0; v < kComparedValueCount; ++v) {
+                const auto kind = static_cast<ComparedValue>(v);
+                const ResultRow rowKind = resultRowOf(kind);
+                if (rowKind != ResultRow::Model && engine.row(rowKind) > 0)
+                    labels << t.label(engine.row(rowKind));
+                else if (kind == ComparedValue::DischargeTemperature)
+                    labels << withUnit(l.text(TextId::DischargeGasTemperature),
+                                       ParamUnitName(units.get(), TUserParams::TemperatureIndex));
+                else if (kind == ComparedValue::Glide)
+                    labels << withUnit(
+                        l.text(TextId::TemperatureGlide),
+                        ParamUnitName(units.get(), TUserParams::TempDifferenceIndex));
+                else if (kind == ComparedValue::Gwp)
+                    labels << l.text(TextId::Gwp);
+                else
+                    labels << withUnit(l.text(TextId::Co2eChargeKg), QStringLiteral("t CO₂e/kg"));
+            }
+        }
+        for (int v = 0; v < kComparedValueCount; ++v) {
+            const auto kind = static_cast<ComparedValue>(v);
+            double value = NAN;
+            QString text = kNone;
+            const int tableRow =
+                resultRowOf(kind) == ResultRow::Model ? -1 : engine.row(resultRowOf(kind));
+            if (row.Selected && tableRow > 0 && column > 0) {
+                value = t.value(column, tableRow);
+                text = t.text(column, tableRow);
+            } else if (kind == ComparedValue::Glide && row.Selected) {
+                double t0 = NAN;
+                if (NumberFormat::parse(run.inputs().EvaporatingTemperature, t0, false, sep)) {
+                    const double t0C =
+                        units->Convert(UnitKind::Temperature, tempUnit, KindUnit::Celsius, t0);
+                    const double k = glideAt(fluids, name, t0C);
+                    if (!std::isnan(k))
+                        value = units->Convert(diffKind, KindUnit::Kelvin, diffUnit, k);
+                }
+                text = number(value, 1, sep);
+            } else if (kind == ComparedValue::Gwp || kind == ComparedValue::Co2ePerKg) {
+                const GwpResult g = RefrigerantGwp(gwp, fluids, name);
+                if (!g.known()) {
+                    if (kind == ComparedValue::Gwp)
+                        row.Messages << g.Problem;
+                } else {
+                    value = kind == ComparedValue::Gwp ? g.Value : g.Value / 1000.0;
+                    // the equivalent shown as the GWP shown, so that the two texts agree
+                    text = kind == ComparedValue::Gwp
+                               ? number(value, 0, sep)
+                               : number(std::round(g.Value) / 1000.0, 3, sep);
+                }
+            }
+            row.Values << value;
+            row.Texts << text;
+        }
+        if (!row.Selected)
+            result.Status = 2;
+        result.Rows << row;
+    }
+    result.Labels = labels;
+    if (result.Rows.isEmpty()) {
+        result.Errors << QStringLiteral("no refrigerant has the model %1").arg(request.Model);
+        result.Status = 2;
+    }
+    return result;
+}
