@@ -1,18 +1,23 @@
-// The fluid file reader on arbitrary bytes: it must reject or accept, never crash or hang;
-// an accepted fluid must answer the calls with numbers or errors.
+// The fluid file reader and the reader of the files' heads on arbitrary bytes: they must reject
+// or accept, never crash or hang; an accepted fluid must answer the calls with numbers or errors.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string_view>
 
 #include "refprops/FluidFile.h"
+#include "refprops/FluidFileHead.h"
 #include "refprops/RefpropsError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        kv::refprops::readFluidFileHead(text);
+    } catch (const std::exception&) {
+    }
     std::unique_ptr<kv::refprops::Fluid> fluid;
     try {
-        fluid = kv::refprops::parseFluidFile(
-            std::string_view(reinterpret_cast<const char*>(data), size));
+        fluid = kv::refprops::parseFluidFile(text);
     } catch (const std::exception&) {
         return 0;
     }

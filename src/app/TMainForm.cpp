@@ -135,6 +135,8 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     }
 
     m_fluids->ILK_Set_Fluids(QFile::encodeName(paths.reflibsFolder).toStdString());
+    // Read at the start, as the windows always did, so that no calculation waits for a file.
+    m_fluids->readAll();
 
     ApplyLanguageTexts();
     LoadDescriptionTexts();

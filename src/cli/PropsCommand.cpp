@@ -57,6 +57,7 @@ int runPropsCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     if (args.size() == 1 && args[0] == "--list") {
         FluidLibrary lib(reflibsDir);
+        lib.readAll(); // the listing names only the fluids whose files read well
         for (const std::string& name : lib.names()) {
             out << name;
             for (const std::string& a : lib.aliases(name))

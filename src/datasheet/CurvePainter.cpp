@@ -57,25 +57,25 @@ void drawDesign(QPainter& painter, QPointF at) {
 }
 
 // One entry of the legend: a sample of the line or mark and its text.
-struct Entry {
+struct CurveLegendEntry {
     QString text;
     QColor colour;
     enum Kind { Line, Dashed, Design } kind = Line;
     qsizetype series = 0;
 };
 
-void drawSample(QPainter& painter, const Entry& e, QPointF left, double width) {
+void drawSample(QPainter& painter, const CurveLegendEntry& e, QPointF left, double width) {
     const QPointF right(left.x() + width, left.y());
-    if (e.kind == Entry::Design) {
+    if (e.kind == CurveLegendEntry::Design) {
         drawDesign(painter, QPointF(left.x() + width / 2, left.y()));
         return;
     }
     QPen pen(e.colour, 2);
-    if (e.kind == Entry::Dashed)
+    if (e.kind == CurveLegendEntry::Dashed)
         pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
     painter.drawLine(left, right);
-    if (e.kind == Entry::Line) {
+    if (e.kind == CurveLegendEntry::Line) {
         painter.setBrush(e.colour);
         painter.setPen(Qt::NoPen);
         drawDot(painter, e.series, QPointF(left.x() + width / 2, left.y()));
@@ -104,23 +104,23 @@ void CurvePainter::paintChart(QPainter& painter, const QRectF& box, const CurveC
 
     // The legend stands beside the plot where it leaves the plot most of the width, else
     // below it, so that it never covers a line.
-    QList<Entry> entries;
+    QList<CurveLegendEntry> entries;
     for (qsizetype i = 0; i < chart.Series.size(); ++i)
-        entries << Entry{chart.Series[i].Label, colourOf(i), Entry::Line, i};
+        entries << CurveLegendEntry{chart.Series[i].Label, colourOf(i), CurveLegendEntry::Line, i};
     if (chart.Design)
-        entries << Entry{curves.DesignLabel, Qt::black, Entry::Design, 0};
+        entries << CurveLegendEntry{curves.DesignLabel, Qt::black, CurveLegendEntry::Design, 0};
     const bool anyDashed =
         std::any_of(chart.Series.begin(), chart.Series.end(), [](const CurveSeries& s) {
             return std::any_of(s.Segments.begin(), s.Segments.end(),
                                [](const CurveSegment& g) { return g.Dashed; });
         });
     if (anyDashed)
-        entries << Entry{curves.OutsideLabel, Qt::black, Entry::Dashed, 0};
+        entries << CurveLegendEntry{curves.OutsideLabel, Qt::black, CurveLegendEntry::Dashed, 0};
     const double sample = 26;
     const double gap = 6;
     const double lineHeight = tick.height() + 4;
     double widest = 0;
-    for (const Entry& e : entries)
+    for (const CurveLegendEntry& e : entries)
         widest = std::max(widest, tick.horizontalAdvance(e.text));
     const double entryWidth = sample + gap + widest + 16;
 

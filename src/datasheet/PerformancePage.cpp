@@ -135,20 +135,15 @@ void PerformancePage::setUp() {
     writeLiquid();
     takeCallerConditions();
 
-    std::string fluid = m_request.RefrigerantName.toStdString();
-    try {
-        m_refrigerantKnown = m_context.Properties.TC(fluid) > -900;
-    } catch (const std::exception&) {
-        m_refrigerantKnown = false;
-    }
+    m_refrigerantKnown =
+        kv::refprops::knowsFluid(m_context.Properties, m_request.RefrigerantName.toStdString());
     m_view.InputsEnabled = m_refrigerantKnown;
     m_ready = true;
     if (!m_refrigerantKnown) {
         resetGrid();
         m_view.CalculateEnabled = false;
         m_view.Warning = false;
-        m_view.Error = BuildMessage(m_context.Lang, 0, {QStringLiteral(" ")}) +
-                       BuildMessage(m_context.Lang, 10);
+        m_view.Error = RefrigerantNotDefinedMessage(m_context.Lang);
         return;
     }
     rangeChanged(false);

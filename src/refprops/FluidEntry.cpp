@@ -15,8 +15,12 @@ FluidEntry::FluidEntry(std::string name, std::vector<std::string> aliases,
 
 const Fluid& FluidEntry::prepareOnce() const {
     std::call_once(once_, [this] {
+        errorCode_ = ErrorCode::NoConvergence;
         try {
             fluid_ = make_();
+        } catch (const RefpropsError& ex) {
+            error_ = ex.what();
+            errorCode_ = ex.code();
         } catch (const std::exception& ex) {
             error_ = ex.what();
         }
@@ -25,8 +29,17 @@ const Fluid& FluidEntry::prepareOnce() const {
         ready_.store(fluid_.get(), std::memory_order_release);
     });
     if (!fluid_)
-        throw RefpropsError(ErrorCode::NoConvergence, name_ + ": not usable: " + error_);
+        throw RefpropsError(errorCode_, name_ + ": not usable: " + error_);
     return *fluid_;
+}
+
+std::string FluidEntry::failure() const {
+    try {
+        fluid();
+        return std::string();
+    } catch (const RefpropsError&) {
+        return error_; // written once, inside the call_once
+    }
 }
 
 } // namespace kv::refprops

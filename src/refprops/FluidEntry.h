@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "refprops/Fluid.h"
+#include "refprops/RefpropsError.h"
 
 namespace kv::refprops {
 
@@ -20,7 +21,8 @@ class FluidEntry {
 public:
     // A fluid prepared already.
     explicit FluidEntry(std::unique_ptr<Fluid> fluid);
-    // A fluid that make prepares at its first use (make throws std::exception with the reason).
+    // A fluid that make prepares at its first use (make throws std::exception with the reason;
+    // a RefpropsError keeps its code for the calls, any other gives NoConvergence).
     FluidEntry(std::string name, std::vector<std::string> aliases,
                std::function<std::unique_ptr<Fluid>()> make);
     FluidEntry(const FluidEntry&) = delete;
@@ -39,12 +41,15 @@ public:
     // Whether the fluid is prepared at its first use rather than when its file was read.
     bool deferred() const { return static_cast<bool>(make_); }
 
-    // The prepared fluid; throws RefpropsError(NoConvergence) when it could not be prepared.
+    // The prepared fluid; throws RefpropsError when it could not be prepared.
     const Fluid& fluid() const {
         if (const Fluid* f = ready_.load(std::memory_order_acquire))
             return *f;
         return prepareOnce();
     }
+
+    // Why the fluid cannot be prepared (empty when it can); prepares it when no call has yet.
+    std::string failure() const;
 
 private:
     const Fluid& prepareOnce() const;
@@ -57,6 +62,7 @@ private:
     mutable std::unique_ptr<Fluid> fluid_;
     mutable std::atomic<const Fluid*> ready_{nullptr}; // fluid_, once it is there
     mutable std::string error_;
+    mutable ErrorCode errorCode_ = ErrorCode::None;
 };
 
 } // namespace kv::refprops

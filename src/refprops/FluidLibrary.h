@@ -1,8 +1,11 @@
 #pragma once
 // The property library: the fluids of one Reflibs folder, found by name without regard to case
 // and by their aliases (R507 = R507A, R717 = NH3 = ammonia, R744 = CO2, R290 = propane).
-// Loading is not thread-safe; once loaded, any number of threads may call it. It hands out
-// prepared fluids: a blend of the mixture model is prepared at the first call that names it.
+// Loading reads only the names at the head of each file; a fluid is read whole and prepared at
+// the first call that names it (once, whichever thread asks first), so that a call that needs
+// one refrigerant pays for that one. Loading and readAll are not thread-safe; once loaded, any
+// number of threads may call it. It hands out prepared fluids only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +23,9 @@ class FluidLibrary : public PropertyLibrary {
 public:
     FluidLibrary() = default;
     explicit FluidLibrary(const std::string& folder) { ILK_Set_Fluids(folder); }
+    // (the fluids still to be prepared refer to their library)
+    FluidLibrary(const FluidLibrary&) = delete;
+    FluidLibrary& operator=(const FluidLibrary&) = delete;
 
     int ILK_Set_Fluids(const std::string& folder) override;
     double TC(const std::string& fluid) const override;
@@ -65,13 +71,33 @@ public:
     std::vector<std::pair<std::string, double>> massFractions(std::string_view name) const;
     // Why files of the last folder were not loaded ("file: reason").
     const std::vector<std::string>& loadErrors() const { return loadErrors_; }
+    // Reads every file of the folder now: prepares the fluids and checks the blend files (their
+    // saturation lines still wait for their first call); a file that fails is dropped, with its
+    // reason in loadErrors(). Returns how many fluids are left. For a listing, and for a program
+    // that would rather pay at its start than at its first calculation.
+    int readAll();
 
 private:
+    // A fluid file of the folder, kept until its fluid is prepared.
+    struct Source {
+        std::string path;
+        std::shared_ptr<const std::string> content;
+        bool mixture = false;
+        std::unique_ptr<FluidEntry> entry; // until it is added
+        const FluidEntry* added = nullptr;
+    };
+    std::function<std::unique_ptr<Fluid>()> makeFluid(const Source& source,
+                                                      const std::string& name) const;
+    bool isBlend(const FluidEntry* e) const;
+    std::vector<std::pair<std::string, double>> blendMassFractions(std::string_view content) const;
+    // Why the source's fluid e is not usable (empty when it is); reads it whole.
+    std::string check(const Source& source, const FluidEntry& e) const;
     void addEntry(std::unique_ptr<FluidEntry> added);
     const FluidEntry* entry(std::string_view name) const;
     void rebuildIndex();
 
     std::vector<std::unique_ptr<FluidEntry>> fluids_;
+    std::vector<Source> sources_;
     // name as spelt -> fluid, sorted; upper-case names and aliases -> fluid, sorted
     std::vector<std::pair<std::string, const FluidEntry*>> exact_, index_;
     std::vector<std::string> loadErrors_;

@@ -200,17 +200,11 @@ std::unique_ptr<Fluid> withSaturationLines(Fluid fields, const MixtureDefinition
 } // namespace
 
 std::unique_ptr<Fluid> parseMixtureFile(std::string_view text, const ComponentLookup& lookup) {
-    const MixtureDefinition def = parseMixtureDefinition(text, lookup);
-    return withSaturationLines(blendFields(def), def);
+    return prepareMixture(parseMixtureDefinition(text, lookup));
 }
 
-std::unique_ptr<FluidEntry> readMixtureEntry(std::string_view text, const ComponentLookup& lookup) {
-    auto def = std::make_shared<const MixtureDefinition>(parseMixtureDefinition(text, lookup));
-    auto fields = std::make_shared<const Fluid>(blendFields(*def));
-    auto result = std::make_unique<FluidEntry>(
-        def->name, def->aliases, [def, fields] { return withSaturationLines(*fields, *def); });
-    result->setMassFractions(def->massFractions);
-    return result;
+std::unique_ptr<Fluid> prepareMixture(const MixtureDefinition& def) {
+    return withSaturationLines(blendFields(def), def);
 }
 
 } // namespace kv::refprops

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "refprops/Fluid.h"
-#include "refprops/FluidEntry.h"
 #include "refprops/MixtureModel.h"
 
 namespace kv::refprops {
@@ -40,9 +39,8 @@ MixtureDefinition parseMixtureDefinition(std::string_view text, const ComponentL
 // throws std::runtime_error.
 std::unique_ptr<Fluid> parseMixtureFile(std::string_view text, const ComponentLookup& lookup);
 
-// Parses the blend for the library, which prepares it at its first use; throws
-// std::runtime_error when the file is not usable.
-std::unique_ptr<FluidEntry> readMixtureEntry(std::string_view text, const ComponentLookup& lookup);
+// Prepares the blend of a parsed definition (as parseMixtureFile); throws std::runtime_error.
+std::unique_ptr<Fluid> prepareMixture(const MixtureDefinition& def);
 
 // Whether the text is a blend file rather than a fluid file.
 bool isMixtureFile(std::string_view text);

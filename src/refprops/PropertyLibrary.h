@@ -14,6 +14,7 @@
 //  - T_D and T_B at a pressure below the saturation pressure at the lowest temperature of the
 //    equation's range return that lowest temperature (for example T_D(5000 Pa) of R404A, R407C,
 //    R410A and R744), because T_D at 5000 Pa is taken as the lowest evaporating temperature.
+#include <exception>
 #include <string>
 
 #include "refprops/VapourStart.h"
@@ -55,5 +56,15 @@ public:
         return T_PH(fluid, p, h);
     }
 };
+
+// Whether the library knows the refrigerant: its critical temperature is above -900 (a file that
+// cannot be read leaves it unknown).
+inline bool knowsFluid(const PropertyLibrary& library, const std::string& fluid) {
+    try {
+        return library.TC(fluid) > -900;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 } // namespace kv::refprops

@@ -3,6 +3,7 @@
 #include "productdata/CompressorRecord.h"
 #include "refprops/PropertyLibrary.h"
 #include "selection/SelectionEngine.h"
+#include "texts/Messages.h"
 #include "texts/Texts.h"
 #include "units/TUserParams.h"
 #include "units/UnitKinds.h"
@@ -76,6 +77,10 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
     const auto fail = [&](Step step) { failed.append(step); };
     if (modelCount() == 0)
         fail(Step::NoModels);
+    // No file, or a damaged one: said alone (after an empty model list), as the data sheet says it.
+    const bool refrigerantKnown = kv::refprops::knowsFluid(m_context.Properties, fluid);
+    if (!refrigerantKnown)
+        fail(Step::RefrigerantNotDefined);
     double t0 = 0, tc = 0, suction = 0, useful = 0, liquid = 0, frequency = 0;
     if (!number(in.EvaporatingTemperature, t0)) {
         fail(Step::EvaporatingMissing);
@@ -165,7 +170,7 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
         // With models but none chosen there is no range to check and nothing to report yet;
         // without any model the listing still says so.
         const bool chosen = in.ModelIndex >= 0 && in.ModelIndex < modelCount();
-        if (!chosen && modelCount() > 0)
+        if (!chosen && modelCount() > 0 && refrigerantKnown)
             return v;
     }
     if (rangeSteps && in.ModelIndex >= 0 && in.ModelIndex < modelCount()) {
@@ -197,6 +202,10 @@ ValidationResult SelectionEngine::validate(const SelectionInputs& in) const {
     const auto fixed1 = [sep](double x) { return NumberFormat::formatFixed(x, 1, sep); };
     QStringList& messages = v.Messages;
     for (const Step step : failed) {
+        if (step == Step::RefrigerantNotDefined) {
+            messages = {RefrigerantNotDefinedMessage(l)};
+            break;
+        }
         if (step == Step::NoModels) {
             messages = {l.text(TextId::PleaseContactKryonvel)};
             break;

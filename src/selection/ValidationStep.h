@@ -20,6 +20,7 @@ enum class ValidationStep {
     SuperheatShareInvalid = 17, // the evaporator's share of the suction superheat
     SubcoolingNegative = 18,
     LiquidBelowEvaporating = 19,
-    FrequencyBelowRange = 20, // below the chosen model's lowest frequency
-    FrequencyAboveRange = 21, // above the chosen model's highest frequency
+    FrequencyBelowRange = 20,   // below the chosen model's lowest frequency
+    FrequencyAboveRange = 21,   // above the chosen model's highest frequency
+    RefrigerantNotDefined = 30, // the property library does not know the refrigerant
 };

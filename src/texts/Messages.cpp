@@ -17,3 +17,7 @@ QString BuildMessage(Language language, uint32_t code, const QStringList& parts)
 
     return head + prefix + parts.join(QString());
 }
+
+QString RefrigerantNotDefinedMessage(Language language) {
+    return BuildMessage(language, 0, {QStringLiteral(" ")}) + BuildMessage(language, 10);
+}

@@ -14,5 +14,9 @@
 // gives no head and no prefix.
 QString BuildMessage(Language language, uint32_t code, const QStringList& parts = {});
 
+// "Fehler!  Kältemittel nicht definiert oder ungültig!" in `language`: what every window and
+// command says of a refrigerant the property library does not know (no file, or a damaged one).
+QString RefrigerantNotDefinedMessage(Language language);
+
 // Pieces of a message box text are separated by line feed then carriage return.
 inline const QString kMessageLineBreak = QStringLiteral("\n\r");

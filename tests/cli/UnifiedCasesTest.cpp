@@ -305,3 +305,38 @@ TEST_F(UnifiedCases, InquiryPiecesAreAPlainWholeNumber) {
         EXPECT_NE(o.err.find("--pieces"), std::string::npos) << o.err;
     }
 }
+
+// Guards against a damaged or missing refrigerant file giving a table of "-" with exit 0
+// (select, tender, inquiry) while table and datasheet said the refrigerant is not defined.
+TEST_F(UnifiedCases, ADamagedOrMissingRefrigerantFileIsReportedByEveryCommand) {
+    namespace fs = std::filesystem;
+    fs::remove(dir.file("Reflibs"));
+    fs::create_directory(dir.file("Reflibs"));
+    for (const auto& entry : fs::directory_iterator(fs::path(KV_PROGRAM_DIR) / "Reflibs"))
+        if (entry.path().filename() != "R404A.json")
+            fs::create_symlink(entry.path(), dir.file("Reflibs") / entry.path().filename());
+    const std::string whole = kvtest::readAll(fs::path(KV_PROGRAM_DIR) / "Reflibs" / "R404A.json");
+    const QList<std::pair<const char*, const char*>> languages = {
+        {"de", "Fehler!  Kältemittel nicht definiert oder ungültig!\n"},
+        {"en", "Error!  Refrigerant not defined or invalid!\n"},
+    };
+    for (const bool damaged : {true, false}) {
+        if (damaged)
+            dir.write("Reflibs/R404A.json", whole.substr(0, whole.size() / 2));
+        else
+            fs::remove(dir.file("Reflibs/R404A.json"));
+        for (const auto& [language, said] : languages)
+            for (const CommandCase& c : commands(file("out"))) {
+                const QStringList model =
+                    c.command == runTableCommand || c.command == runDatasheetCommand
+                        ? QStringList{"--model", "2KH3-5.2"}
+                        : QStringList{"--capacity", "10"};
+                const Outcome o = run(c.command, kInputs + model + c.output +
+                                                     QStringList{"--language", language});
+                EXPECT_EQ(o.code, 2) << c.name << " " << damaged << " " << o.err;
+                EXPECT_NE(o.err.find(said), std::string::npos)
+                    << c.name << " " << damaged << " " << o.err;
+            }
+    }
+    EXPECT_FALSE(QFile::exists(file("out")));
+}

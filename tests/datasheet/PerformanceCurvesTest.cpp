@@ -221,15 +221,15 @@ TEST(PerformanceCurves, UnitLinesAreDashedWhereTheTableMarksCellsOutsideTheLimit
     EXPECT_GT(expectDashedWhereOutside(curves.Capacity, s.page()), 0);
 }
 
-struct Output {
+struct CurvesOutput {
     int code = 0;
     std::string err;
 };
 
-Output run(int (*command)(const QStringList&, CliContext&), const QStringList& args) {
+CurvesOutput runCurves(int (*command)(const QStringList&, CliContext&), const QStringList& args) {
     std::ostringstream out, err;
     CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
-    Output r;
+    CurvesOutput r;
     r.code = command(args, context);
     r.err = err.str();
     return r;
@@ -241,8 +241,8 @@ TEST(CurvesCommand, WritesPngSvgAndTheDataSheetSectionWithTheAxisTexts) {
     const QString svg = QString::fromStdString(dir.file("c.svg").string());
     const QString pdf = QString::fromStdString(dir.file("c.pdf").string());
     const QStringList french = kUnit + QStringList{"--language", "fr"};
-    Output r =
-        run(runCurvesCommand, french + QStringList{"--png", png, "--width", "1200", "--svg", svg});
+    CurvesOutput r = runCurves(runCurvesCommand,
+                               french + QStringList{"--png", png, "--width", "1200", "--svg", svg});
     ASSERT_EQ(r.code, 0) << r.err;
     const QImage image(png);
     EXPECT_EQ(image.size(), QSize(1200, 1500));
@@ -258,8 +258,8 @@ TEST(CurvesCommand, WritesPngSvgAndTheDataSheetSectionWithTheAxisTexts) {
     // Lines, not a bitmap.
     EXPECT_FALSE(text.contains("<image"));
 
-    r = run(runDatasheetCommand,
-            french + QStringList{"--sections", "curves", "--pdf", pdf, "--date", "2026-05-04"});
+    r = runCurves(runDatasheetCommand, french + QStringList{"--sections", "curves", "--pdf", pdf,
+                                                            "--date", "2026-05-04"});
     ASSERT_EQ(r.code, 0) << r.err;
     const QString printed = kvtest::pdfText(pdf);
     for (const char* expected : {"Courbes de performance", "Température ambiante [°C]",
@@ -282,7 +282,7 @@ TEST(CurvesCommand, RefusesWhatItCannotWrite) {
         {{"--svg", png, "--width", "900"}, 2, "--width goes with --png"},
     };
     for (const auto& c : cases) {
-        const Output r = run(runCurvesCommand, kCompressor + c.args);
+        const CurvesOutput r = runCurves(runCurvesCommand, kCompressor + c.args);
         EXPECT_EQ(r.code, c.code) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }

@@ -137,6 +137,10 @@ TEST(Blends, DamagedBlendFilesLeaveOnlyThemUnknown) {
     });
 
     FluidLibrary l(dir.str());
+    // each is unknown at its first call; read whole, the folder lists only what reads well
+    for (const char* name : {"R449B", "R449C", "R449D", "R449E", "R449F", "R449G"})
+        EXPECT_EQ(codeOf([&] { l.P_D(name, 263.15); }), ErrorCode::UnknownFluid) << name;
+    EXPECT_EQ(l.readAll(), 6);
     EXPECT_EQ(l.names(),
               (std::vector<std::string>{"R1234yf", "R125", "R134a", "R32", "R449A", "R449H"}));
     EXPECT_EQ(l.loadErrors().size(), 7u);

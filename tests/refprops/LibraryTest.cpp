@@ -2,6 +2,7 @@
 // files, the C interface and calls from several threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -18,7 +19,9 @@ namespace kv::refprops::test {
 namespace {
 
 TEST(Library, LoadsTheProgramFluids) {
-    EXPECT_TRUE(programLibrary().loadErrors().empty()) << programLibrary().loadErrors().front();
+    FluidLibrary whole(reflibsDir());
+    EXPECT_EQ(whole.readAll(), static_cast<int>(programLibrary().names().size()));
+    EXPECT_TRUE(whole.loadErrors().empty()) << whole.loadErrors().front();
     for (const char* name : {"R717", "R134a", "R22", "R404A", "R407C", "R410A", "R507A", "R12",
                              "R32", "R1234yf", "R1234ze(E)", "R290", "R744"})
         EXPECT_NE(programLibrary().find(name), nullptr) << name;
@@ -122,10 +125,66 @@ TEST(Library, DamagedFileMakesOnlyThatFluidUnknown) {
     wrong.replace(wrong.find("\"molarMass\""), 11, "\"molarMasS\"");
     dir.write("R410A.json", wrong);
     FluidLibrary l(dir.str());
+    // found at the first call that names them
+    for (const char* name : {"R134a", "R22", "R410A"}) {
+        EXPECT_EQ(l.TC(name), -1000.0) << name;
+        EXPECT_EQ(codeOf([&] { l.P_D(name, 250); }), ErrorCode::UnknownFluid) << name;
+    }
+    EXPECT_EQ(l.TC("R404A"), 345.27);
+    // read whole, the folder lists only what reads well, and says why the rest does not
+    EXPECT_EQ(l.readAll(), 1);
     EXPECT_EQ(l.names(), std::vector<std::string>{"R404A"});
     EXPECT_EQ(l.loadErrors().size(), 3u);
-    EXPECT_EQ(l.TC("R134a"), -1000.0);
     EXPECT_EQ(l.TC("R404A"), 345.27);
+}
+
+TEST(Library, LoadingReadsTheHeadsOfTheFilesOnly) {
+    kvtest::TempDir dir;
+    const std::string good = kvtest::readAll(reflibsDir() + "/R134a.json");
+    // the names come first; what follows is read at the first call
+    const std::size_t body = good.find("\"citation\"");
+    ASSERT_NE(body, std::string::npos);
+    dir.write("R134a.json", good);
+    std::string head = good.substr(0, body);
+    head.replace(head.find("\"R134a\""), 7, "\"A\"");
+    dir.write("A.json", head + "garbage");
+    const struct {
+        const char* file;
+        const char* text;
+        bool listed;
+    } heads[] = {
+        {"B.json",
+         R"({ "version" : 1, "aliases":["B-1", "b\"2"] ,"format":"kryonvel-fluid",)"
+         R"("name":"B")",
+         true},
+        {"C.json",
+         R"({"skip":{"a":[1,{"b":"}"}]},"format":"kryonvel-mixture","version":1,)"
+         R"("name":"C","aliases":[]})",
+         true},
+        {"D.json", R"({"format":"kryonvel-fluid","version":2,"name":"D","aliases":[]})", false},
+        {"E.json", R"({"format":"kryonvel-fluid","version":1,"name":"","aliases":[]})", false},
+        {"F.json", R"({"format":"other","version":1,"name":"F","aliases":[]})", false},
+        {"G.json", R"({"format":"kryonvel-fluid","version":1,"name":"G"})", false},
+        {"H.json", R"(["format","kryonvel-fluid"])", false},
+        {"I.json", R"({"format":"kryonvel-fluid","version":1,"name":"I","aliases":"I")", false},
+        {"J.json", R"({"format" "kryonvel-fluid","version":1,"name":"J","aliases":[]})", false},
+    };
+    for (const auto& h : heads)
+        dir.write(h.file, h.text);
+    FluidLibrary l(dir.str());
+    std::vector<std::string> listed = {"A", "R134a"};
+    for (const auto& h : heads)
+        if (h.listed)
+            listed.push_back(std::string(h.file, 1));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(l.names(), listed);
+    EXPECT_EQ(l.loadErrors().size(), std::size(heads) - (listed.size() - 2));
+    EXPECT_EQ(l.aliases("b-1"), (std::vector<std::string>{"B-1", "b\"2"}));
+    EXPECT_EQ(l.TC("A"), -1000.0);
+    EXPECT_EQ(l.TC("b\"2"), -1000.0);
+    EXPECT_NEAR(l.P_D("R134a", 273.15), programLibrary().P_D("R134a", 273.15), 1e-6);
+    EXPECT_EQ(l.readAll(), 1);
+    EXPECT_EQ(l.names(), std::vector<std::string>{"R134a"});
 }
 
 TEST(Library, CInterface) {

@@ -126,7 +126,8 @@ TEST_F(Validation, UnknownRefrigerantAllowsUpTo373Kelvin) {
     engine().loadModels("R999", 0, kvtest::germanSupplyList());
     const ValidationResult v = validate(inputs("R999"));
     EXPECT_NEAR(v.MaxTemperature, 99.85, 1e-9);
-    EXPECT_EQ(v.FailedSteps, QList{ValidationStep::NoModels});
+    EXPECT_EQ(v.FailedSteps,
+              (QList{ValidationStep::NoModels, ValidationStep::RefrigerantNotDefined}));
     EXPECT_EQ(v.Messages, QStringList{"Bitte wenden Sie sich an KRYONVEL"});
 }
 

@@ -11,6 +11,9 @@
 
 #include <QApplication>
 
+#include <cmath>
+#include <filesystem>
+
 using kvtest::flatModel;
 
 namespace {
@@ -159,15 +162,34 @@ TEST_F(HoodWindow, SupplyListSeparatorAndSpecialVoltage) {
     EXPECT_EQ(window->edFrequency->text(), "60");
 }
 
-TEST_F(HoodWindow, UnknownRefrigerantIsBoundedAt373Kelvin) {
+// Guards against a damaged or missing refrigerant file giving a table of "-" without a word, while
+// the data sheet said the refrigerant is not defined.
+TEST_F(HoodWindow, ADamagedOrMissingRefrigerantFileIsSaid) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.file("Reflibs"));
+    fs::copy_file(fs::path(KV_PROGRAM_DIR) / "Reflibs" / "R134a.json",
+                  dir.file("Reflibs/R134a.json"));
+    const std::string whole = kvtest::readAll(fs::path(KV_PROGRAM_DIR) / "Reflibs" / "R404A.json");
+    dir.write("Reflibs/R404A.json", whole.substr(0, whole.size() / 2));
+    kv::refprops::FluidLibrary fluids(dir.file("Reflibs").string());
+    fluids.readAll(); // as the program's start does
+    context.properties = &fluids;
     writeSettings("[Refrigerants]\na=R134a\nb=R404A\nc=R999\n");
+    writeModels("R404A", {flatModel("A", 10, 8000)});
     writeModels("R999", {flatModel("A", 10, 8000)});
     open();
-    ASSERT_EQ(window->cbRefrigerant->currentText(), "R999");
-    type(window->edtC, "120");
-    EXPECT_EQ(messageLines(), QStringList{QString::fromUtf8("Fehler! Verflüssigungstemperatur > ") +
-                                          NumberFormat::formatFixed(373 - 273.15, 1, comma) +
-                                          QString::fromUtf8("°C")});
+    const QString said = QString::fromUtf8("Fehler!  Kältemittel nicht definiert oder ungültig!");
+    for (const char* refrigerant : {"R999", "R404A"}) {
+        chooseRefrigerant(refrigerant);
+        designConditions();
+        EXPECT_EQ(messageLines(), QStringList{said}) << refrigerant;
+        EXPECT_TRUE(std::isnan(number(1, 1))) << refrigerant;
+    }
+    chooseRefrigerant("R134a");
+    designConditions();
+    EXPECT_FALSE(messageLines().contains(said));
+    EXPECT_EQ(number(1, 1), 8);
+    window.reset();
 }
 
 TEST_F(HoodWindow, SelectionByCapacityKeepsTheLowerColumnOnATie) {
