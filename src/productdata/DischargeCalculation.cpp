@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kKelvin = 273.15;
+constexpr double kCelsiusZero = 273.15;
 
 } // namespace
 
@@ -25,13 +25,13 @@ double DischargeCalculation::temperature(double tc, const OperatingPoint& point)
         if (!(tc == m_tc)) {
             m_tc = tc;
             m_pressure = NAN;
-            m_pressure = m_properties.P_D(m_fluid, tc + kKelvin);
+            m_pressure = m_properties.P_D(m_fluid, tc + kCelsiusZero);
         }
         if (!std::isfinite(m_pressure))
             return NAN;
         const double t2 =
             m_properties.T_PH(m_fluid, m_pressure, point.SuctionEnthalpy + work, m_start);
-        return std::isfinite(t2) ? t2 - kKelvin : NAN;
+        return std::isfinite(t2) ? t2 - kCelsiusZero : NAN;
     } catch (const std::exception&) {
     }
     return NAN;
