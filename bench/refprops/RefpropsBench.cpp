@@ -1,9 +1,10 @@
-// Speed of the property calls through the C++ API (name lookup included), over varied
-// inputs as the cycle calculation makes them: saturation temperatures -40..+50 degC, dew and
-// bubble pressures of those, vapour states 0.5..40 K above the dew point at the dew pressure (T_PH:
-// their enthalpies).
+// Speed of the property calls through the C++ API (name lookup included), over varied inputs as
+// the cycle calculation makes them: saturation temperatures -40..+50 degC (at most 2 K under the
+// critical point), dew and bubble pressures of those, vapour states 0.5..40 K above the dew point
+// at the dew pressure (T_PH: their enthalpies).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -34,8 +35,10 @@ const Inputs& inputs(const std::string& fluid) {
         return it->second;
     Inputs in;
     std::mt19937_64 rng(12345);
-    std::uniform_real_distribution<double> T(233.15, 323.15), sh(0.5, 40.0);
     const auto& f = lib().get(fluid);
+    // (R744 is critical at 31 degC)
+    std::uniform_real_distribution<double> T(233.15, std::min(323.15, f.criticalTemperature() - 2)),
+        sh(0.5, 40.0);
     for (std::size_t i = 0; i < kN; ++i) {
         const double t = T(rng);
         in.T.push_back(t);
@@ -59,8 +62,9 @@ template <class Call> void run(benchmark::State& state, const std::string& fluid
 
 void registerAll() {
     // pure fluids, a pseudo-pure blend and the blends of the mixture model
-    for (std::string fluid : {"R134a", "R404A", "R717", "R404A.mix", "R407C.mix", "R410A.mix",
-                              "R507A.mix", "R448A", "R449A", "R452A", "R454C", "R455A", "R513A"}) {
+    for (std::string fluid :
+         {"R22", "R134a", "R404A", "R717", "R744", "R404A.mix", "R407C.mix", "R410A.mix",
+          "R507A.mix", "R448A", "R449A", "R452A", "R454C", "R455A", "R513A"}) {
         const FluidLibrary& l = lib();
         auto add = [&](const char* call, auto fn) {
             benchmark::RegisterBenchmark((std::string(call) + "/" + fluid).c_str(),

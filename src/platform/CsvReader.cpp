@@ -1,6 +1,15 @@
 #include "platform/CsvReader.h"
 
+#include <QStringDecoder>
+
 namespace {
+
+// A field's text as written: a byte-order mark at a field's start is text there (only the
+// file's own is dropped), so decoding keeps it.
+QString fieldText(const QByteArray& bytes) {
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(bytes);
+}
 
 bool isLineEnd(char c) {
     return c == '\n' || c == '\r';
@@ -18,7 +27,7 @@ CsvContent ReadCsv(const QByteArray& text, qsizetype maxRecords) {
     bool recordHasText = false;
     int recordLine = 1;
     const auto endRecord = [&] {
-        record << QString::fromUtf8(field);
+        record << fieldText(field);
         field.clear();
         // A blank line is no record: a file may end with one or more.
         if (recordHasText || record.size() > 1) {
@@ -67,7 +76,7 @@ CsvContent ReadCsv(const QByteArray& text, qsizetype maxRecords) {
             continue;
         }
         if (c == ',') {
-            record << QString::fromUtf8(field);
+            record << fieldText(field);
             field.clear();
             recordHasText = true;
             ++i;

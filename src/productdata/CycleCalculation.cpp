@@ -2,6 +2,7 @@
 
 #include "platform/NumberFormat.h"
 #include "productdata/CondensingUnitFile.h"
+#include "productdata/DischargeCalculation.h"
 #include "refprops/PropertyLibrary.h"
 #include "texts/Language.h"
 #include "texts/Texts.h"
@@ -140,19 +141,7 @@ bool CalculateOperatingPoint(const CompressorRecord& rec, int supplyEntryIndex,
 
 double DischargeTemperature(const QString& refrigerant, double tc, const OperatingPoint& point,
                             const kv::refprops::PropertyLibrary& props) {
-    const double work = point.PowerInput / point.MassFlow; // J/kg
-    if (!(point.PowerInput > 0) || !(point.MassFlow > 0) || !std::isfinite(work) ||
-        !std::isfinite(point.SuctionEnthalpy) || point.SuctionEnthalpy == -1)
-        return NAN;
-    try {
-        const std::string fluid = refrigerant.toStdString();
-        const double discharge = point.SuctionEnthalpy + work;
-        return checked(props.T_PH(fluid, checked(props.P_D(fluid, tc + kKelvin)), discharge)) -
-               kKelvin;
-    } catch (const NotFinite&) {
-    } catch (const std::exception&) {
-    }
-    return NAN;
+    return DischargeCalculation(refrigerant, props).temperature(tc, point);
 }
 
 namespace {

@@ -17,6 +17,9 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kMaxIterations = 100;
+// Newton on the vapour converges quadratically: after a relative step of 3e-6 the error is below
+// 1e-10 T.
+constexpr double kVapourStep = 3e-6;
 
 std::string num(double x) {
     char buf[40];
@@ -430,7 +433,8 @@ template <class S> double Fluid::tPH(const S& s, double p, double h) const {
     return 0.5 * (a + b);
 }
 
-template <class S> double Fluid::tVapourPH(const S& s, double p, double h) const {
+template <class S>
+double Fluid::tVapourPH(const S& s, double p, double h, VapourStart* start) const {
     checkPressure(name, p, pMax);
     if (!std::isfinite(h))
         throw RefpropsError(ErrorCode::InvalidArgument, name + ": enthalpy is not a number");
@@ -438,24 +442,61 @@ template <class S> double Fluid::tVapourPH(const S& s, double p, double h) const
     // lowest temperature only vapour: the general inversion answers both.
     if (p >= pDewMax_ || p < pDewMin_)
         return tPH(s, p, h);
-    const double td = saturationTemperature(s, p, true);
-    // The blends' dew densities come from expansions: polished, as for their other calls.
-    double rhoDew = dewDensity(s, td);
-    if constexpr (S::hasGlide)
-        rhoDew = polishDensity(td, s.dewPressure(td), rhoDew, 0.0, rhoDew * (1 + 1e-6)).rho;
-    // Newton on p(T, rho) = p and h(T, rho) = h together, from the dew point, whose evaluation
-    // also tells whether h lies in the vapour: one evaluation of the equation per step. h(T) at
-    // constant p is concave in the vapour, so the steps approach from the dew side; a step that
-    // would leave the vapour hands over to the bracketed inversion.
+    double td = 0, rhoDew = 0;
+    if (start && start->P == p) {
+        td = start->Td;
+        rhoDew = start->RhoDew;
+    } else {
+        td = saturationTemperature(s, p, true);
+        // The blends' dew densities come from expansions: polished, as for their other calls.
+        rhoDew = dewDensity(s, td);
+        if constexpr (S::hasGlide)
+            rhoDew = polishDensity(td, s.dewPressure(td), rhoDew, 0.0, rhoDew * (1 + 1e-6)).rho;
+        if (start)
+            *start = VapourStart{p, td, rhoDew, 0, 0};
+    }
+    // From the previous answer at this pressure: a vapour state that Newton reaches without
+    // leaving the vapour is the one vapour state with this enthalpy, so no phase test is needed.
+    // An enthalpy below the dew point makes a step leave the vapour, and the walk from the dew
+    // point below reports it.
+    if (start && start->T > 0) {
+        double T = start->T, rho = start->Rho;
+        if (vapourNewton(p, h, td, rhoDew, false, T, rho) == VapourWalk::Found) {
+            start->T = T;
+            start->Rho = rho;
+            return T;
+        }
+    }
+    // From the dew point, whose evaluation also tells whether h lies in the vapour.
+    double T = td, rho = rhoDew;
+    switch (vapourNewton(p, h, td, rhoDew, true, T, rho)) {
+    case VapourWalk::Found:
+        if (start) {
+            start->T = T;
+            start->Rho = rho;
+        }
+        return T;
+    case VapourWalk::AtDewPoint:
+        return td;
+    case VapourWalk::Left:
+        break;
+    }
+    return tPH(s, p, h);
+}
+
+Fluid::VapourWalk Fluid::vapourNewton(double p, double h, double td, double rhoDew, bool checkPhase,
+                                      double& T, double& rho) const {
+    // p(T, rho) = p and h(T, rho) = h together: one evaluation of the equation per step. h(T) at
+    // constant p is concave in the vapour, so the steps from the dew point approach from the dew
+    // side; a step that would leave the vapour hands back to the caller.
     const double target = (h - hOffset_) * eos.M;
     const double R = eos.R;
-    double T = td, rho = rhoDew;
     for (int iter = 0; iter < 16; ++iter) {
         const double tau = eos.Tr / T;
         const ResidualDerivs r = eos.residual(tau, rho / eos.rhor);
         const double i1 = eos.idealTauDeriv(tau);
         const double fh = R * T * (1.0 + i1 + r.t1 + r.m1) - target;
-        if (iter == 0) {
+        if (checkPhase && iter == 0) {
             const double hv = h + fh / eos.M, tol = 2e-10 * std::abs(hv);
             if (h < hv - tol)
                 throw RefpropsError(ErrorCode::TwoPhase, name + ": enthalpy " + num(h) +
@@ -463,7 +504,7 @@ template <class S> double Fluid::tVapourPH(const S& s, double p, double h) const
                                                              num(hv) + " J/kg at " + num(p) +
                                                              " Pa)");
             if (h <= hv + tol)
-                return td;
+                return VapourWalk::AtDewPoint;
         }
         // tau^2 d2alpha0/dtau2 by a difference quotient: it enters the step only, not the result
         constexpr double kRel = 1e-6;
@@ -476,14 +517,13 @@ template <class S> double Fluid::tVapourPH(const S& s, double p, double h) const
         const double dT = (pRho * fh - fp * hRho) / det, dRho = (fp * hT - pT * fh) / det;
         const double Tn = T + dT, rhoN = rho + dRho;
         if (!(Tn >= td && Tn <= Tmax && rhoN > 0 && rhoN <= rhoDew * (1 + 1e-9)))
-            break;
-        // Newton converges quadratically: after a step of 3e-6 T the error is below 1e-10 T.
-        if (std::abs(dT) <= 3e-6 * Tn && std::abs(dRho) <= 3e-6 * rhoN)
-            return Tn;
+            return VapourWalk::Left;
         T = Tn;
         rho = rhoN;
+        if (std::abs(dT) <= kVapourStep * Tn && std::abs(dRho) <= kVapourStep * rhoN)
+            return VapourWalk::Found;
     }
-    return tPH(s, p, h);
+    return VapourWalk::Left;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -573,8 +613,8 @@ double Fluid::tPH(double p, double h) const {
     return std::visit([&](const auto& s) { return tPH(s, p, h); }, saturation);
 }
 
-double Fluid::tVapourPH(double p, double h) const {
-    return std::visit([&](const auto& s) { return tVapourPH(s, p, h); }, saturation);
+double Fluid::tVapourPH(double p, double h, VapourStart* start) const {
+    return std::visit([&](const auto& s) { return tVapourPH(s, p, h, start); }, saturation);
 }
 
 } // namespace kv::refprops

@@ -8,6 +8,7 @@
 #include "refprops/HelmholtzEos.h"
 #include "refprops/PiecewiseChebyshev.h"
 #include "refprops/SaturationModel.h"
+#include "refprops/VapourStart.h"
 
 namespace kv::refprops {
 
@@ -57,7 +58,8 @@ public:
     // Temperature of the vapour (at or above the dew point; above the critical pressure: the
     // single-phase state) at pressure p with enthalpy h, the inverse of hTP on the vapour side.
     // An enthalpy below the dew point enthalpy at p throws RefpropsError(TwoPhase).
-    double tVapourPH(double p, double h) const;
+    // With a start (may be nullptr): begins there when it belongs to p and updates it.
+    double tVapourPH(double p, double h, VapourStart* start = nullptr) const;
 
     // Offset added to the equation's enthalpy so that saturated liquid at 0 degC has 200 kJ/kg.
     double enthalpyOffset() const { return hOffset_; }
@@ -98,7 +100,13 @@ private:
     template <class S> DensityResult singlePhase(const S& s, double T, double p) const;
     template <class S> double hTV(const S& s, double T, double v) const;
     template <class S> double tPH(const S& s, double p, double h) const;
-    template <class S> double tVapourPH(const S& s, double p, double h) const;
+    template <class S> double tVapourPH(const S& s, double p, double h, VapourStart* start) const;
+    // Newton on p(T, rho) = p and h(T, rho) = h from (T, rho) in the vapour above the dew point
+    // (td, rhoDew). With checkPhase, (T, rho) is the dew point and an enthalpy below it throws
+    // RefpropsError(TwoPhase).
+    enum class VapourWalk { Found, AtDewPoint, Left };
+    VapourWalk vapourNewton(double p, double h, double td, double rhoDew, bool checkPhase,
+                            double& T, double& rho) const;
     double hMolarAt(double T, double rho) const;
     // preparation of each kind (FluidPreparation.cpp)
     void prepareSaturation(PureSaturation& s);

@@ -47,6 +47,9 @@ public:
     double T_PH(const std::string& fluid, double p, double h) const override {
         return get(fluid).tVapourPH(p, h);
     }
+    double T_PH(const std::string& fluid, double p, double h, VapourStart& start) const override {
+        return get(fluid).tVapourPH(p, h, &start);
+    }
 
     // Adds one prepared fluid (replacing one of the same name).
     void add(std::unique_ptr<Fluid> fluid);

@@ -17,6 +17,8 @@
 #include <exception>
 #include <string>
 
+#include "refprops/VapourStart.h"
+
 namespace kv::refprops {
 
 class PropertyLibrary {
@@ -47,6 +49,12 @@ public:
     // side; above the critical pressure of the single-phase state); an enthalpy below the dew
     // point enthalpy at p throws RefpropsError(TwoPhase)
     virtual double T_PH(const std::string& fluid, double p, double h) const = 0;
+    // The same, starting from `start` and leaving the dew point and the answer in it for the next
+    // call; a library without a faster way ignores it.
+    virtual double T_PH(const std::string& fluid, double p, double h, VapourStart& start) const {
+        (void)start;
+        return T_PH(fluid, p, h);
+    }
 };
 
 // Whether the library knows the refrigerant: its critical temperature is above -900 (a file that

@@ -2,6 +2,7 @@
 
 #include "productdata/CondensingUnitFile.h"
 #include "productdata/CycleCalculation.h"
+#include "productdata/DischargeCalculation.h"
 #include "units/TUserParams.h"
 
 #include <cmath>
@@ -10,6 +11,12 @@ namespace {
 
 void set(RowValues& values, ResultRow row, double value) {
     values[static_cast<size_t>(row)] = value;
+}
+
+double discharge(const QString& refrigerant, const DesignPoint& d, double tc,
+                 const OperatingPoint& p, const kv::refprops::PropertyLibrary& properties) {
+    return d.Discharge ? d.Discharge->temperature(tc, p)
+                       : DischargeTemperature(refrigerant, tc, p, properties);
 }
 
 } // namespace
@@ -31,7 +38,7 @@ void EvaluateCompressor(const CompressorRecord& record, int entry, const QString
     set(values, ResultRow::COP, p.COP);
     if (rows.Discharge)
         set(values, ResultRow::DischargeTemperature,
-            DischargeTemperature(refrigerant, d.Tc, p, properties));
+            discharge(refrigerant, d, d.Tc, p, properties));
     if (!rows.Capacity20)
         return;
 
@@ -71,5 +78,5 @@ void EvaluateCondensingUnit(TVC1& bundle, const QString& refrigerant, const Desi
     set(values, ResultRow::COP, p.COP);
     set(values, ResultRow::CondensingTemperature, p.COP > 0 ? tc : NAN);
     set(values, ResultRow::DischargeTemperature,
-        p.COP > 0 ? DischargeTemperature(refrigerant, tc, p, context.Properties) : NAN);
+        p.COP > 0 ? discharge(refrigerant, d, tc, p, context.Properties) : NAN);
 }

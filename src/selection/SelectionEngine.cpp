@@ -1,6 +1,7 @@
 #include "selection/SelectionEngine.h"
 
 #include "platform/NumberFormat.h"
+#include "productdata/DischargeCalculation.h"
 #include "selection/CondensingUnitFamily.h"
 #include "selection/ScrewFamily.h"
 #include "selection/SeparatingHoodFamily.h"
@@ -249,6 +250,8 @@ bool SelectionEngine::calculate(const SelectionInputs& in) {
     // Every model starts from the frequency the user asked for, so a column never depends on the
     // range of its neighbour.
     d.Frequency = f;
+    DischargeCalculation discharge(m_refrigerant, m_context.Properties);
+    d.Discharge = &discharge;
     for (int k = 0; k < modelCount(); ++k) {
         if (!m_family->checkLimits(k, v.EvaporatingTemperature, v.CondensingTemperature)) {
             for (int r = 1; r < m_table.rowCount(); ++r)

@@ -14,6 +14,7 @@ namespace kv::refprops {
 class PropertyLibrary;
 }
 class TUserParams;
+class DischargeCalculation;
 
 // What the selection needs from the program: the user's unit set, the property library, the
 // data folder (kvn), the language of its texts and the decimal separator of its numbers.
@@ -52,6 +53,9 @@ struct DesignPoint {
     double Frequency = 0;  // operating frequency in the user's unit
     double RequiredW = 0;  // required capacity, W (only read with SpeedAdjust)
     bool SpeedAdjust = false;
+    // shared by the models of one calculation, which start from each other; nullptr: each
+    // model on its own
+    DischargeCalculation* Discharge = nullptr;
 };
 
 // One model's results by row kind in base units (W, A, kg/s, °C; the frequency in the user's

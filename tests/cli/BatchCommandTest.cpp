@@ -241,4 +241,15 @@ TEST(BatchPoints, RefusesAFileOfTooManyPoints) {
     EXPECT_FALSE(ReadCsv(text, kMaxBatchPoints + 1).ok);
 }
 
+// Guards against a byte-order mark at the start of a quoted field being dropped: only the
+// file's own mark is no text.
+TEST(BatchPoints, AByteOrderMarkInsideAFieldIsText) {
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const CsvContent csv = ReadCsv(bom + "a,\"" + bom + "b\"\r\n" + bom + "c,d\n", 10);
+    ASSERT_TRUE(csv.ok);
+    const QString mark(QChar(0xFEFF));
+    EXPECT_EQ(csv.records.value(0), (QStringList{"a", mark + "b"}));
+    EXPECT_EQ(csv.records.value(1), (QStringList{mark + "c", "d"}));
+}
+
 } // namespace

@@ -67,6 +67,31 @@ TEST(VapourInversion, RefusesEnthalpiesBelowTheDewPoint) {
     EXPECT_EQ(codeOf([&] { l.T_PH("R999", 1e5, 4e5); }), ErrorCode::UnknownFluid);
 }
 
+TEST(VapourInversion, AStartFromThePreviousAnswerChangesNoTemperature) {
+    // Models one after another at one pressure, in both directions and with jumps, then a
+    // second pressure and a state under the dew point: the started calls answer as the plain
+    // ones, and a start never hides that a state is no vapour.
+    const FluidLibrary& l = programLibrary();
+    for (const char* name : {"R22", "R744", "R717", "R404A", "R407C.mix", "R448A"}) {
+        const Fluid& f = l.get(name);
+        SCOPED_TRACE(name);
+        VapourStart start;
+        for (double tc : {298.15, 273.15}) {
+            const double p = f.pDew(tc);
+            for (double sh : {40.0, 42.0, 41.5, 70.0, 0.2, 90.0, 45.0}) {
+                if (tc + sh > f.Tmax)
+                    continue;
+                const double h = f.hTP(tc + sh, p);
+                EXPECT_NEAR(l.T_PH(name, p, h, start), l.T_PH(name, p, h), 1e-9)
+                    << "tc " << tc << " sh " << sh;
+            }
+            const double below = f.hTP(tc, p) - 2000;
+            EXPECT_EQ(codeOf([&] { l.T_PH(name, p, below, start); }), ErrorCode::TwoPhase);
+            EXPECT_NEAR(l.T_PH(name, p, f.hTP(tc + 30, p), start), tc + 30, 2e-7);
+        }
+    }
+}
+
 TEST(VapourInversion, CInterfaceGivesNaNWithTheReason) {
     ASSERT_GT(ILK_Set_Fluids(reflibsDir().c_str()), 0);
     const double p = P_D("R134a", 263.15);
