@@ -36,7 +36,7 @@ head -c 4352 /dev/zero >"$project"
 printf '\x02\x00\x00\x00' | dd of="$project" bs=1 seek=2312 conv=notrunc status=none
 printf '\x04SV-7' | dd of="$project" bs=1 seek=2583 conv=notrunc status=none
 
-# The Exec line with its field code replaced as the desktop entry specification says.
+# The Exec line with its field code (%f, %F, %u, %U) replaced by the file, as a desktop would start it.
 entry=$root/usr/share/applications/kryonvel.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 read -r -a words <<<"$exec_line"
