@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <filesystem>
+#include <initializer_list>
+
 // The demonstration program folder the build writes: catalogue, refrigerant library, units file.
 namespace kvtest {
 
@@ -22,6 +25,15 @@ inline QString demoUnitsFile() {
 inline const kv::refprops::FluidLibrary& fluids() {
     static const kv::refprops::FluidLibrary library(KV_PROGRAM_DIR "/Reflibs");
     return library;
+}
+
+// A program folder of a test's own: `entries` of the demonstration folder linked into `folder`,
+// so that the test can write its own settings or data files beside them.
+inline void linkDemoEntries(const std::filesystem::path& folder,
+                            std::initializer_list<const char*> entries) {
+    for (const char* entry : entries)
+        std::filesystem::create_symlink(std::filesystem::path(KV_PROGRAM_DIR) / entry,
+                                        folder / entry);
 }
 
 } // namespace kvtest
