@@ -5,6 +5,7 @@
 #include "cli/SelectCommand.h"
 #include "selection/RefrigerantList.h"
 #include "support/CommandRun.h"
+#include "support/DemoCatalogue.h"
 #include "support/QtPrinters.h"
 #include "texts/Language.h"
 
@@ -54,26 +55,10 @@ TEST(BlendSelection, R449AThroughTheEngineAndTheCommandLine) {
     const auto& blend = kvtest::fluids().get("R449A");
     EXPECT_GT(blend.tDew(blend.pDew(263.15)) - blend.tBubble(blend.pDew(263.15)), 4.0);
 
-    const kvtest::CommandRun select = kvtest::runCommand(runSelectCommand, {"--family",
-                                                                            "tc",
-                                                                            "--refrigerant",
-                                                                            "R449A",
-                                                                            "--t0",
-                                                                            "-10",
-                                                                            "--tc",
-                                                                            "40",
-                                                                            "--superheat",
-                                                                            "10",
-                                                                            "--useful-superheat",
-                                                                            "7",
-                                                                            "--subcooling",
-                                                                            "0",
-                                                                            "--capacity",
-                                                                            "20",
-                                                                            "--format",
-                                                                            "json",
-                                                                            "--language",
-                                                                            "en"});
+    const kvtest::CommandRun select = kvtest::runCommand(
+        runSelectCommand,
+        QStringList{"--family", "tc", "--refrigerant", "R449A"} + kvtest::kDemoConditions +
+            QStringList{"--capacity", "20", "--format", "json", "--language", "en"});
     ASSERT_EQ(select.code, 0) << select.err;
     const QJsonObject root = select.json();
     EXPECT_EQ(root["selected"].toString(), view.SelectedModelName);

@@ -21,9 +21,8 @@ using kvtest::CommandRun;
 using kvtest::runCommand;
 
 // The separating hood compressor the commands compare, in SI units.
-const QStringList kHood{
-    "--family", "tc", "--model",     "2KH3-5.2", "--supply",           "0", "--t0",         "-10",
-    "--tc",     "40", "--superheat", "10",       "--useful-superheat", "7", "--subcooling", "0"};
+const QStringList kHood =
+    QStringList{"--family", "tc", "--model", "2KH3-5.2", "--supply", "0"} + kvtest::kDemoConditions;
 
 const kv::refprops::FluidLibrary& library() {
     return kvtest::fluids();

@@ -16,6 +16,7 @@
 
 #include "TestConfig.h"
 #include "support/CommandRun.h"
+#include "support/DemoCatalogue.h"
 #include "support/FileContents.h"
 #include "support/FullDisk.h"
 
@@ -31,9 +32,8 @@ namespace {
 
 using kvtest::runCommand;
 
-const QStringList kSelection = {
-    "--family",    "tc", "--refrigerant",      "R404A", "--t0",         "-10", "--tc",       "40",
-    "--superheat", "10", "--useful-superheat", "7",     "--subcooling", "0",   "--capacity", "10"};
+const QStringList kSelection = QStringList{"--family", "tc", "--refrigerant", "R404A"} +
+                               kvtest::kDemoConditions + QStringList{"--capacity", "10"};
 
 // Writes the file and tells whether the writer reported success.
 using Writer = std::function<bool(const QString& path)>;

@@ -54,24 +54,8 @@ protected:
         return last.code;
     }
     static QStringList selection() {
-        return {"--family",
-                "tc",
-                "--refrigerant",
-                "R404A",
-                "--supply",
-                "0",
-                "--t0",
-                "-10",
-                "--tc",
-                "40",
-                "--superheat",
-                "10",
-                "--useful-superheat",
-                "7",
-                "--subcooling",
-                "0",
-                "--capacity",
-                "10"};
+        return QStringList{"--family", "tc", "--refrigerant", "R404A", "--supply", "0"} +
+               kvtest::kDemoConditions + QStringList{"--capacity", "10"};
     }
 
     kvtest::TempDir dir;

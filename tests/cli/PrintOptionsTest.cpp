@@ -10,6 +10,7 @@
 #include "selection/PrintSelection.h"
 #include "shell/ProgramContext.h"
 #include "support/CommandRun.h"
+#include "support/DemoCatalogue.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -208,28 +209,10 @@ TEST_F(CliPrintout, FailuresGiveTheirExitCodeAndLeaveNoFile) {
 TEST(CliSelectPrintout, SelectWritesThePrintoutOfItsSelection) {
     kvtest::TempDir dir;
     const QString pdf = QString::fromStdString(dir.file("select.pdf").string());
-    const QStringList select{"--family",
-                             "tc",
-                             "--refrigerant",
-                             "R404A",
-                             "--supply",
-                             "0",
-                             "--t0",
-                             "-10",
-                             "--tc",
-                             "40",
-                             "--superheat",
-                             "10",
-                             "--useful-superheat",
-                             "7",
-                             "--subcooling",
-                             "0",
-                             "--capacity",
-                             "15",
-                             "--language",
-                             "en",
-                             "--format",
-                             "csv"};
+    const QStringList select =
+        QStringList{"--family", "tc", "--refrigerant", "R404A", "--supply", "0"} +
+        kvtest::kDemoConditions +
+        QStringList{"--capacity", "15", "--language", "en", "--format", "csv"};
     const auto run = [&](const QStringList& extra, std::string& out) {
         const kvtest::CommandRun r = kvtest::runCommand(runSelectCommand, select + extra);
         out = r.out + r.err;

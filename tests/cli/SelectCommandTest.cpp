@@ -4,6 +4,7 @@
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
 #include "support/CommandRun.h"
+#include "support/DemoCatalogue.h"
 #include "support/QtPrinters.h"
 #include "texts/Language.h"
 
@@ -36,9 +37,7 @@ protected:
     kvtest::CommandRun last; // what the last run said
 };
 
-const QStringList kInputs = {
-    "--refrigerant",      "R134a", "--t0",         "-10", "--tc", "40", "--superheat", "10",
-    "--useful-superheat", "7",     "--subcooling", "0"};
+const QStringList kInputs = QStringList{"--refrigerant", "R134a"} + kvtest::kDemoConditions;
 
 } // namespace
 

@@ -35,9 +35,8 @@ protected:
     kvtest::TempDir dir;
 };
 
-const QStringList kInputs = {
-    "--family",    "tc", "--refrigerant",      "R404A", "--t0",         "-10", "--tc", "40",
-    "--superheat", "10", "--useful-superheat", "7",     "--subcooling", "0"};
+const QStringList kInputs =
+    QStringList{"--family", "tc", "--refrigerant", "R404A"} + kvtest::kDemoConditions;
 
 struct CommandCase {
     const char* name;

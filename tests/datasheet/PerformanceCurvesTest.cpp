@@ -84,26 +84,9 @@ struct Sheet {
     const PerformancePage& page() const { return *sheet.page; }
 };
 
-const QStringList kCompressor{"--family",
-                              "tc",
-                              "--refrigerant",
-                              "R404A",
-                              "--model",
-                              "4KH7-22",
-                              "--t0",
-                              "-10",
-                              "--tc",
-                              "40",
-                              "--superheat",
-                              "10",
-                              "--useful-superheat",
-                              "7",
-                              "--subcooling",
-                              "0",
-                              "--t0-range",
-                              "-30:0:10",
-                              "--tc-range",
-                              "30:50:5"};
+const QStringList kCompressor =
+    QStringList{"--family", "tc", "--refrigerant", "R404A", "--model", "4KH7-22"} +
+    kvtest::kDemoConditions + QStringList{"--t0-range", "-30:0:10", "--tc-range", "30:50:5"};
 const QStringList kUnit{"--family",
                         "cu",
                         "--refrigerant",

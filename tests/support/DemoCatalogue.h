@@ -4,6 +4,7 @@
 #include "refprops/FluidLibrary.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <filesystem>
 #include <initializer_list>
@@ -26,6 +27,12 @@ inline const kv::refprops::FluidLibrary& fluids() {
     static const kv::refprops::FluidLibrary library(KV_PROGRAM_DIR "/Reflibs");
     return library;
 }
+
+// The operating point most command-line tests select at: -10 °C evaporating, 40 °C condensing,
+// 10 K superheat of which 7 K useful, no subcooling.
+inline const QStringList kDemoConditions{
+    "--t0", "-10",          "--tc", "40", "--superheat", "10", "--useful-superheat",
+    "7",    "--subcooling", "0"};
 
 // A program folder of a test's own: `entries` of the demonstration folder linked into `folder`,
 // so that the test can write its own settings or data files beside them.
