@@ -189,12 +189,10 @@ TEST(BatchCommand, RefusedRowsSpeakTheirLanguage) {
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(csv);
         f.close();
-        std::ostringstream out, err;
-        CliContext context{kvtest::demoProgramFolder(), out, err};
-        EXPECT_EQ(runBatchCommand(QStringList{"--in", file, "--format", "json"} + options, context),
-                  2)
-            << err.str();
-        return QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).array();
+        const kvtest::CommandRun batch = kvtest::runCommand(
+            runBatchCommand, QStringList{"--in", file, "--format", "json"} + options);
+        EXPECT_EQ(batch.code, 2) << batch.err;
+        return batch.jsonArray();
     };
     QList<QJsonArray> firstRowMessages;
     for (const QString language : {"de", "en", "fr"}) {
@@ -215,10 +213,9 @@ TEST(BatchCommand, RefusedRowsSpeakTheirLanguage) {
             QStringList args{"--language", language, "--supply", "0"};
             for (qsizetype c = 0; c < columns.size(); ++c)
                 args << "--" + QString(columns[c]).replace('_', '-') << rows[r][c];
-            std::ostringstream selOut, selErr;
-            CliContext selContext{kvtest::demoProgramFolder(), selOut, selErr};
-            EXPECT_EQ(runSelectCommand(args, selContext), 2);
-            const QJsonArray said = QJsonArray::fromStringList(lines(selErr.str()));
+            const kvtest::CommandRun select = kvtest::runCommand(runSelectCommand, args);
+            EXPECT_EQ(select.code, 2);
+            const QJsonArray said = QJsonArray::fromStringList(lines(select.err));
             ASSERT_FALSE(said.isEmpty());
             for (const QJsonArray& got : {byColumn, byOption}) {
                 EXPECT_EQ(got[r]["status"].toString(), "refused");
