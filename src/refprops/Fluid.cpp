@@ -493,9 +493,9 @@ Fluid::VapourWalk Fluid::vapourNewton(double p, double h, double td, double rhoD
     const double R = eos.R;
     for (int iter = 0; iter < 16; ++iter) {
         const double tau = eos.Tr / T;
-        const ResidualDerivs r = eos.residual(tau, rho / eos.rhor);
-        const double i1 = eos.idealTauDeriv(tau);
-        const double fh = R * T * (1.0 + i1 + r.t1 + r.m1) - target;
+        const ResidualDerivs r = eos.residualForVapour(tau, rho / eos.rhor);
+        const IdealDerivs ideal = eos.idealTauDerivs(tau);
+        const double fh = R * T * (1.0 + ideal.i1 + r.t1 + r.m1) - target;
         if (checkPhase && iter == 0) {
             const double hv = h + fh / eos.M, tol = 2e-10 * std::abs(hv);
             if (h < hv - tol)
@@ -506,12 +506,9 @@ Fluid::VapourWalk Fluid::vapourNewton(double p, double h, double td, double rhoD
             if (h <= hv + tol)
                 return VapourWalk::AtDewPoint;
         }
-        // tau^2 d2alpha0/dtau2 by a difference quotient: it enters the step only, not the result
-        constexpr double kRel = 1e-6;
-        const double i2 = (eos.idealTauDeriv(tau * (1 + kRel)) - i1) / kRel - i1;
         const double fp = eos.pressure(T, rho, r) - p;
         const double pT = rho * R * (1.0 + r.m1 - r.x), pRho = eos.dpdrho(T, r);
-        const double hT = R * (1.0 + r.m1 - i2 - r.t2 - r.x),
+        const double hT = R * (1.0 + r.m1 - ideal.i2 - r.t2 - r.x),
                      hRho = eos.enthalpyDensityDeriv(T, r) / rho;
         const double det = pT * hRho - pRho * hT;
         const double dT = (pRho * fh - fp * hRho) / det, dRho = (fp * hT - pT * fh) / det;
