@@ -453,28 +453,26 @@ double Fluid::tVapourPH(const S& s, double p, double h, VapourStart* start) cons
         if constexpr (S::hasGlide)
             rhoDew = polishDensity(td, s.dewPressure(td), rhoDew, 0.0, rhoDew * (1 + 1e-6)).rho;
         if (start)
-            *start = VapourStart{p, td, rhoDew, 0, 0};
+            *start = VapourStart{.P = p, .Td = td, .RhoDew = rhoDew};
     }
-    // From the previous answer at this pressure: a vapour state that Newton reaches without
-    // leaving the vapour is the one vapour state with this enthalpy, so no phase test is needed.
-    // An enthalpy below the dew point makes a step leave the vapour, and the walk from the dew
-    // point below reports it.
+    // From the previous answer at this pressure, moved along its slope to this enthalpy: a
+    // vapour state that Newton reaches without leaving the vapour is the one vapour state with
+    // this enthalpy, so no phase test is needed. An enthalpy below the dew point makes a step
+    // leave the vapour, and the walk from the dew point below reports it.
     if (start && start->T > 0) {
-        double T = start->T, rho = start->Rho;
-        if (vapourNewton(p, h, td, rhoDew, false, T, rho) == VapourWalk::Found) {
-            start->T = T;
-            start->Rho = rho;
-            return T;
+        const double dh = h - start->H;
+        double T = start->T + start->DTdH * dh, rho = start->Rho + start->DRhodH * dh;
+        if (!(T >= td && T <= Tmax && rho > 0 && rho <= rhoDew * (1 + 1e-9))) {
+            T = start->T;
+            rho = start->Rho;
         }
+        if (vapourNewton(p, h, td, rhoDew, false, T, rho, start) == VapourWalk::Found)
+            return T;
     }
     // From the dew point, whose evaluation also tells whether h lies in the vapour.
     double T = td, rho = rhoDew;
-    switch (vapourNewton(p, h, td, rhoDew, true, T, rho)) {
+    switch (vapourNewton(p, h, td, rhoDew, true, T, rho, start)) {
     case VapourWalk::Found:
-        if (start) {
-            start->T = T;
-            start->Rho = rho;
-        }
         return T;
     case VapourWalk::AtDewPoint:
         return td;
@@ -485,7 +483,7 @@ double Fluid::tVapourPH(const S& s, double p, double h, VapourStart* start) cons
 }
 
 Fluid::VapourWalk Fluid::vapourNewton(double p, double h, double td, double rhoDew, bool checkPhase,
-                                      double& T, double& rho) const {
+                                      double& T, double& rho, VapourStart* found) const {
     // p(T, rho) = p and h(T, rho) = h together: one evaluation of the equation per step. h(T) at
     // constant p is concave in the vapour, so the steps from the dew point approach from the dew
     // side; a step that would leave the vapour hands back to the caller.
@@ -517,8 +515,17 @@ Fluid::VapourWalk Fluid::vapourNewton(double p, double h, double td, double rhoD
             return VapourWalk::Left;
         T = Tn;
         rho = rhoN;
-        if (std::abs(dT) <= kVapourStep * Tn && std::abs(dRho) <= kVapourStep * rhoN)
+        if (std::abs(dT) <= kVapourStep * Tn && std::abs(dRho) <= kVapourStep * rhoN) {
+            if (found) {
+                // the slopes of T and rho over h at constant p, from this step's Jacobian
+                found->T = T;
+                found->Rho = rho;
+                found->H = h;
+                found->DTdH = -pRho / det * eos.M;
+                found->DRhodH = pT / det * eos.M;
+            }
             return VapourWalk::Found;
+        }
     }
     return VapourWalk::Left;
 }
