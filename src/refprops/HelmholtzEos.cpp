@@ -194,6 +194,13 @@ KV_REFPROPS_CLONES void gaussianTermsEnthalpy(const GaussianArrays& g, double ta
     gaussianTerms<kEnthalpy>(g, tau, delta, lnd, lnt, r);
 }
 
+constexpr std::size_t kMaxIdealExps = 32;
+
+KV_REFPROPS_CLONES void idealExps(const double* t, std::size_t count, double tau, double* out) {
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = fastExp(t[i] * tau);
+}
+
 using D1 = Dual<double>;
 using D2 = Dual<D1>;
 using D3 = Dual<D2>;
@@ -498,10 +505,14 @@ IdealDerivs HelmholtzEos::idealTauDerivs(double tau) const {
         s += v;
         s2 += p.powT[i] * v;
     }
+    // the exponentials first, in one loop the compiler can vectorise
+    double exps[kMaxIdealExps];
+    const std::size_t ne = p.peN.size() <= kMaxIdealExps ? p.peN.size() : 0;
+    idealExps(p.peT.data(), ne, tau, exps);
     for (std::size_t i = 0; i < p.peN.size(); ++i) {
         // q = x/(e^x - 1), x dq/dx = q - q^2 e^x
         const double x = p.peT[i] * tau;
-        const double em1 = x > 0.5 ? fastExp(x) - 1.0 : std::expm1(x);
+        const double em1 = x > 0.5 ? (i < ne ? exps[i] : fastExp(x)) - 1.0 : std::expm1(x);
         const double q = x / em1;
         s += p.peN[i] * x / em1;
         s2 += p.peN[i] * (q - q * q * (em1 + 1.0));
