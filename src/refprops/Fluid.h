@@ -114,6 +114,7 @@ private:
     void prepareSaturation(MixtureSaturation& s);
     void checkRange(double upper) const;
     template <class S> void preparePhaseTable(const S& s);
+    void prepareVapourStarts(const PureSaturation& s);
 
     double Tmin_ = 0;    // lowest temperature of all calls
     double pcTrue_ = 0;  // pure fluids: superancillary pressure at the critical point
@@ -128,6 +129,10 @@ private:
     double TDewMax_ = 0, TBubbleMax_ = 0; // and their temperatures
     // molar enthalpy of saturated liquid over T (trusted intervals reproduce it to 1e-13)
     PiecewiseChebyshev fitHL_;
+    // pure fluids: molar enthalpy of saturated vapour over T (only for starting values) and the
+    // starting states of T_PH
+    PiecewiseChebyshev fitHV_;
+    VapourStartTable vapourStarts_;
     // saturated densities every 0.1 K from Tmin_: a quick phase test that needs no expansion
     std::vector<double> tableRhoV_, tableRhoL_;
     double tableTmax_ = 0;
