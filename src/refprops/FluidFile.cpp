@@ -176,6 +176,9 @@ std::unique_ptr<Fluid> parseFluidFile(std::string_view content) {
     const Json& reducing = member(j, "reducing", "file");
     eos.Tr = positive(reducing, "T", "reducing");
     eos.rhor = positive(reducing, "rhomolar", "reducing");
+    // The critical temperature the file states; where it is missing it is the reducing one.
+    eos.Tc =
+        j.contains("critical") ? positive(member(j, "critical", "file"), "T", "critical") : eos.Tr;
     fluid->Ttriple = positive(j, "Ttriple", "file");
     fluid->Tmax = positive(j, "Tmax", "file");
     fluid->pMax = positive(j, "pmax", "file");

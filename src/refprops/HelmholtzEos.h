@@ -20,8 +20,12 @@ class HelmholtzEos {
 public:
     double Tr = 0;   // reducing temperature, K
     double rhor = 0; // reducing molar density, mol/m3
-    double R = 0;    // molar gas constant, J/(mol K)
-    double M = 0;    // molar mass, kg/mol
+    // Critical temperature as the fluid file states it, K (R134a: 374.21 K against Tr = 374.18 K).
+    // A blend evaluates each component's ideal part at tau_i = Tc/T, as the multi-fluid model's
+    // reference implementation does.
+    double Tc = 0;
+    double R = 0; // molar gas constant, J/(mol K)
+    double M = 0; // molar mass, kg/mol
     IdealPart ideal;
     std::vector<PowerTerm> power;
     std::vector<GaussianTerm> gaussian;

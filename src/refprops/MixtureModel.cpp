@@ -9,6 +9,12 @@ namespace kv::refprops {
 
 namespace {
 
+// Where a component's ideal-gas part is evaluated in a blend (an equation built in code without
+// a critical temperature takes its reducing one).
+double idealPartTemperature(const HelmholtzEos& e) {
+    return e.Tc > 0 ? e.Tc : e.Tr;
+}
+
 constexpr double kMixtureNaN = std::numeric_limits<double>::quiet_NaN();
 
 // g(u, w) = u w (u + w) / (b u + w) with its first and second partial derivatives.
@@ -344,11 +350,12 @@ double MixtureModel::residualEnthalpyRT(double T, double rho, const Composition&
 }
 
 double MixtureModel::idealEnthalpyRT(double T, const Composition& x) const {
-    // each component's ideal-gas enthalpy with its own gas constant, as its equation has it
-    double s = 0;
+    // RT of the gas law with the blend's gas constant; each component's ideal part at its own
+    // tau_i = Tc_i/T, weighted with its own gas constant
+    double s = 1.0;
     for (std::size_t i = 0; i < size(); ++i) {
         const HelmholtzEos& e = components[i].eos;
-        s += x[i] * (e.R / R) * (1.0 + e.idealTauDeriv(e.Tr / T));
+        s += x[i] * (e.R / R) * e.idealTauDeriv(idealPartTemperature(e) / T);
     }
     return s;
 }
@@ -357,6 +364,7 @@ HelmholtzEos MixtureModel::fixedComposition(const Composition& x) const {
     const Reducing red = reducing(x);
     HelmholtzEos out;
     out.Tr = red.T;
+    out.Tc = red.T;
     out.rhor = 1.0 / red.v;
     out.R = R;
     IdealPart& ip = out.ideal;
@@ -397,17 +405,21 @@ HelmholtzEos MixtureModel::fixedComposition(const Composition& x) const {
             t.n *= x[i];
             out.nonAnalytic.push_back(t);
         }
-        // The ideal part of each component in its own tau_i = r tau and delta_i = delta rhor/rhoc_i
-        // (constants go into a1; they leave enthalpies unchanged). Its temperature terms keep the
-        // component's own gas constant (weight w = x_i R_i/R), so that the component's ideal-gas
-        // enthalpy and cp0 are those of its equation; (w - x_i) ln tau turns R T into R_i T.
+        // The ideal part of each component in its own tau_i = r tau, r = Tc_i/Tr (its file's
+        // critical temperature, not its equation's reducing one), and delta_i = delta rhor/rhor_i
+        // (constants go into a1; they leave enthalpies unchanged), weighted with the component's
+        // own gas constant, w = x_i R_i/R. This is the multi-fluid model as its reference
+        // implementation evaluates it; where Tc_i differs from the reducing temperature (R134a,
+        // R1234ze(E)) the component's ideal part sits at a slightly shifted temperature.
         const IdealPart& c = e.ideal;
-        const double r = e.Tr / red.T;
+        const double r = idealPartTemperature(e) / red.T;
+        // the component's cp0 terms are written in its own temperature Tr_i/tau_i = T/q
+        const double q = idealPartTemperature(e) / e.Tr;
         const double w = x[i] * e.R / R;
-        ip.leadA1 += w * (c.leadA1 + c.logTau * std::log(r)) + (w - x[i]) * std::log(r) +
+        ip.leadA1 += w * (c.leadA1 + c.logTau * std::log(r)) +
                      x[i] * (std::log(x[i]) + std::log(out.rhor / e.rhor));
         ip.leadA2 += w * c.leadA2 * r;
-        ip.logTau += w * c.logTau + (w - x[i]);
+        ip.logTau += w * c.logTau;
         for (std::size_t k = 0; k < c.powN.size(); ++k) {
             ip.powN.push_back(w * c.powN[k] * std::pow(r, c.powT[k]));
             ip.powT.push_back(c.powT[k]);
@@ -417,9 +429,9 @@ HelmholtzEos MixtureModel::fixedComposition(const Composition& x) const {
             ip.peT.push_back(c.peT[k] * r);
         }
         for (std::size_t k = 0; k < c.cpC.size(); ++k) {
-            ip.cpC.push_back(w * c.cpC[k]);
+            ip.cpC.push_back(w * c.cpC[k] * std::pow(q, -c.cpT[k]));
             ip.cpT.push_back(c.cpT[k]);
-            ip.cpT0.push_back(c.cpT0[k]);
+            ip.cpT0.push_back(c.cpT0[k] * q);
         }
     }
     for (const MixturePair& p : pairs) {

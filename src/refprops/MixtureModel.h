@@ -79,8 +79,8 @@ public:
     double density(double T, double p, const Composition& x, bool liquid) const;
     // Residual molar enthalpy h^r/(RT) = tau alphar_tau + delta alphar_delta at (T, rho, x).
     double residualEnthalpyRT(double T, double rho, const Composition& x) const;
-    // Ideal-gas molar enthalpy h0/(RT) of composition x: the sum of the components' own (their
-    // reducing states and gas constants), divided by R T with the blend's gas constant.
+    // Ideal-gas molar enthalpy h0/(RT) of composition x: 1 + the sum of the components' tau
+    // dalpha0/dtau at their tau_i = Tc_i/T, weighted with x_i R_i/R.
     double idealEnthalpyRT(double T, const Composition& x) const;
 
     // The equation of state of one fixed composition as a single term list on the blend's own

@@ -5,7 +5,9 @@
 #include "app/TBatchResultsDlg.h"
 #include "app/TMainForm.h"
 #include "cli/BatchCommand.h"
+#include "support/CommandRun.h"
 #include "support/DemoCatalogue.h"
+#include "support/FileContents.h"
 #include "support/MessageRecorder.h"
 #include "support/TempDir.h"
 #include "texts/Language.h"
@@ -22,7 +24,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -108,10 +109,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
-    static QByteArray read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     kvtest::TempDir program;
     kvtest::TempDir points;
@@ -145,15 +142,13 @@ TEST_F(BatchSelectionTest, WritesWhatTheCommandLineWritesAndShowsEveryPoint) {
     const QString results = inPoints("points-results.csv");
     EXPECT_EQ(BatchResultsFileName(pointsFile), results);
     const QString cliResults = inPoints("cli.csv");
-    std::ostringstream out, err;
-    CliContext context{programFolder(), out, err};
-    EXPECT_EQ(runBatchCommand(
-                  {"--in", pointsFile, "--out", cliResults, "--language", "en", "--units", "si"},
-                  context),
-              2)
-        << err.str();
-    EXPECT_FALSE(read(results).isEmpty());
-    EXPECT_EQ(read(results), read(cliResults));
+    const kvtest::CommandRun cli = kvtest::runCommand(
+        runBatchCommand,
+        {"--in", pointsFile, "--out", cliResults, "--language", "en", "--units", "si"},
+        programFolder());
+    EXPECT_EQ(cli.code, 2) << cli.err;
+    EXPECT_FALSE(kvtest::fileBytes(results).isEmpty());
+    EXPECT_EQ(kvtest::fileBytes(results), kvtest::fileBytes(cliResults));
 
     ASSERT_EQ(shown.size(), 3);
     const bool refused[] = {false, true, false};

@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectRecord.h"
+#include "support/FileContents.h"
 #include "support/MessageRecorder.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -82,10 +83,6 @@ protected:
     static FakeSelectionWindow* fake(SelectionWindow* window) {
         return static_cast<FakeSelectionWindow*>(window);
     }
-    static QByteArray bytesOf(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     void writeProject(const QString& file, int family, const QString& model,
                       int extraRecords = 0) const {
         ProjectRecord record;
@@ -141,7 +138,7 @@ TEST_F(ProjectCommandsTest, SavedProjectReopensIntoANewLockedWindowWithTheSameIn
     frame->FileSaveAsItem->trigger();
     const QString saved = path("Test.pfr");
     EXPECT_EQ(first->ProjectFileName(), saved);
-    const QByteArray bytes = bytesOf(saved);
+    const QByteArray bytes = kvtest::fileBytes(saved);
     // The record, and after it the trailer that readers of the record alone skip.
     ASSERT_GT(bytes.size(), ProjectRecord::Size);
     EXPECT_EQ(bytes.mid(ProjectRecord::Size, 4), QByteArrayLiteral("KVPX"));

@@ -4,17 +4,15 @@
 #include "cli/BatchPoints.h"
 #include "cli/SelectCommand.h"
 #include "platform/CsvReader.h"
+#include "support/CommandRun.h"
 #include "support/DemoCatalogue.h"
 #include "support/TempDir.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace {
 
@@ -118,11 +116,10 @@ TEST(BatchCommand, EveryPointGivesWhatSelectGives) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(csv);
     }
-    std::ostringstream out, err;
-    CliContext context{kvtest::demoProgramFolder(), out, err};
-    EXPECT_EQ(runBatchCommand({"--in", file, "--format", "json"}, context), 2) << err.str();
-    const QJsonArray results =
-        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).array();
+    const kvtest::CommandRun batch =
+        kvtest::runCommand(runBatchCommand, {"--in", file, "--format", "json"});
+    EXPECT_EQ(batch.code, 2) << batch.err;
+    const QJsonArray results = batch.jsonArray();
     ASSERT_EQ(results.size(), kPoints);
 
     int refused = 0;
@@ -132,9 +129,9 @@ TEST(BatchCommand, EveryPointGivesWhatSelectGives) {
         SCOPED_TRACE(i);
         const QJsonObject got = results[i].toObject();
         EXPECT_EQ(got["line"].toInt(), i + 2);
-        std::ostringstream selOut, selErr;
-        CliContext selContext{kvtest::demoProgramFolder(), selOut, selErr};
-        const int code = runSelectCommand(selectArgs(mixedPoint(i)), selContext);
+        const kvtest::CommandRun select =
+            kvtest::runCommand(runSelectCommand, selectArgs(mixedPoint(i)));
+        const int code = select.code;
         const QJsonArray messages = toStrings(got["messages"]);
         if (code != 0) {
             ++refused;
@@ -142,19 +139,18 @@ TEST(BatchCommand, EveryPointGivesWhatSelectGives) {
             EXPECT_EQ(code, 2);
             ASSERT_FALSE(messages.isEmpty());
             // select adds its usage to a refused option
-            const QStringList said = lines(selErr.str());
+            const QStringList said = lines(select.err);
             for (qsizetype m = 0; m < messages.size(); ++m)
                 EXPECT_EQ(messages[m].toString(), said.value(m));
             continue;
         }
         families << mixedPoint(i)[0];
         withModel += got["selected"].isString() ? 1 : 0;
-        const QJsonObject want =
-            QJsonDocument::fromJson(QByteArray::fromStdString(selOut.str())).object();
+        const QJsonObject want = select.json();
         EXPECT_EQ(got["status"].toString(), "selected");
         EXPECT_EQ(got["selected"], want["selected"]);
         EXPECT_EQ(got["deviation"], want["deviation"]);
-        QJsonArray wantMessages = QJsonArray::fromStringList(lines(selErr.str()));
+        QJsonArray wantMessages = QJsonArray::fromStringList(lines(select.err));
         for (const QJsonValue& m : want["messages"].toArray())
             wantMessages.append(m);
         EXPECT_EQ(messages, wantMessages);

@@ -4,15 +4,14 @@
 #include "SelectionFixture.h"
 #include "cli/SelectCommand.h"
 #include "selection/RefrigerantList.h"
+#include "support/CommandRun.h"
+#include "support/DemoCatalogue.h"
 #include "support/QtPrinters.h"
 #include "texts/Language.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace {
 
@@ -56,32 +55,12 @@ TEST(BlendSelection, R449AThroughTheEngineAndTheCommandLine) {
     const auto& blend = kvtest::fluids().get("R449A");
     EXPECT_GT(blend.tDew(blend.pDew(263.15)) - blend.tBubble(blend.pDew(263.15)), 4.0);
 
-    std::ostringstream out, err;
-    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
-    ASSERT_EQ(runSelectCommand({"--family",
-                                "tc",
-                                "--refrigerant",
-                                "R449A",
-                                "--t0",
-                                "-10",
-                                "--tc",
-                                "40",
-                                "--superheat",
-                                "10",
-                                "--useful-superheat",
-                                "7",
-                                "--subcooling",
-                                "0",
-                                "--capacity",
-                                "20",
-                                "--format",
-                                "json",
-                                "--language",
-                                "en"},
-                               context),
-              0)
-        << err.str();
-    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+    const kvtest::CommandRun select = kvtest::runCommand(
+        runSelectCommand,
+        QStringList{"--family", "tc", "--refrigerant", "R449A"} + kvtest::kDemoConditions +
+            QStringList{"--capacity", "20", "--format", "json", "--language", "en"});
+    ASSERT_EQ(select.code, 0) << select.err;
+    const QJsonObject root = select.json();
     EXPECT_EQ(root["selected"].toString(), view.SelectedModelName);
     const QJsonObject chosen = root["models"].toArray()[view.Column - 1].toObject();
     EXPECT_EQ(chosen["name"].toString(), view.SelectedModelName);

@@ -4,33 +4,25 @@
 #include "cli/SelectCommand.h"
 #include "productdata/RefrigerantGwp.h"
 #include "refprops/FluidLibrary.h"
+#include "support/CommandRun.h"
 #include "support/DemoCatalogue.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
 namespace {
 
 const QString kFolder = kvtest::demoProgramFolder();
 
-struct CliRun {
-    int code;
-    QJsonObject json;
-    std::string err;
-};
+using kvtest::CommandRun;
+using kvtest::runCommand;
 
-CliRun run(int (*command)(const QStringList&, CliContext&), const QStringList& args) {
-    std::ostringstream out, err;
-    CliContext context{kFolder, out, err};
-    const int code = command(args, context);
-    return {code, QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object(),
-            err.str()};
-}
+// The separating hood compressor the commands compare, in SI units.
+const QStringList kHood =
+    QStringList{"--family", "tc", "--model", "2KH3-5.2", "--supply", "0"} + kvtest::kDemoConditions;
 
 const kv::refprops::FluidLibrary& library() {
     return kvtest::fluids();
@@ -40,22 +32,6 @@ TEST(CompareCommand, EachRefrigerantGivesWhatSelectGives) {
     struct Case {
         QStringList args;
     };
-    const QStringList si{"--family",
-                         "tc",
-                         "--model",
-                         "2KH3-5.2",
-                         "--supply",
-                         "0",
-                         "--t0",
-                         "-10",
-                         "--tc",
-                         "40",
-                         "--superheat",
-                         "10",
-                         "--useful-superheat",
-                         "7",
-                         "--subcooling",
-                         "0"};
     const QStringList imperial{"--units",
                                "imperial",
                                "--family",
@@ -74,21 +50,23 @@ TEST(CompareCommand, EachRefrigerantGivesWhatSelectGives) {
                                "12",
                                "--subcooling",
                                "0"};
-    for (const QStringList& base : {si, imperial}) {
-        const CliRun c = run(runCompareCommand, base + QStringList{"--format", "json"});
+    for (const QStringList& base : {kHood, imperial}) {
+        const CommandRun c = runCommand(runCompareCommand, base + QStringList{"--format", "json"});
         ASSERT_EQ(c.code, 0) << c.err;
-        const QJsonArray rows = c.json["refrigerants"].toArray();
+        const QJsonArray rows = c.json()["refrigerants"].toArray();
         ASSERT_GE(rows.size(), 5); // the pure, pseudo-pure and mixture-model blends the files have
         for (const QJsonValue& v : rows) {
             const QJsonObject row = v.toObject();
             const QString refrigerant = row["refrigerant"].toString();
             SCOPED_TRACE(refrigerant.toStdString());
-            const CliRun s = run(runSelectCommand, base + QStringList{"--refrigerant", refrigerant,
-                                                                      "--format", "json"});
+            const CommandRun s =
+                runCommand(runSelectCommand,
+                           base + QStringList{"--refrigerant", refrigerant, "--format", "json"});
             ASSERT_EQ(s.code, 0) << s.err;
+            const QJsonObject answer = s.json();
             QJsonObject selected;
-            for (const QJsonValue& m : s.json["models"].toArray())
-                if (m.toObject()["name"].toString() == s.json["selected"].toString())
+            for (const QJsonValue& m : answer["models"].toArray())
+                if (m.toObject()["name"].toString() == answer["selected"].toString())
                     selected = m.toObject()["values"].toObject();
             for (const char* key : {"capacity", "power_input", "cop", "mass_flow", "current",
                                     "discharge_temperature"})
@@ -102,32 +80,16 @@ TEST(CompareCommand, EachRefrigerantGivesWhatSelectGives) {
 }
 
 TEST(CompareCommand, RefusedOrUnknownRefrigerantsAreNamed) {
-    const QStringList base{"--family",
-                           "tc",
-                           "--model",
-                           "2KH3-5.2",
-                           "--supply",
-                           "0",
-                           "--t0",
-                           "-10",
-                           "--tc",
-                           "40",
-                           "--superheat",
-                           "10",
-                           "--useful-superheat",
-                           "7",
-                           "--subcooling",
-                           "0",
-                           "--format",
-                           "json"};
-    const CliRun c = run(runCompareCommand, base + QStringList{"--refrigerants", "R404A,R744"});
+    const QStringList base = kHood + QStringList{"--format", "json"};
+    const CommandRun c =
+        runCommand(runCompareCommand, base + QStringList{"--refrigerants", "R404A,R744"});
     EXPECT_EQ(c.code, 2);
-    const QJsonArray rows = c.json["refrigerants"].toArray();
+    const QJsonArray rows = c.json()["refrigerants"].toArray();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[0].toObject()["capacity"].isDouble());
     EXPECT_TRUE(rows[1].toObject()["capacity"].isNull());
     EXPECT_FALSE(rows[1].toObject()["messages"].toArray().isEmpty());
-    EXPECT_EQ(run(runCompareCommand, QStringList{"--family", "tc"}).code, 2); // no --model
+    EXPECT_EQ(runCommand(runCompareCommand, QStringList{"--family", "tc"}).code, 2); // no --model
 }
 
 TEST(RefrigerantGwp, BlendsAreTheMassFractionSumOfTheirComponents) {

@@ -3,40 +3,35 @@
 // rectangle of the record's limits counts.
 #include "TestConfig.h"
 #include "cli/TableCommand.h"
+#include "support/CommandRun.h"
+#include "support/DemoCatalogue.h"
 #include "support/TempDir.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace {
 
 class EnvelopeTable : public ::testing::Test {
 protected:
     EnvelopeTable() {
-        for (const char* entry : {"kvn", "Reflibs", "UNITS31.xxx", "Kryonvel.ini"})
-            std::filesystem::create_symlink(std::filesystem::path(KV_PROGRAM_DIR) / entry,
-                                            dir.file(entry));
+        kvtest::linkDemoEntries(dir.path(), {"kvn", "Reflibs", "UNITS31.xxx", "Kryonvel.ini"});
         std::filesystem::create_directory(dir.file("Image"));
     }
     QJsonArray points(const QString& units) {
-        std::ostringstream out, err;
-        CliContext context{QString::fromStdString(dir.str()) + QLatin1Char('/'), out, err};
         const QStringList args = {
             "--family",     "tc",       "--refrigerant", "R404A", "--supply",           "1",
             "--model",      "2KH3-5.2", "--superheat",   "10",    "--useful-superheat", "10",
             "--subcooling", "0",        "--units",       units,   "--format",           "json"};
-        EXPECT_EQ(runTableCommand(args, context), 0) << err.str();
-        lastErrors = err.str();
-        return QJsonDocument::fromJson(QByteArray::fromStdString(out.str()))
-            .object()
-            .value(QStringLiteral("points"))
-            .toArray();
+        const kvtest::CommandRun table = kvtest::runCommand(
+            runTableCommand, args, QString::fromStdString(dir.str()) + QLatin1Char('/'));
+        EXPECT_EQ(table.code, 0) << table.err;
+        lastErrors = table.err;
+        return table.json().value(QStringLiteral("points")).toArray();
     }
     kvtest::TempDir dir;
     std::string lastErrors;

@@ -15,6 +15,9 @@
 #include "units/UnitsFile.h"
 
 #include "TestConfig.h"
+#include "support/CommandRun.h"
+#include "support/DemoCatalogue.h"
+#include "support/FileContents.h"
 #include "support/FullDisk.h"
 
 #include <QDir>
@@ -24,28 +27,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 namespace {
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using kvtest::runCommand;
 
-// The command's exit status; what it said goes to `err`.
-int runCli(int (*command)(const QStringList&, CliContext&), const QStringList& args,
-           std::string& err) {
-    std::ostringstream out, errors;
-    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, errors};
-    const int code = command(args, context);
-    err = errors.str();
-    return code;
-}
-
-const QStringList kSelection = {
-    "--family",    "tc", "--refrigerant",      "R404A", "--t0",         "-10", "--tc",       "40",
-    "--superheat", "10", "--useful-superheat", "7",     "--subcooling", "0",   "--capacity", "10"};
+const QStringList kSelection = QStringList{"--family", "tc", "--refrigerant", "R404A"} +
+                               kvtest::kDemoConditions + QStringList{"--capacity", "10"};
 
 // Writes the file and tells whether the writer reported success.
 using Writer = std::function<bool(const QString& path)>;
@@ -92,31 +80,27 @@ QList<WriterCase> writers() {
          [](const QString& path) { return WriteCompressorFile(path, QList<CompressorRecord>(2)); }},
         {"select --project-out",
          [](const QString& path) {
-             std::string err;
-             return runCli(runSelectCommand, kSelection + QStringList{"--project-out", path},
-                           err) == 0;
+             return runCommand(runSelectCommand, kSelection + QStringList{"--project-out", path})
+                        .code == 0;
          }},
         {"tender --rtf",
          [](const QString& path) {
-             std::string err;
-             return runCli(runTenderCommand, kSelection + QStringList{"--rtf", path}, err) == 0;
+             return runCommand(runTenderCommand, kSelection + QStringList{"--rtf", path}).code == 0;
          }},
         {"tender --pdf",
          [](const QString& path) {
-             std::string err;
-             return runCli(runTenderCommand, kSelection + QStringList{"--pdf", path}, err) == 0;
+             return runCommand(runTenderCommand, kSelection + QStringList{"--pdf", path}).code == 0;
          }},
         {"picture --png",
          [](const QString& path) {
-             std::string err;
              const QString picture = QDir(QStringLiteral(KV_PROGRAM_DIR "/Image"))
                                          .entryInfoList(QDir::Files, QDir::Name)
                                          .constFirst()
                                          .absoluteFilePath();
-             return runCli(runPictureCommand,
-                           {picture, QStringLiteral("--png"), path, QStringLiteral("--width"),
-                            QStringLiteral("200")},
-                           err) == 0;
+             return runCommand(runPictureCommand,
+                               {picture, QStringLiteral("--png"), path, QStringLiteral("--width"),
+                                QStringLiteral("200")})
+                        .code == 0;
          }},
     };
 }
@@ -136,7 +120,8 @@ TEST(FullDisk, EveryWriterReportsTheFailureAndKeepsTheOldFile) {
         }
         disk.fill();
         EXPECT_FALSE(c.write(path)) << c.name << " on " << disk.kind();
-        EXPECT_TRUE(contentOf(path) == old) << c.name << " on " << disk.kind();
+        EXPECT_TRUE(kvtest::fileBytes(path, "<unreadable>") == old)
+            << c.name << " on " << disk.kind();
         EXPECT_EQ(QDir(QString::fromStdString(disk.folder()))
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("Target")})
@@ -150,10 +135,10 @@ TEST(FullDisk, TheCommandLineEndsWithStatusOneAndSaysWhy) {
     kvtest::FullDisk disk;
     const QString path = QString::fromStdString(disk.file("old.pfr"));
     disk.fill();
-    std::string err;
-    EXPECT_EQ(runCli(runSelectCommand, kSelection + QStringList{"--project-out", path}, err), 1)
-        << disk.kind();
-    EXPECT_NE(err.find(QDir::toNativeSeparators(path).toStdString() + ": "), std::string::npos)
-        << err;
+    const kvtest::CommandRun r =
+        runCommand(runSelectCommand, kSelection + QStringList{"--project-out", path});
+    EXPECT_EQ(r.code, 1) << disk.kind();
+    EXPECT_NE(r.err.find(QDir::toNativeSeparators(path).toStdString() + ": "), std::string::npos)
+        << r.err;
     EXPECT_FALSE(QFile::exists(path));
 }

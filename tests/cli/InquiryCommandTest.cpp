@@ -9,19 +9,17 @@
 #include "project/CustomerRegister.h"
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
+#include "support/CommandRun.h"
+#include "support/DemoCatalogue.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "units/UnitSets.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QUrl>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <sstream>
 
 namespace {
 
@@ -31,9 +29,7 @@ using kvtest::pdfText;
 class InquiryCommandTest : public ::testing::Test {
 protected:
     InquiryCommandTest() {
-        for (const char* entry : {"kvn", "Reflibs", "UNITS31.xxx"})
-            std::filesystem::create_symlink(std::filesystem::path(KV_PROGRAM_DIR) / entry,
-                                            dir.file(entry));
+        kvtest::linkDemoEntries(dir.path(), {"kvn", "Reflibs", "UNITS31.xxx"});
         writeSettings("sales@kryonvel.example");
         CustomerRecord customer;
         customer.name = QStringLiteral("Eis AG");
@@ -54,35 +50,16 @@ protected:
     QString file(const char* name) const { return QString::fromStdString(dir.file(name).string()); }
 
     int run(QStringList args) {
-        out.str({});
-        err.str({});
-        CliContext context{folder(), out, err};
-        return runInquiryCommand(args, context);
+        last = kvtest::runCommand(runInquiryCommand, args, folder());
+        return last.code;
     }
     static QStringList selection() {
-        return {"--family",
-                "tc",
-                "--refrigerant",
-                "R404A",
-                "--supply",
-                "0",
-                "--t0",
-                "-10",
-                "--tc",
-                "40",
-                "--superheat",
-                "10",
-                "--useful-superheat",
-                "7",
-                "--subcooling",
-                "0",
-                "--capacity",
-                "10"};
+        return QStringList{"--family", "tc", "--refrigerant", "R404A", "--supply", "0"} +
+               kvtest::kDemoConditions + QStringList{"--capacity", "10"};
     }
 
     kvtest::TempDir dir;
-    std::ostringstream out;
-    std::ostringstream err;
+    kvtest::CommandRun last; // what the last run said
 };
 
 TEST_F(InquiryCommandTest, BodyAndMailArgumentsOfASelectedModel) {
@@ -92,8 +69,8 @@ TEST_F(InquiryCommandTest, BodyAndMailArgumentsOfASelectedModel) {
                               << "Kühlhaus 7"
                               << "--body"),
               0)
-        << err.str();
-    const QString body = QString::fromStdString(out.str());
+        << last.err;
+    const QString body = last.outText();
     EXPECT_TRUE(body.startsWith(QStringLiteral("Absender:\r\n     Name: Ann Berg\r\n")));
     EXPECT_TRUE(body.contains(QStringLiteral("\r\n     Typ: 3KH5-21\r\n     Stück: 3\r\n")));
     EXPECT_TRUE(body.contains(QStringLiteral("          Kälteleistung: 10kW\r\n")));
@@ -109,9 +86,8 @@ TEST_F(InquiryCommandTest, BodyAndMailArgumentsOfASelectedModel) {
                               << "Preis?"
                               << "--mail-args"),
               0)
-        << err.str();
-    const QJsonArray arguments =
-        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).array();
+        << last.err;
+    const QJsonArray arguments = last.jsonArray();
     ASSERT_EQ(arguments.size(), 1);
     EXPECT_EQ(arguments[0].toString(),
               MailCommandParts::mailtoUri(QStringLiteral("sales@kryonvel.example"),
@@ -123,8 +99,8 @@ TEST_F(InquiryCommandTest, AddressesThatAreNotPlainAreRefused) {
                                 "sales@kryonvel.example?cc=x@y", "-x@kryonvel.example"}) {
         writeSettings(address);
         EXPECT_EQ(run(selection() << "--mail-args"), 2) << address;
-        EXPECT_TRUE(out.str().empty()) << address;
-        EXPECT_FALSE(err.str().empty()) << address;
+        EXPECT_TRUE(last.out.empty()) << address;
+        EXPECT_FALSE(last.err.empty()) << address;
     }
 }
 
@@ -135,14 +111,14 @@ TEST_F(InquiryCommandTest, LetterAndFaxFormWithACustomer) {
                               << "2024-05-01"
                               << "--pdf" << file("letter.pdf")),
               0)
-        << err.str();
+        << last.err;
     const QString letter = pdfText(file("letter.pdf"));
     for (const char* expected :
          {"3KH5-21", "Eis AG", "Kaiweg 2", "Ann Berg", "Auslegungsbedingungen"})
         EXPECT_TRUE(letter.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_FALSE(letter.contains(QStringLiteral("FAX")));
 
-    ASSERT_EQ(run(selection() << "--pdf" << file("fax.pdf") << "--fax"), 0) << err.str();
+    ASSERT_EQ(run(selection() << "--pdf" << file("fax.pdf") << "--fax"), 0) << last.err;
     const QString fax = pdfText(file("fax.pdf"));
     EXPECT_TRUE(fax.contains(QStringLiteral("FAX")));
     EXPECT_TRUE(fax.contains(QStringLiteral("Fax: 0761 99")));
@@ -161,12 +137,11 @@ TEST_F(InquiryCommandTest, LetterAndFaxFormWithACustomer) {
 }
 
 TEST_F(InquiryCommandTest, InquiryOfAProjectFile) {
-    std::ostringstream selectOut, selectErr;
-    CliContext context{folder(), selectOut, selectErr};
-    ASSERT_EQ(runSelectCommand(selection() << "--project-out" << file("p.pfr"), context), 0)
-        << selectErr.str();
-    ASSERT_EQ(run({"--project", file("p.pfr"), "--language", "en", "--body"}), 0) << err.str();
-    const QString body = QString::fromStdString(out.str());
+    const kvtest::CommandRun select = kvtest::runCommand(
+        runSelectCommand, selection() << "--project-out" << file("p.pfr"), folder());
+    ASSERT_EQ(select.code, 0) << select.err;
+    ASSERT_EQ(run({"--project", file("p.pfr"), "--language", "en", "--body"}), 0) << last.err;
+    const QString body = last.outText();
     EXPECT_TRUE(body.contains(QStringLiteral("     Model: 3KH5-21\r\n"))) << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("          Evaporating temperature: -10°C\r\n")));
     EXPECT_EQ(run({"--project", file("missing.pfr"), "--body"}), 1);
@@ -174,10 +149,9 @@ TEST_F(InquiryCommandTest, InquiryOfAProjectFile) {
 
 // Guards against the inquiry of a project dropping what an earlier inquiry stored in it.
 TEST_F(InquiryCommandTest, ProjectKeepsTheStoredSubjectPiecesCommentAndCustomer) {
-    std::ostringstream selectOut, selectErr;
-    CliContext context{folder(), selectOut, selectErr};
-    ASSERT_EQ(runSelectCommand(selection() << "--project-out" << file("p.pfr"), context), 0)
-        << selectErr.str();
+    const kvtest::CommandRun select = kvtest::runCommand(
+        runSelectCommand, selection() << "--project-out" << file("p.pfr"), folder());
+    ASSERT_EQ(select.code, 0) << select.err;
     std::unique_ptr<TUserParams> units;
     SetSIUnits(units, folder() + QStringLiteral("UNITS31.xxx"));
     TCustomerSettings project(units.get(), Language::German());
@@ -188,20 +162,19 @@ TEST_F(InquiryCommandTest, ProjectKeepsTheStoredSubjectPiecesCommentAndCustomer)
     project.Record().Customer.name = QStringLiteral("Frost KG");
     ASSERT_TRUE(WriteProjectFile(file("p.pfr"), project.Record()));
 
-    ASSERT_EQ(run({"--project", file("p.pfr"), "--body"}), 0) << err.str();
-    const QString body = QString::fromStdString(out.str());
+    ASSERT_EQ(run({"--project", file("p.pfr"), "--body"}), 0) << last.err;
+    const QString body = last.outText();
     for (const char* expected : {"     Stück: 4\r\n", "Frost KG", "          Lieferung im Mai\r\n"})
         EXPECT_TRUE(body.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                 << body.toStdString();
-    ASSERT_EQ(run({"--project", file("p.pfr"), "--mail-args"}), 0) << err.str();
-    const QString uri =
-        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).array().at(0).toString();
+    ASSERT_EQ(run({"--project", file("p.pfr"), "--mail-args"}), 0) << last.err;
+    const QString uri = last.jsonArray().at(0).toString();
     EXPECT_TRUE(uri.contains(QUrl::toPercentEncoding(QStringLiteral("Kühlhaus Nord"))))
         << uri.toStdString();
 
     // What is given on the command line wins over what was stored.
-    ASSERT_EQ(run({"--project", file("p.pfr"), "--pieces", "2", "--body"}), 0) << err.str();
-    EXPECT_TRUE(QString::fromStdString(out.str()).contains(QStringLiteral("     Stück: 2\r\n")));
+    ASSERT_EQ(run({"--project", file("p.pfr"), "--pieces", "2", "--body"}), 0) << last.err;
+    EXPECT_TRUE(last.outText().contains(QStringLiteral("     Stück: 2\r\n")));
 }
 
 } // namespace

@@ -6,14 +6,14 @@
 
 #include "TestConfig.h"
 #include "productdata/CondensingUnitFile.h"
+#include "support/CommandRun.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 #include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace {
 
@@ -26,12 +26,11 @@ struct Listing {
 
 // Each row: the model name in 24 columns, the supply letter in 8, the displacement.
 Listing listModels(const QStringList& args) {
-    std::ostringstream out, err;
-    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
+    const kvtest::CommandRun run = kvtest::runCommand(runModelsCommand, args);
     Listing listing;
-    listing.code = runModelsCommand(args, context);
-    listing.err = err.str();
-    QStringList lines = QString::fromStdString(out.str()).split(QLatin1Char('\n'));
+    listing.code = run.code;
+    listing.err = run.err;
+    QStringList lines = run.outText().split(QLatin1Char('\n'));
     for (qsizetype i = 1; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
@@ -39,13 +38,6 @@ Listing listModels(const QStringList& args) {
         listing.letters << lines[i].mid(24, 8).trimmed();
     }
     return listing;
-}
-
-std::string runCommand(int (*command)(const QStringList&, CliContext&), const QStringList& args) {
-    std::ostringstream out, err;
-    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
-    EXPECT_EQ(command(args, context), 0) << err.str();
-    return out.str();
 }
 
 // Guards against the condensing unit files being read with the compressor file loader.
@@ -107,15 +99,14 @@ TEST(ModelsCommand, ScrewCompressorDocumentsNameTheChosenSupply) {
                                    "5",
                                    "--capacity",
                                    "200"};
-    const std::string body = runCommand(runInquiryCommand, selection + QStringList{"--body"});
+    const std::string body = kvtest::outputOf(runInquiryCommand, selection + QStringList{"--body"});
     EXPECT_NE(body.find("440-480V /3/ 60Hz"), std::string::npos) << body;
 
     kvtest::TempDir dir;
     const QString txt = QString::fromStdString(dir.file("tender.txt").string());
-    runCommand(runTenderCommand, selection + QStringList{"--txt", txt});
-    QFile file(txt);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString tender = QString::fromUtf8(file.readAll());
+    kvtest::outputOf(runTenderCommand, selection + QStringList{"--txt", txt});
+    ASSERT_TRUE(QFile::exists(txt));
+    const QString tender = kvtest::fileText(txt);
     EXPECT_TRUE(tender.contains(QStringLiteral("\t440-480V /3/ 60Hz\n"))) << tender.toStdString();
     EXPECT_FALSE(tender.contains(QStringLiteral("50Hz"))) << tender.toStdString();
 }

@@ -9,7 +9,9 @@
 #include "productdata/CompressorFile.h"
 #include "productdata/CondensingUnitFile.h"
 #include "selection/SupplyList.h"
+#include "support/CommandRun.h"
 #include "support/DemoCatalogue.h"
+#include "support/FileContents.h"
 #include "support/LanguagesAndUnits.h"
 #include "support/MessageRecorder.h"
 #include "support/PdfText.h"
@@ -26,7 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace {
 
@@ -46,23 +47,15 @@ QString languageCode(Language l) {
 class NoExponent : public ::testing::Test {
 protected:
     NoExponent() {
-        for (const char* entry : {"kvn", "Reflibs", "UNITS31.xxx", "Kryonvel.ini", "Image"})
-            std::filesystem::create_symlink(std::filesystem::path(KV_PROGRAM_DIR) / entry,
-                                            dir.file(entry));
+        kvtest::linkDemoEntries(dir.path(),
+                                {"kvn", "Reflibs", "UNITS31.xxx", "Kryonvel.ini", "Image"});
     }
     // Runs a command; its standard output, or the failure.
-    std::string run(int (*command)(const QStringList&, CliContext&), const QStringList& args) {
-        std::ostringstream out, err;
-        CliContext context{QString::fromStdString(dir.str()) + QLatin1Char('/'), out, err};
-        const int code = command(args, context);
-        EXPECT_EQ(code, 0) << args.join(' ').toStdString() << "\n" << err.str();
-        return out.str();
+    std::string run(kvtest::CliCommandFunction command, const QStringList& args) {
+        return kvtest::outputOf(command, args,
+                                QString::fromStdString(dir.str()) + QLatin1Char('/'));
     }
     QString file(const char* name) const { return QString::fromStdString(dir.file(name).string()); }
-    QString readText(const char* name) const {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
 
     kvtest::TempDir dir;
 };
@@ -124,7 +117,7 @@ TEST_F(NoExponent, NoDocumentOfASelectionWritesAnExponent) {
 
             const QStringList withModel = common + QStringList{"--model", model};
             run(runTenderCommand, withModel + QStringList{"--txt", file("t.txt")});
-            const QString tender = readText("t.txt");
+            const QString tender = kvtest::fileText(file("t.txt"));
             EXPECT_GT(tender.size(), 200);
             EXPECT_EQ(exponentIn(tender), QString());
 

@@ -5,25 +5,19 @@
 #include "TestConfig.h"
 #include "pictures/ProductPicture.h"
 #include "pictures/WmfBuilder.h"
+#include "support/CommandRun.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out, err;
-};
+using kvtest::CommandRun;
 
-CliRun picture(const QStringList& args) {
-    std::ostringstream out, err;
-    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
-    const int code = runPictureCommand(args, context);
-    return {code, out.str(), err.str()};
+CommandRun picture(const QStringList& args) {
+    return kvtest::runCommand(runPictureCommand, args);
 }
 
 QString qs(const std::filesystem::path& p) {
@@ -41,8 +35,8 @@ TEST(PictureCommand, RendersEveryCataloguePicture) {
     ASSERT_GT(files.size(), 20);
     for (const QString& name : files) {
         const QString png = qs(dir.file(name.toStdString() + ".png"));
-        const CliRun run = picture({images.filePath(name), QStringLiteral("--png"), png,
-                                    QStringLiteral("--width"), QStringLiteral("800")});
+        const CommandRun run = picture({images.filePath(name), QStringLiteral("--png"), png,
+                                        QStringLiteral("--width"), QStringLiteral("800")});
         ASSERT_EQ(run.code, 0) << name.toStdString() << ": " << run.err;
         const QImage image(png);
         ASSERT_EQ(image.width(), 800) << name.toStdString();
@@ -64,7 +58,7 @@ TEST(PictureCommand, FailuresAndUsage) {
     const QString sketch = QStringLiteral(KV_PROGRAM_DIR "/Image/DimKH10.wmf");
     const QString out = qs(dir.file("out.png"));
 
-    const CliRun missing = picture({qs(dir.file("missing.wmf")), QStringLiteral("--png"), out});
+    const CommandRun missing = picture({qs(dir.file("missing.wmf")), QStringLiteral("--png"), out});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("cannot read the picture"), std::string::npos);
     EXPECT_EQ(picture({QString::fromStdString(notAPicture), QStringLiteral("--png"), out}).code, 1);
@@ -98,7 +92,7 @@ TEST(PictureCommand, AHugeClaimedFrameIsDrawnOnACappedSurface) {
                                .finish();
     const auto file = dir.write("huge.wmf", wmf.toStdString());
     const QString out = qs(dir.file("out.png"));
-    const CliRun natural = picture({qs(file), QStringLiteral("--png"), out});
+    const CommandRun natural = picture({qs(file), QStringLiteral("--png"), out});
     ASSERT_EQ(natural.code, 0) << natural.err;
     const QImage image(out);
     EXPECT_EQ(image.width(), image.height());
@@ -106,8 +100,8 @@ TEST(PictureCommand, AHugeClaimedFrameIsDrawnOnACappedSurface) {
     EXPECT_GE(image.width(), 2000);
     EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2), qRgb(0, 0, 255));
 
-    const CliRun wide = picture({qs(file), QStringLiteral("--png"), out, QStringLiteral("--width"),
-                                 QStringLiteral("16000")});
+    const CommandRun wide = picture({qs(file), QStringLiteral("--png"), out,
+                                     QStringLiteral("--width"), QStringLiteral("16000")});
     EXPECT_EQ(wide.code, 1);
     EXPECT_NE(wide.err.find("choose a smaller --width"), std::string::npos) << wide.err;
 }

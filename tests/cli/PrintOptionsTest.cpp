@@ -9,6 +9,8 @@
 #include "project/CustomerRegister.h"
 #include "selection/PrintSelection.h"
 #include "shell/ProgramContext.h"
+#include "support/CommandRun.h"
+#include "support/DemoCatalogue.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -16,8 +18,6 @@
 
 #include <QFile>
 #include <QLocale>
-
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -209,34 +209,14 @@ TEST_F(CliPrintout, FailuresGiveTheirExitCodeAndLeaveNoFile) {
 TEST(CliSelectPrintout, SelectWritesThePrintoutOfItsSelection) {
     kvtest::TempDir dir;
     const QString pdf = QString::fromStdString(dir.file("select.pdf").string());
-    const QStringList select{"--family",
-                             "tc",
-                             "--refrigerant",
-                             "R404A",
-                             "--supply",
-                             "0",
-                             "--t0",
-                             "-10",
-                             "--tc",
-                             "40",
-                             "--superheat",
-                             "10",
-                             "--useful-superheat",
-                             "7",
-                             "--subcooling",
-                             "0",
-                             "--capacity",
-                             "15",
-                             "--language",
-                             "en",
-                             "--format",
-                             "csv"};
+    const QStringList select =
+        QStringList{"--family", "tc", "--refrigerant", "R404A", "--supply", "0"} +
+        kvtest::kDemoConditions +
+        QStringList{"--capacity", "15", "--language", "en", "--format", "csv"};
     const auto run = [&](const QStringList& extra, std::string& out) {
-        std::ostringstream o, e;
-        CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), o, e};
-        const int code = runSelectCommand(select + extra, context);
-        out = o.str() + e.str();
-        return code;
+        const kvtest::CommandRun r = kvtest::runCommand(runSelectCommand, select + extra);
+        out = r.out + r.err;
+        return r.code;
     };
     std::string csv;
     ASSERT_EQ(run({"--pdf", pdf, "--date", "2024-05-17"}, csv), 0) << csv;
@@ -283,10 +263,9 @@ TEST(CliSelectPrintout, RefusedInputsArePrintedAndStillExitTwo) {
                              pdf,
                              "--date",
                              "2024-05-17"};
-    std::ostringstream out, err;
-    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
-    ASSERT_EQ(runSelectCommand(select, context), 2);
-    const QString refusal = QString::fromStdString(err.str()).section('\n', 0, 0).trimmed();
+    const kvtest::CommandRun r = kvtest::runCommand(runSelectCommand, select);
+    ASSERT_EQ(r.code, 2);
+    const QString refusal = QString::fromStdString(r.err).section('\n', 0, 0).trimmed();
     ASSERT_FALSE(refusal.isEmpty());
     const QStringList lines = kvtest::pdfLayoutLines(pdf);
     ASSERT_FALSE(lines.isEmpty());

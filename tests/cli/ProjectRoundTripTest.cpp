@@ -5,30 +5,20 @@
 #include "cli/SelectCommand.h"
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
+#include "support/CommandRun.h"
 #include "support/TempDir.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
-struct Answer {
-    int status = -1;
-    QJsonObject json;
-    std::string err;
-};
+using kvtest::CommandRun;
 
-Answer select(const QStringList& args) {
-    std::ostringstream out, err;
-    CliContext cli{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
-    Answer r;
-    r.status = runSelectCommand(args + QStringList{"--format", "json", "--language", "en"}, cli);
-    r.json = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
-    r.err = err.str();
-    return r;
+CommandRun select(const QStringList& args) {
+    return kvtest::runCommand(runSelectCommand,
+                              args + QStringList{"--format", "json", "--language", "en"});
 }
 
 TCustomerSettings readProject(const QString& file) {
@@ -83,11 +73,11 @@ TEST(ProjectRoundTrip, ReopenedProjectSelectsTheSameInBothUnitSets) {
         for (const bool imperial : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (imperial ? ", imperial" : ", SI"));
             const QString first = QString::fromStdString(dir.file("first").string());
-            const Answer direct =
+            const CommandRun direct =
                 select((imperial ? c.imperial : c.si) + QStringList{"--project-out", first});
-            ASSERT_EQ(direct.status, 0) << direct.err;
+            ASSERT_EQ(direct.code, 0) << direct.err;
             if (!imperial) {
-                EXPECT_EQ(direct.json["selected"].toString(), QString::fromUtf8(c.model));
+                EXPECT_EQ(direct.json()["selected"].toString(), QString::fromUtf8(c.model));
             }
 
             // Named as Save as names it; the trailer keeps what the record cannot.
@@ -106,12 +96,12 @@ TEST(ProjectRoundTrip, ReopenedProjectSelectsTheSameInBothUnitSets) {
                 const QString to = QString::fromStdString(dir.file(next).string());
                 const QStringList units =
                     imperial ? QStringList{"--units", "imperial"} : QStringList{};
-                const Answer again =
+                const CommandRun again =
                     select(QStringList{"--project", from, "--project-out", to} + units);
-                ASSERT_EQ(again.status, 0) << again.err;
-                EXPECT_EQ(again.json["selected"], direct.json["selected"]);
-                EXPECT_EQ(again.json["deviation"], direct.json["deviation"]);
-                EXPECT_EQ(again.json["models"], direct.json["models"]);
+                ASSERT_EQ(again.code, 0) << again.err;
+                EXPECT_EQ(again.json()["selected"], direct.json()["selected"]);
+                EXPECT_EQ(again.json()["deviation"], direct.json()["deviation"]);
+                EXPECT_EQ(again.json()["models"], direct.json()["models"]);
                 EXPECT_EQ(readProject(to).Trailer().RequiredCapacity,
                           saved.Trailer().RequiredCapacity);
                 from = to;
@@ -139,21 +129,21 @@ TEST(ProjectRoundTrip, ProjectsOfThePreviousVersionOpenAsBefore) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         EXPECT_FALSE(readProject(old(c.file)).Trailer().RequiredCapacity);
-        const Answer opened = select({"--project", old(c.file)});
-        ASSERT_EQ(opened.status, 0) << opened.err;
-        EXPECT_EQ(opened.json["selected"].toString(), QString::fromUtf8(c.model));
-        EXPECT_EQ(opened.json["deviation"].toDouble(), 0);
+        const CommandRun opened = select({"--project", old(c.file)});
+        ASSERT_EQ(opened.code, 0) << opened.err;
+        EXPECT_EQ(opened.json()["selected"].toString(), QString::fromUtf8(c.model));
+        EXPECT_EQ(opened.json()["deviation"].toDouble(), 0);
         EXPECT_TRUE(opened.err.empty()) << opened.err;
         // The same selection as with the missing switch given.
-        const Answer given = select(QStringList{"--project", old(c.file)} + c.options);
-        ASSERT_EQ(given.status, 0) << given.err;
-        EXPECT_EQ(given.json["models"], opened.json["models"]);
+        const CommandRun given = select(QStringList{"--project", old(c.file)} + c.options);
+        ASSERT_EQ(given.code, 0) << given.err;
+        EXPECT_EQ(given.json()["models"], opened.json()["models"]);
     }
     // Saved again, the project names the list it was opened with.
     kvtest::TempDir dir;
     const QString again = QString::fromStdString(dir.file("again.pfr").string());
-    ASSERT_EQ(select({"--project", old("unit-1.1.0.pfr"), "--project-out", again}).status, 0);
+    ASSERT_EQ(select({"--project", old("unit-1.1.0.pfr"), "--project-out", again}).code, 0);
     EXPECT_EQ(readProject(again).Trailer().CoolingMedium, 1);
-    ASSERT_EQ(select({"--project", old("screw-1.1.0.pfr"), "--project-out", again}).status, 0);
+    ASSERT_EQ(select({"--project", old("screw-1.1.0.pfr"), "--project-out", again}).code, 0);
     EXPECT_EQ(readProject(again).Trailer().Economiser, true);
 }

@@ -3,6 +3,8 @@
 #include "cli/CommandText.h"
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
+#include "support/CommandRun.h"
+#include "support/DemoCatalogue.h"
 #include "support/QtPrinters.h"
 #include "texts/Language.h"
 
@@ -12,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 using kvtest::flatModel;
 
@@ -30,26 +31,21 @@ protected:
                               flatModel("C", 30, 12000)});
     }
     int run(QStringList args) {
-        out.str({});
-        err.str({});
-        CliContext context{QString::fromStdString(dir.str()) + "/", out, err};
-        return runSelectCommand(args, context);
+        last = kvtest::runCommand(runSelectCommand, args, QString::fromStdString(dir.str()) + "/");
+        return last.code;
     }
-    std::ostringstream out;
-    std::ostringstream err;
+    kvtest::CommandRun last; // what the last run said
 };
 
-const QStringList kInputs = {
-    "--refrigerant",      "R134a", "--t0",         "-10", "--tc", "40", "--superheat", "10",
-    "--useful-superheat", "7",     "--subcooling", "0"};
+const QStringList kInputs = QStringList{"--refrigerant", "R134a"} + kvtest::kDemoConditions;
 
 } // namespace
 
 TEST_F(SelectCommand, JsonCarriesCellsAndUnroundedValues) {
     ASSERT_EQ(
         run(kInputs + QStringList{"--capacity", "10", "--format", "json", "--language", "en"}), 0)
-        << err.str();
-    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+        << last.err;
+    const QJsonObject root = last.json();
     EXPECT_EQ(root["selected"].toString(), "B");
     EXPECT_NEAR(root["deviation"].toDouble(), 1.5, 1e-9);
     const QJsonArray models = root["models"].toArray();
@@ -65,13 +61,13 @@ TEST_F(SelectCommand, JsonCarriesCellsAndUnroundedValues) {
 }
 
 TEST_F(SelectCommand, SameNumbersAsTheEngineAndClearErrors) {
-    ASSERT_EQ(run(kInputs + QStringList{"--model", "c", "--format", "csv"}), 0) << err.str();
-    EXPECT_NE(out.str().find(",12\n"), std::string::npos) << out.str();
+    ASSERT_EQ(run(kInputs + QStringList{"--model", "c", "--format", "csv"}), 0) << last.err;
+    EXPECT_NE(last.out.find(",12\n"), std::string::npos) << last.out;
     EXPECT_EQ(run(kInputs + QStringList{"--model", "nothing"}), 2);
     QStringList invalid = kInputs;
     invalid[3] = "50"; // t0 above tc
     EXPECT_EQ(run(invalid + QStringList{"--capacity", "10"}), 2);
-    EXPECT_NE(err.str().find("Fehler! Verdampfungstemperatur >= "), std::string::npos) << err.str();
+    EXPECT_NE(last.err.find("Fehler! Verdampfungstemperatur >= "), std::string::npos) << last.err;
     EXPECT_EQ(run({"--refrigerant", "R134a"}), 2);
     EXPECT_EQ(run(kInputs + QStringList{"--capacity", "10", "--supply", "3"}), 2); // separator
 }
@@ -80,8 +76,8 @@ TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
     const QString file = QString::fromStdString(dir.file("sel.pfr").string());
     const QStringList json{"--format", "json", "--language", "en"};
     ASSERT_EQ(run(kInputs + QStringList{"--capacity", "10", "--project-out", file} + json), 0)
-        << err.str();
-    const std::string direct = out.str();
+        << last.err;
+    const std::string direct = last.out;
 
     TCustomerSettings project(nullptr, Language::German());
     ASSERT_TRUE(ReadProjectFile(file, project));
@@ -97,9 +93,8 @@ TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
     EXPECT_DOUBLE_EQ(r.LiquidTemp, 40);
 
     // The project stands for its inputs: it selects by the capacity asked for, not by B's own.
-    ASSERT_EQ(run(QStringList{"--project", file} + json), 0) << err.str();
-    const QJsonObject fromProject =
-        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+    ASSERT_EQ(run(QStringList{"--project", file} + json), 0) << last.err;
+    const QJsonObject fromProject = last.json();
     const QJsonObject fromOptions =
         QJsonDocument::fromJson(QByteArray::fromStdString(direct)).object();
     EXPECT_EQ(fromProject["models"], fromOptions["models"]);
@@ -107,15 +102,14 @@ TEST_F(SelectCommand, ProjectOutAndProjectRoundTrip) {
     EXPECT_DOUBLE_EQ(fromProject["deviation"].toDouble(), fromOptions["deviation"].toDouble());
 
     // Options given as well replace the project's values.
-    ASSERT_EQ(run(QStringList{"--project", file, "--capacity", "8"} + json), 0) << err.str();
-    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object()["selected"],
-              "A");
-    ASSERT_EQ(run(QStringList{"--project", file, "--suction-temp", "-2"} + json), 0) << err.str();
+    ASSERT_EQ(run(QStringList{"--project", file, "--capacity", "8"} + json), 0) << last.err;
+    EXPECT_EQ(last.json()["selected"], "A");
+    ASSERT_EQ(run(QStringList{"--project", file, "--suction-temp", "-2"} + json), 0) << last.err;
 
     std::ofstream(dir.file("short.pfr")) << "too short";
     EXPECT_EQ(run(QStringList{"--project", QString::fromStdString(dir.file("short.pfr").string())}),
               2);
-    EXPECT_FALSE(err.str().empty());
+    EXPECT_FALSE(last.err.empty());
     EXPECT_EQ(run(kInputs + QStringList{"--capacity", "10", "--project-out",
                                         QString::fromStdString(dir.str()) + "/no/such/x.pfr"}),
               1);

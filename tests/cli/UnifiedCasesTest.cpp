@@ -7,6 +7,8 @@
 #include "cli/TenderCommand.h"
 
 #include "TestConfig.h"
+#include "support/CommandRun.h"
+#include "support/DemoCatalogue.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -14,38 +16,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace {
 
-using Command = int (*)(const QStringList&, CliContext&);
-
-struct Outcome {
-    int code;
-    std::string err;
-};
+using Command = kvtest::CliCommandFunction;
 
 class UnifiedCases : public ::testing::Test {
 protected:
     UnifiedCases() {
-        for (const char* entry : {"kvn", "Reflibs", "UNITS31.xxx", "Kryonvel.ini"})
-            std::filesystem::create_symlink(std::filesystem::path(KV_PROGRAM_DIR) / entry,
-                                            dir.file(entry));
+        kvtest::linkDemoEntries(dir.path(), {"kvn", "Reflibs", "UNITS31.xxx", "Kryonvel.ini"});
     }
-    Outcome run(Command command, const QStringList& args) {
-        std::ostringstream out, err;
-        CliContext context{QString::fromStdString(dir.str()) + QLatin1Char('/'), out, err};
-        const int code = command(args, context);
-        return {code, err.str()};
+    kvtest::CommandRun run(Command command, const QStringList& args) {
+        return kvtest::runCommand(command, args,
+                                  QString::fromStdString(dir.str()) + QLatin1Char('/'));
     }
     QString file(const char* name) const { return QString::fromStdString(dir.file(name).string()); }
 
     kvtest::TempDir dir;
 };
 
-const QStringList kInputs = {
-    "--family",    "tc", "--refrigerant",      "R404A", "--t0",         "-10", "--tc", "40",
-    "--superheat", "10", "--useful-superheat", "7",     "--subcooling", "0"};
+const QStringList kInputs =
+    QStringList{"--family", "tc", "--refrigerant", "R404A"} + kvtest::kDemoConditions;
 
 struct CommandCase {
     const char* name;
@@ -67,7 +58,8 @@ TEST_F(UnifiedCases, AModelThatDoesNotExistIsRefusedByEveryCommand) {
         QStringList inputs = kInputs;
         inputs[3] = QString::fromLatin1(refrigerant);
         for (const CommandCase& c : commands(file("out"))) {
-            const Outcome o = run(c.command, inputs + QStringList{"--model", "NOPE"} + c.output);
+            const kvtest::CommandRun o =
+                run(c.command, inputs + QStringList{"--model", "NOPE"} + c.output);
             EXPECT_EQ(o.code, 2) << c.name << " " << refrigerant;
             EXPECT_NE(o.err.find("no model NOPE for " + std::string(refrigerant)),
                       std::string::npos)
@@ -85,7 +77,7 @@ TEST_F(UnifiedCases, ABadLanguageBesideAProjectIsRefusedByEveryCommand) {
     for (const CommandCase& c : commands(file("out"))) {
         if (c.command == runTableCommand || c.command == runDatasheetCommand)
             continue; // they name a model; the project's selection is by capacity
-        const Outcome o =
+        const kvtest::CommandRun o =
             run(c.command, QStringList{"--project", file("p.pfr"), "--language", "xx"} + c.output);
         EXPECT_EQ(o.code, 2) << c.name;
         EXPECT_EQ(o.err.rfind("--language must be de, en or fr\n", 0), 0u) << c.name << o.err;
@@ -101,7 +93,8 @@ TEST_F(UnifiedCases, DateAndCustomerAreReadAlikeByEveryCommandThatTakesThem) {
     };
     for (const auto& [command, output] : users) {
         for (const char* date : {"2024-13-01", "1.5.2024", "2024-5-1", ""}) {
-            const Outcome o = run(command, selection + output + QStringList{"--date", date});
+            const kvtest::CommandRun o =
+                run(command, selection + output + QStringList{"--date", date});
             EXPECT_EQ(o.code, 2) << date;
             EXPECT_EQ(o.err.rfind("--date needs a date written YYYY-MM-DD\n", 0), 0u)
                 << date << o.err;
@@ -111,14 +104,15 @@ TEST_F(UnifiedCases, DateAndCustomerAreReadAlikeByEveryCommandThatTakesThem) {
         if (command == runTenderCommand)
             continue; // a tender names no customer
         for (const char* customer : {"0", "-1", "x", "1.5"}) {
-            const Outcome o =
+            const kvtest::CommandRun o =
                 run(command, selection + output + QStringList{"--customer", customer});
             EXPECT_EQ(o.code, 2) << customer;
             EXPECT_EQ(o.err.rfind("--customer needs the number of a register entry", 0), 0u)
                 << customer << o.err;
         }
         // No register in the folder: entry 1 is not there, said the same way.
-        const Outcome o = run(command, selection + output + QStringList{"--customer", "1"});
+        const kvtest::CommandRun o =
+            run(command, selection + output + QStringList{"--customer", "1"});
         EXPECT_EQ(o.code, 2);
         EXPECT_NE(o.err.find("--customer 1: the customer register has 0 entries"),
                   std::string::npos)
@@ -144,7 +138,7 @@ TEST_F(UnifiedCases, ADataFileCutInsideARecordEndsEveryCommandWithTheInputOutput
         const QStringList model = c.command == runTableCommand || c.command == runDatasheetCommand
                                       ? QStringList{"--model", "2KH3-5.2"}
                                       : QStringList{"--capacity", "10"};
-        const Outcome o = run(c.command, kInputs + model + c.output);
+        const kvtest::CommandRun o = run(c.command, kInputs + model + c.output);
         EXPECT_EQ(o.code, 1) << c.name << " " << o.err;
         EXPECT_NE(o.err.find(line), std::string::npos) << c.name << " " << o.err;
     }
@@ -159,7 +153,8 @@ TEST_F(UnifiedCases, AUnitsFileWithoutEveryQuantityIsRefusedByEveryCommand) {
         kvtest::readAll(std::filesystem::path(KV_PROGRAM_DIR) / "UNITS31.xxx");
     dir.write("UNITS31.xxx", whole.substr(0, whole.size() / 2));
     for (const CommandCase& c : commands(file("out"))) {
-        const Outcome o = run(c.command, kInputs + QStringList{"--capacity", "10"} + c.output);
+        const kvtest::CommandRun o =
+            run(c.command, kInputs + QStringList{"--capacity", "10"} + c.output);
         EXPECT_EQ(o.code, 1) << c.name << " " << o.err;
         EXPECT_NE(o.err.find("units definition file"), std::string::npos) << c.name << " " << o.err;
     }
@@ -214,7 +209,7 @@ TEST_F(UnifiedCases, AnOutputOverAProgramFileOrAnotherOutputIsRefused) {
          "--pdf and --project-out name the same file"},
     };
     for (const Case& c : cases) {
-        const Outcome o = run(c.command, c.args);
+        const kvtest::CommandRun o = run(c.command, c.args);
         EXPECT_EQ(o.code, 2) << c.name << ": " << o.err;
         EXPECT_NE(o.err.find(c.said), std::string::npos) << c.name << ": " << o.err;
         EXPECT_FALSE(QFile::exists(out)) << c.name;
@@ -268,7 +263,7 @@ TEST_F(UnifiedCases, HostileOptionValuesAreRefusedByEveryCommand) {
                     args << "--model"
                          << "4KH7-22";
                 args << option << value;
-                const Outcome o = run(command.command, args + command.output);
+                const kvtest::CommandRun o = run(command.command, args + command.output);
                 EXPECT_EQ(o.code, 2)
                     << command.name << " " << c.option << " \"" << value.toStdString() << "\"";
                 // (table and datasheet take a model only, and say so)
@@ -286,7 +281,7 @@ TEST_F(UnifiedCases, HostileOptionValuesAreRefusedByEveryCommand) {
 
     // Plain numbers still pass, signs and points included.
     for (const CommandCase& command : commands(file("out"))) {
-        const Outcome o =
+        const kvtest::CommandRun o =
             run(command.command, kInputs +
                                      QStringList{"--model", "4KH7-22", "--t0", "-10.0", "--tc",
                                                  "+40.", "--compound-count", "8"} +
@@ -298,7 +293,7 @@ TEST_F(UnifiedCases, HostileOptionValuesAreRefusedByEveryCommand) {
 
 TEST_F(UnifiedCases, InquiryPiecesAreAPlainWholeNumber) {
     for (const char* pieces : {"0", "-1", "0x10", "1.5", "", "NaN"}) {
-        const Outcome o =
+        const kvtest::CommandRun o =
             run(runInquiryCommand,
                 kInputs + QStringList{"--model", "4KH7-22", "--pieces", pieces, "--body"});
         EXPECT_EQ(o.code, 2) << pieces;
@@ -331,8 +326,8 @@ TEST_F(UnifiedCases, ADamagedOrMissingRefrigerantFileIsReportedByEveryCommand) {
                     c.command == runTableCommand || c.command == runDatasheetCommand
                         ? QStringList{"--model", "2KH3-5.2"}
                         : QStringList{"--capacity", "10"};
-                const Outcome o = run(c.command, kInputs + model + c.output +
-                                                     QStringList{"--language", language});
+                const kvtest::CommandRun o = run(
+                    c.command, kInputs + model + c.output + QStringList{"--language", language});
                 EXPECT_EQ(o.code, 2) << c.name << " " << damaged << " " << o.err;
                 EXPECT_NE(o.err.find(said), std::string::npos)
                     << c.name << " " << damaged << " " << o.err;

@@ -5,35 +5,17 @@
 #include "cli/SelectCommand.h"
 #include "cli/TableCommand.h"
 #include "refprops/FluidLibrary.h"
+#include "support/CommandRun.h"
 #include "support/QtPrinters.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
-struct Output {
-    int code = 0;
-    std::string out;
-    std::string err;
-    QJsonObject json() const {
-        return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
-    }
-};
-
-Output run(int (*command)(const QStringList&, CliContext&), const QStringList& args) {
-    std::ostringstream out, err;
-    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
-    Output r;
-    r.code = command(args, context);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
+using kvtest::CommandRun;
+using kvtest::runCommand;
 
 QString number(double value) {
     return QString::number(value, 'g', 17);
@@ -70,7 +52,8 @@ class TableAgainstSelect : public ::testing::TestWithParam<ModelCase> {};
 
 TEST_P(TableAgainstSelect, EveryGridPointRepeatsTheSelection) {
     const ModelCase& c = GetParam();
-    const Output table = run(runTableCommand, c.model + c.ranges + QStringList{"--format", "json"});
+    const CommandRun table =
+        runCommand(runTableCommand, c.model + c.ranges + QStringList{"--format", "json"});
     ASSERT_EQ(table.code, 0) << table.err;
     const QJsonObject root = table.json();
     // The keys scripts rely on, and no others.
@@ -90,10 +73,10 @@ TEST_P(TableAgainstSelect, EveryGridPointRepeatsTheSelection) {
     for (const QJsonValue& value : points) {
         const QJsonObject p = value.toObject();
         EXPECT_EQ(p.keys(), pointKeys);
-        const Output chosen =
-            run(runSelectCommand,
-                c.model + QStringList{"--t0", number(p["t0"].toDouble()), "--tc",
-                                      number(p["tc"].toDouble()), "--format", "json"});
+        const CommandRun chosen =
+            runCommand(runSelectCommand,
+                       c.model + QStringList{"--t0", number(p["t0"].toDouble()), "--tc",
+                                             number(p["tc"].toDouble()), "--format", "json"});
         SCOPED_TRACE(QStringLiteral("t0 %1 tc %2")
                          .arg(p["t0"].toDouble())
                          .arg(p["tc"].toDouble())
@@ -147,9 +130,9 @@ TEST(DischargeTemperature, SelectAndTableFollowTheCompressorsEnergyBalance) {
         const std::string fluid = c.model[3].toStdString();
         const double superheat = 10, subcooling = unit ? 0 : 3;
         const QStringList si{"--units", "si", "--format", "json"};
-        const Output chosen =
-            run(runSelectCommand,
-                c.model + si + QStringList{"--t0", "-10", "--tc", unit ? "32" : "40"});
+        const CommandRun chosen =
+            runCommand(runSelectCommand,
+                       c.model + si + QStringList{"--t0", "-10", "--tc", unit ? "32" : "40"});
         ASSERT_EQ(chosen.code, 0) << chosen.err;
         int checked = 0;
         for (const QJsonValue& m : chosen.json()["models"].toArray()) {
@@ -170,7 +153,7 @@ TEST(DischargeTemperature, SelectAndTableFollowTheCompressorsEnergyBalance) {
         }
         EXPECT_TRUE(screw || checked > 0);
 
-        const Output table = run(runTableCommand, c.model + c.ranges + si);
+        const CommandRun table = runCommand(runTableCommand, c.model + c.ranges + si);
         ASSERT_EQ(table.code, 0) << table.err;
         checked = 0;
         for (const QJsonValue& value : table.json()["points"].toArray()) {
@@ -206,13 +189,13 @@ TEST(TableCommand, RefusesInvalidRangesAndTooMuchDataWithTheSheetsMessage) {
         {{"--t0-range", "-10:0", "--tc-range", "30:50:5"}, "--t0-range needs START:END:STEP"},
     };
     for (const auto& c : cases) {
-        const Output r = run(runTableCommand, model + c.ranges);
+        const CommandRun r = runCommand(runTableCommand, model + c.ranges);
         EXPECT_EQ(r.code, 2) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
-    const Output ok =
-        run(runTableCommand, model + QStringList{"--t0-range", "-10:0:5", "--tc-range", "35:45:3",
-                                                 "--format", "csv"});
+    const CommandRun ok =
+        runCommand(runTableCommand, model + QStringList{"--t0-range", "-10:0:5", "--tc-range",
+                                                        "35:45:3", "--format", "csv"});
     ASSERT_EQ(ok.code, 0) << ok.err;
     // 35, 38, 41, 44 and the end value.
     EXPECT_NE(ok.out.find("Condensing temperature [°C],35,38,41,44,45\n"), std::string::npos)

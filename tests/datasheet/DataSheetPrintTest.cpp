@@ -1,7 +1,7 @@
 // The data sheet printed into a PDF file through the command line, read back with pdftotext.
 #include "TestConfig.h"
-#include "cli/CliCommand.h"
 #include "cli/DatasheetCommand.h"
+#include "support/CommandRun.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -9,8 +9,6 @@
 #include "texts/TextIds.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace {
 
@@ -25,12 +23,10 @@ const QStringList kModel{"--family",    "tc",           "--refrigerant",
                          "2026-03-01"};
 
 int run(const QStringList& args, std::string* err = nullptr) {
-    std::ostringstream out, errors;
-    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, errors};
-    const int code = runDatasheetCommand(args, context);
+    const kvtest::CommandRun r = kvtest::runCommand(runDatasheetCommand, args);
     if (err)
-        *err = errors.str();
-    return code;
+        *err = r.err;
+    return r.code;
 }
 
 // The page number in the foot of each page, in order.

@@ -3,12 +3,12 @@
 // a model of every file without the table. The sheets share one refrigerant library, the larger
 // part of a sheet's set-up.
 #include "TestConfig.h"
-#include "cli/CliCommand.h"
 #include "cli/DatasheetCommand.h"
 #include "cli/ModelDataSheet.h"
 #include "productdata/CompressorFile.h"
 #include "productdata/CondensingUnitFile.h"
 #include "selection/SupplyList.h"
+#include "support/CommandRun.h"
 #include "support/DemoCatalogue.h"
 #include "support/PdfText.h"
 #include "support/TempDir.h"
@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 namespace {
 
@@ -150,11 +149,10 @@ TEST(EveryModelSheet, OpensWithAFilledTableAndPrintsWithoutIt) {
         if (printed.contains(m.file))
             continue;
         printed << m.file;
-        std::ostringstream out, err;
-        CliContext context{kvtest::demoProgramFolder(), out, err};
         const QStringList args =
             modelOptions(m, "si") + QStringList{"--sections", "tech,acc", "--pdf", pdf};
-        ASSERT_EQ(runDatasheetCommand(args, context), 0) << err.str();
+        const kvtest::CommandRun r = kvtest::runCommand(runDatasheetCommand, args);
+        ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_GT(QFileInfo(pdf).size(), 0);
         QFile::remove(pdf);
     }
@@ -177,12 +175,11 @@ TEST(EveryModelSheet, CondensingUnitTextsAreInTheReadersLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         const QString pdf = QString::fromStdString(dir.file("unit.pdf").string());
-        std::ostringstream out, err;
-        CliContext context{kvtest::demoProgramFolder(), out, err};
         const QStringList args =
             modelOptions(unit, "si") +
             QStringList{"--language", c.language, "--sections", "sketch,tech,acc", "--pdf", pdf};
-        ASSERT_EQ(runDatasheetCommand(args, context), 0) << err.str();
+        const kvtest::CommandRun r = kvtest::runCommand(runDatasheetCommand, args);
+        ASSERT_EQ(r.code, 0) << r.err;
         const QString text = kvtest::pdfLayoutText(pdf).simplified();
         for (const QString& e : c.expected)
             EXPECT_TRUE(text.contains(e)) << e.toStdString();

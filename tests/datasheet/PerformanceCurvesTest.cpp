@@ -10,7 +10,9 @@
 #include "datasheet/TDataDlg.h"
 #include "selection/TFormTHV.h"
 #include "shell/ProgramContext.h"
+#include "support/CommandRun.h"
 #include "support/DemoCatalogue.h"
+#include "support/FileContents.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
@@ -26,7 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
 namespace {
 
@@ -83,26 +84,9 @@ struct Sheet {
     const PerformancePage& page() const { return *sheet.page; }
 };
 
-const QStringList kCompressor{"--family",
-                              "tc",
-                              "--refrigerant",
-                              "R404A",
-                              "--model",
-                              "4KH7-22",
-                              "--t0",
-                              "-10",
-                              "--tc",
-                              "40",
-                              "--superheat",
-                              "10",
-                              "--useful-superheat",
-                              "7",
-                              "--subcooling",
-                              "0",
-                              "--t0-range",
-                              "-30:0:10",
-                              "--tc-range",
-                              "30:50:5"};
+const QStringList kCompressor =
+    QStringList{"--family", "tc", "--refrigerant", "R404A", "--model", "4KH7-22"} +
+    kvtest::kDemoConditions + QStringList{"--t0-range", "-30:0:10", "--tc-range", "30:50:5"};
 const QStringList kUnit{"--family",
                         "cu",
                         "--refrigerant",
@@ -221,34 +205,19 @@ TEST(PerformanceCurves, UnitLinesAreDashedWhereTheTableMarksCellsOutsideTheLimit
     EXPECT_GT(expectDashedWhereOutside(curves.Capacity, s.page()), 0);
 }
 
-struct CurvesOutput {
-    int code = 0;
-    std::string err;
-};
-
-CurvesOutput runCurves(int (*command)(const QStringList&, CliContext&), const QStringList& args) {
-    std::ostringstream out, err;
-    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
-    CurvesOutput r;
-    r.code = command(args, context);
-    r.err = err.str();
-    return r;
-}
-
 TEST(CurvesCommand, WritesPngSvgAndTheDataSheetSectionWithTheAxisTexts) {
     kvtest::TempDir dir;
     const QString png = QString::fromStdString(dir.file("c.png").string());
     const QString svg = QString::fromStdString(dir.file("c.svg").string());
     const QString pdf = QString::fromStdString(dir.file("c.pdf").string());
     const QStringList french = kUnit + QStringList{"--language", "fr"};
-    CurvesOutput r = runCurves(runCurvesCommand,
-                               french + QStringList{"--png", png, "--width", "1200", "--svg", svg});
+    kvtest::CommandRun r = kvtest::runCommand(
+        runCurvesCommand, french + QStringList{"--png", png, "--width", "1200", "--svg", svg});
     ASSERT_EQ(r.code, 0) << r.err;
     const QImage image(png);
     EXPECT_EQ(image.size(), QSize(1200, 1500));
-    QFile file(svg);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
+    ASSERT_TRUE(QFile::exists(svg));
+    const QString text = kvtest::fileText(svg);
     for (const char* expected :
          {"Température ambiante [°C]", "Puissance frigorifique [kW]", "COP [-]", "t0 = -20 °C",
           "Point de fonctionnement", "hors des limites d'application"})
@@ -258,8 +227,9 @@ TEST(CurvesCommand, WritesPngSvgAndTheDataSheetSectionWithTheAxisTexts) {
     // Lines, not a bitmap.
     EXPECT_FALSE(text.contains("<image"));
 
-    r = runCurves(runDatasheetCommand, french + QStringList{"--sections", "curves", "--pdf", pdf,
-                                                            "--date", "2026-05-04"});
+    r = kvtest::runCommand(
+        runDatasheetCommand,
+        french + QStringList{"--sections", "curves", "--pdf", pdf, "--date", "2026-05-04"});
     ASSERT_EQ(r.code, 0) << r.err;
     const QString printed = kvtest::pdfText(pdf);
     for (const char* expected : {"Courbes de performance", "Température ambiante [°C]",
@@ -282,7 +252,7 @@ TEST(CurvesCommand, RefusesWhatItCannotWrite) {
         {{"--svg", png, "--width", "900"}, 2, "--width goes with --png"},
     };
     for (const auto& c : cases) {
-        const CurvesOutput r = runCurves(runCurvesCommand, kCompressor + c.args);
+        const kvtest::CommandRun r = kvtest::runCommand(runCurvesCommand, kCompressor + c.args);
         EXPECT_EQ(r.code, c.code) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }

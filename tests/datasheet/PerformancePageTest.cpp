@@ -5,14 +5,12 @@
 #include "cli/ModelDataSheet.h"
 #include "cli/SelectCommand.h"
 #include "datasheet/PerformanceRange.h"
+#include "support/CommandRun.h"
 #include "support/QtPrinters.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace {
 
@@ -147,36 +145,29 @@ TEST(PerformancePage, StandardRatingConditionsReplaceAndRestoreTheConditions) {
         // temperature, all superheat useful and no subcooling.
         const PerformancePoint& p = page.grid().points().constFirst();
         const QString useful = QString::number(units == "si" ? 20 - p.T0 : 68 - p.T0, 'g', 17);
-        std::ostringstream out, err;
-        CliContext cli{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
-        ASSERT_EQ(runSelectCommand({"--family",
-                                    "tc",
-                                    "--refrigerant",
-                                    "R134a",
-                                    "--model",
-                                    "2KH3-5.2",
-                                    "--units",
-                                    units,
-                                    "--t0",
-                                    QString::number(p.T0),
-                                    "--tc",
-                                    QString::number(p.Tc),
-                                    "--suction-temp",
-                                    in.Suction,
-                                    "--useful-superheat",
-                                    useful,
-                                    "--subcooling",
-                                    "0",
-                                    "--format",
-                                    "json"},
-                                   cli),
-                  0)
-            << err.str();
-        const QJsonObject model = QJsonDocument::fromJson(QByteArray::fromStdString(out.str()))
-                                      .object()["models"]
-                                      .toArray()
-                                      .first()
-                                      .toObject();
+        const kvtest::CommandRun select =
+            kvtest::runCommand(runSelectCommand, {"--family",
+                                                  "tc",
+                                                  "--refrigerant",
+                                                  "R134a",
+                                                  "--model",
+                                                  "2KH3-5.2",
+                                                  "--units",
+                                                  units,
+                                                  "--t0",
+                                                  QString::number(p.T0),
+                                                  "--tc",
+                                                  QString::number(p.Tc),
+                                                  "--suction-temp",
+                                                  in.Suction,
+                                                  "--useful-superheat",
+                                                  useful,
+                                                  "--subcooling",
+                                                  "0",
+                                                  "--format",
+                                                  "json"});
+        ASSERT_EQ(select.code, 0) << select.err;
+        const QJsonObject model = select.json()["models"].toArray().first().toObject();
         EXPECT_EQ(model["values"].toObject()["capacity"].toDouble(), p.Capacity);
         EXPECT_EQ(model["values"].toObject()["power_input"].toDouble(), p.PowerInput);
 

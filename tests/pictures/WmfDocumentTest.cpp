@@ -5,6 +5,7 @@
 
 #include "TestConfig.h"
 #include "pictures/WmfDocument.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -15,8 +16,7 @@ using kvtest::WmfBuilder;
 namespace {
 
 QByteArray testFile(const char* name) {
-    QFile file(QStringLiteral(KV_TEST_DATA_DIR "/wmf/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return kvtest::fileBytes(QStringLiteral(KV_TEST_DATA_DIR "/wmf/") + QLatin1String(name));
 }
 
 } // namespace

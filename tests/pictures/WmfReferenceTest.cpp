@@ -4,6 +4,7 @@
 #include "WmfBuilder.h"
 
 #include "TestConfig.h"
+#include "support/FileContents.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@ namespace {
 
 QString dataFile(const QString& name) {
     return QStringLiteral(KV_TEST_DATA_DIR "/wmf/") + name;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool uniformAround(const QImage& image, int x, int y, int radius) {
@@ -87,8 +83,8 @@ TEST(WmfReference, RegionsMatchLibreOfficesRendering) {
         const QString name = QString::fromLatin1(f.name);
         const QImage reference(dataFile(name + QStringLiteral(".png")));
         ASSERT_FALSE(reference.isNull()) << f.name;
-        const QImage ours =
-            kvtest::renderWmf(readFile(dataFile(name + QStringLiteral(".wmf"))), reference.size());
+        const QImage ours = kvtest::renderWmf(
+            kvtest::fileBytes(dataFile(name + QStringLiteral(".wmf"))), reference.size());
         const Comparison c = compare(ours, reference.convertToFormat(QImage::Format_RGB32));
         ASSERT_GT(c.compared, 1000) << f.name;
         EXPECT_GT(double(c.agreeing) / c.compared, 0.99) << f.name;
@@ -100,8 +96,8 @@ TEST(WmfReference, RegionsMatchLibreOfficesRendering) {
 }
 
 TEST(WmfReference, ShapesOfThePolygonFile) {
-    const QImage ours =
-        kvtest::renderWmf(readFile(dataFile(QStringLiteral("02-polygons.wmf"))), QSize(600, 415));
+    const QImage ours = kvtest::renderWmf(
+        kvtest::fileBytes(dataFile(QStringLiteral("02-polygons.wmf"))), QSize(600, 415));
     const struct {
         QPoint at;
         QRgb colour;
@@ -140,8 +136,8 @@ TEST(WmfReference, TextAndDimensionsSitWhereLibreOfficePutsThem) {
         const QString name = QString::fromLatin1(c.file);
         const QImage reference =
             QImage(dataFile(name + QStringLiteral(".png"))).convertToFormat(QImage::Format_RGB32);
-        const QImage ours =
-            kvtest::renderWmf(readFile(dataFile(name + QStringLiteral(".wmf"))), reference.size());
+        const QImage ours = kvtest::renderWmf(
+            kvtest::fileBytes(dataFile(name + QStringLiteral(".wmf"))), reference.size());
         const QRect want = colourBox(reference, c.colour);
         const QRect got = colourBox(ours, c.colour);
         ASSERT_FALSE(want.isEmpty()) << c.what;

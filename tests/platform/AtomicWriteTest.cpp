@@ -1,5 +1,6 @@
 #include "platform/AtomicWrite.h"
 #include "platform/FileSystem.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -21,11 +22,6 @@ namespace {
 
 QString pathIn(const TempDir& dir, const char* name) {
     return QString::fromStdString(dir.file(name).string());
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 QStringList entriesOf(const TempDir& dir) {
@@ -68,19 +64,19 @@ TEST(AtomicWrite, WritesExactlyTheBytesGivenAndKeepsThePermissions) {
     const QString path = pathIn(dir, "New.bin");
     const AtomicWriteResult created = writeFileAtomically(path, bytes);
     ASSERT_TRUE(created.ok()) << created.message(path).toStdString();
-    EXPECT_EQ(contentOf(path), bytes);
+    EXPECT_EQ(kvtest::fileBytes(path, "<unreadable>"), bytes);
     EXPECT_TRUE(created.message(path).isEmpty());
 
     // A shorter content replaces a longer one completely, and the file keeps its mode.
     ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0640), 0);
     ASSERT_TRUE(writeFileAtomically(path, QByteArray("short")).ok());
-    EXPECT_EQ(contentOf(path), QByteArray("short"));
+    EXPECT_EQ(kvtest::fileBytes(path, "<unreadable>"), QByteArray("short"));
     struct stat st {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 
     ASSERT_TRUE(writeFileAtomically(path, QByteArray()).ok());
-    EXPECT_EQ(contentOf(path), QByteArray());
+    EXPECT_EQ(kvtest::fileBytes(path, "<unreadable>"), QByteArray());
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("New.bin")});
 }
 
@@ -93,7 +89,7 @@ TEST(AtomicWrite, AWriteProtectedFileIsRefusedAndLeftAlone) {
     EXPECT_EQ(result.status, AtomicWriteResult::Status::ReadOnly);
     EXPECT_EQ(result.message(path),
               QDir::toNativeSeparators(path) + QStringLiteral(": the file is write-protected."));
-    EXPECT_EQ(contentOf(path), QByteArray("old"));
+    EXPECT_EQ(kvtest::fileBytes(path, "<unreadable>"), QByteArray("old"));
     EXPECT_TRUE(FileSystem::isReadOnly(path));
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("Locked.ini")});
 }
@@ -111,7 +107,7 @@ TEST(AtomicWrite, AFailingWriteKeepsTheOldFileAndLeavesNothingBehind) {
         EXPECT_TRUE(
             result.message(path).startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": ")));
     }
-    EXPECT_EQ(contentOf(path), QByteArray("old content"));
+    EXPECT_EQ(kvtest::fileBytes(path, "<unreadable>"), QByteArray("old content"));
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("Register.dat")});
 }
 
@@ -129,7 +125,8 @@ TEST(AtomicWrite, WhatCannotBeOpenedOrReplacedIsAFailureWithItsReason) {
     const QString taken = pathIn(dir, "Taken");
     EXPECT_EQ(writeFileAtomically(taken, QByteArray("x")).status,
               AtomicWriteResult::Status::Failed);
-    EXPECT_EQ(contentOf(pathIn(dir, "Taken/inside.txt")), QByteArray("kept"));
+    EXPECT_EQ(kvtest::fileBytes(pathIn(dir, "Taken/inside.txt"), "<unreadable>"),
+              QByteArray("kept"));
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("Taken")});
 }
 
@@ -215,7 +212,7 @@ TEST(AtomicWrite, AWritableFileInAClosedFolderIsWrittenInPlace) {
     }
     chmod(QFile::encodeName(folder).constData(), 0755);
     EXPECT_EQ(written, 0);
-    EXPECT_EQ(contentOf(path), QByteArray("new"));
+    EXPECT_EQ(kvtest::fileBytes(path, "<unreadable>"), QByteArray("new"));
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Kryonvel.ini")});
 }

@@ -7,6 +7,7 @@
 #include "project/CustomerLines.h"
 #include "project/ProjectFileName.h"
 #include "support/FailingDevice.h"
+#include "support/FileContents.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "texts/Language.h"
@@ -35,10 +36,7 @@ CustomerRecord customer(const QString& name, const QString& phone = {}) {
 class CustomerRegisterTest : public ::testing::Test {
 protected:
     QString path() const { return QString::fromStdString(dir.file("Resc.cfr").string()); }
-    QByteArray fileBytes() const {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return kvtest::fileBytes(path()); }
     void writeFile(const QByteArray& bytes) const {
         QFile file(path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -124,9 +124,13 @@ TEST(Library, DamagedFileMakesOnlyThatFluidUnknown) {
     std::string wrong = kvtest::readAll(reflibsDir() + "/R410A.json");
     wrong.replace(wrong.find("\"molarMass\""), 11, "\"molarMasS\"");
     dir.write("R410A.json", wrong);
+    std::string badCritical = kvtest::readAll(reflibsDir() + "/R32.json");
+    const std::size_t critical = badCritical.find("\"T\"", badCritical.find("\"critical\""));
+    badCritical.insert(badCritical.find_first_of("0123456789", critical), "-");
+    dir.write("R32.json", badCritical);
     FluidLibrary l(dir.str());
     // found at the first call that names them
-    for (const char* name : {"R134a", "R22", "R410A"}) {
+    for (const char* name : {"R134a", "R22", "R410A", "R32"}) {
         EXPECT_EQ(l.TC(name), -1000.0) << name;
         EXPECT_EQ(codeOf([&] { l.P_D(name, 250); }), ErrorCode::UnknownFluid) << name;
     }
@@ -134,7 +138,7 @@ TEST(Library, DamagedFileMakesOnlyThatFluidUnknown) {
     // read whole, the folder lists only what reads well, and says why the rest does not
     EXPECT_EQ(l.readAll(), 1);
     EXPECT_EQ(l.names(), std::vector<std::string>{"R404A"});
-    EXPECT_EQ(l.loadErrors().size(), 3u);
+    EXPECT_EQ(l.loadErrors().size(), 4u);
     EXPECT_EQ(l.TC("R404A"), 345.27);
 }
 

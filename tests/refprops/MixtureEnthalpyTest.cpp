@@ -12,14 +12,23 @@
 namespace kv::refprops::test {
 namespace {
 
-// Molar ideal-gas enthalpy of an equation, J/mol (its own reference).
+// Molar ideal-gas enthalpy of an equation at its own temperature T, J/mol (its own reference).
 double idealGasEnthalpy(const HelmholtzEos& e, double T) {
     return e.R * T * (1.0 + e.idealTauDeriv(e.Tr / T));
 }
 
-TEST(MixtureEnthalpy, IdealGasIsTheSumOfTheComponents) {
-    // Guards against the components' ideal-gas parts taken with the blend's gas constant instead
-    // of their own, which tilted every blend enthalpy over temperature.
+// The multi-fluid model evaluates a component's ideal part at tau_i = Tc_i/T: its equation
+// then sees the temperature T Tr_i/Tc_i. Its share of the blend's ideal-gas enthalpy at T, J/mol,
+// from its own ideal-gas enthalpy there, without the R_i T of its gas law.
+double componentIdealShare(const HelmholtzEos& e, double T) {
+    const double seen = T * e.Tr / e.Tc;
+    return idealGasEnthalpy(e, seen) * (T / seen) - e.R * T;
+}
+
+TEST(MixtureEnthalpy, IdealGasIsTheComponentsAtTheirCriticalTemperatures) {
+    // Guards against the components' ideal parts taken with the blend's gas constant, or at
+    // their equations' reducing temperatures: either tilts every blend enthalpy over
+    // temperature against the reference implementation of the model.
     const FluidLibrary& lib = programLibrary();
     for (const char* name : kBlends) {
         SCOPED_TRACE(name);
@@ -33,12 +42,12 @@ TEST(MixtureEnthalpy, IdealGasIsTheSumOfTheComponents) {
         for (std::size_t i = 0; i < m.size(); ++i)
             other[i] /= sum;
         for (double T : {200.0, 253.15, 273.15, 343.15, 450.0}) {
-            double h = 0, M = 0, hOther = 0;
+            double h = m.R * T, M = 0, hOther = m.R * T;
             for (std::size_t i = 0; i < m.size(); ++i) {
                 const HelmholtzEos& pure = lib.get(m.components[i].name).eos;
-                h += lines.z()[i] * idealGasEnthalpy(pure, T);
+                h += lines.z()[i] * componentIdealShare(pure, T);
                 M += lines.z()[i] * pure.M;
-                hOther += other[i] * idealGasEnthalpy(pure, T);
+                hOther += other[i] * componentIdealShare(pure, T);
             }
             // per kilogram with the blend's molar mass, J/kg
             EXPECT_NEAR(idealGasEnthalpy(blend.eos, T) / blend.eos.M, h / M, 1e-12 * h / M) << T;
@@ -47,49 +56,87 @@ TEST(MixtureEnthalpy, IdealGasIsTheSumOfTheComponents) {
     }
 }
 
+TEST(MixtureEnthalpy, IdealPartsAsTheReferenceImplementationHasThem) {
+    // Every component's ideal part with the blend's gas constant and at its equation's reducing
+    // temperature (R134a's is 374.18 K; its file's critical temperature, where the reference
+    // implementation evaluates it, is 374.21 K) gave blend enthalpies that differed from the
+    // reference implementation's by these amounts (J/kg, from 0 degC, rounded as they were
+    // found); the model must now account for exactly that difference.
+    const FluidLibrary& lib = programLibrary();
+    struct Case {
+        const char* blend;
+        double T, difference, tolerance;
+    };
+    for (const Case c :
+         {Case{"R513A", 343.15, 1.3, 0.05}, Case{"R513A", 253.15, -0.34, 0.005},
+          Case{"R407C.mix", 343.15, 1.5, 0.05}, Case{"R449A", 343.15, 0.74, 0.005}}) {
+        SCOPED_TRACE(std::string(c.blend) + " " + std::to_string(c.T));
+        const Fluid& f = lib.get(c.blend);
+        const MixtureModel& m = f.mixture()->model();
+        MixtureModel before = m;
+        for (MixtureComponent& component : before.components) {
+            component.eos.Tc = component.eos.Tr;
+            component.eos.R = m.R;
+        }
+        const Composition& z = f.mixture()->z();
+        auto fromZero = [&](const MixtureModel& model) {
+            return model.R *
+                   (c.T * model.idealEnthalpyRT(c.T, z) -
+                    273.15 * model.idealEnthalpyRT(273.15, z)) /
+                   f.eos.M;
+        };
+        EXPECT_NEAR(fromZero(before) - fromZero(m), c.difference, c.tolerance);
+    }
+}
+
 TEST(MixtureEnthalpy, OneComponentMixtureIsThePureFluid) {
-    // R134a with itself (its equation's reducing temperature, 374.18 K, is not its critical
-    // temperature): every mixing rule must give back the pure fluid at any split.
+    // A component mixed with itself: every mixing rule must give back the pure fluid at any
+    // split, but for its ideal part sitting at its critical temperature (R134a, 374.21 K against
+    // its reducing 374.18 K; R1234yf has both equal and is its pure fluid exactly).
     const MixtureDefinition def = blendDefinition("R513A");
-    const MixtureComponent& c = def.model.components[1];
-    ASSERT_EQ(c.name, "R134a");
-    MixtureModel m;
-    m.components = {c, c};
-    m.pairs = {MixturePair{}};
-    m.pairs[0].i = 0;
-    m.pairs[0].j = 1;
-    m.R = c.eos.R;
-    m.finish();
-    const HelmholtzEos& pure = c.eos;
-    for (double x1 : {0.2, 0.7}) {
-        const Composition x = fractions(std::to_string(x1) + " " + std::to_string(1 - x1));
-        const HelmholtzEos mixed = m.fixedComposition(x);
-        // liquid, vapour and supercritical states
-        for (auto [T, rho] : {std::pair{250.0, 13500.0}, {300.0, 500.0}, {420.0, 6000.0}}) {
-            const double tau = pure.Tr / T;
-            const double h = pure.enthalpy(T, tau, pure.residual(tau, rho / pure.rhor));
-            const double tauM = mixed.Tr / T;
-            EXPECT_NEAR(mixed.enthalpy(T, tauM, mixed.residual(tauM, rho / mixed.rhor)), h,
-                        1e-10 * std::abs(h))
-                << x1 << " " << T;
-            EXPECT_NEAR(m.R * T * (m.idealEnthalpyRT(T, x) + m.residualEnthalpyRT(T, rho, x)), h,
-                        1e-10 * std::abs(h))
-                << x1 << " " << T;
+    for (const MixtureComponent& c : def.model.components) {
+        SCOPED_TRACE(c.name);
+        MixtureModel m;
+        m.components = {c, c};
+        m.pairs = {MixturePair{}};
+        m.pairs[0].i = 0;
+        m.pairs[0].j = 1;
+        m.R = c.eos.R;
+        m.finish();
+        const HelmholtzEos& pure = c.eos;
+        for (double x1 : {0.2, 0.7}) {
+            const Composition x = fractions(std::to_string(x1) + " " + std::to_string(1 - x1));
+            const HelmholtzEos mixed = m.fixedComposition(x);
+            // liquid, vapour and supercritical states
+            for (auto [T, rho] : {std::pair{250.0, 13500.0}, {300.0, 500.0}, {420.0, 6000.0}}) {
+                const double tau = pure.Tr / T;
+                const ResidualDerivs r = pure.residual(tau, rho / pure.rhor);
+                const double h = pure.R * T * (1.0 + pure.idealTauDeriv(pure.Tc / T) + r.t1 + r.m1);
+                if (pure.Tc == pure.Tr) {
+                    EXPECT_DOUBLE_EQ(h, pure.enthalpy(T, tau, r));
+                }
+                const double tauM = mixed.Tr / T;
+                EXPECT_NEAR(mixed.enthalpy(T, tauM, mixed.residual(tauM, rho / mixed.rhor)), h,
+                            1e-10 * std::abs(h))
+                    << x1 << " " << T;
+                EXPECT_NEAR(m.R * T * (m.idealEnthalpyRT(T, x) + m.residualEnthalpyRT(T, rho, x)),
+                            h, 1e-10 * std::abs(h))
+                    << x1 << " " << T;
+            }
         }
     }
 }
 
 // Molar Helmholtz energy a(T, rho) of the blend, J/mol, up to a term linear in T, from the
 // components' own equations and the departure functions: the ideal-gas part of each component
-// with its own gas constant (its cp0 and h0 as published), the gas law with the blend's.
+// at its tau_i = Tc_i/T with its own gas constant, the gas law with the blend's.
 double helmholtzEnergy(const MixtureModel& m, const Composition& x, double T, double rho) {
     const MixtureModel::Reducing red = m.reducing(x);
     const double tau = red.T / T, delta = rho * red.v;
     double ideal = std::log(rho), residual = 0;
     for (std::size_t i = 0; i < m.size(); ++i) {
         const HelmholtzEos& e = m.components[i].eos;
-        const double s = e.R / m.R, taui = e.Tr / T;
-        ideal += x[i] * (s * e.idealAlpha(taui) + (s - 1.0) * std::log(taui));
+        ideal += x[i] * (e.R / m.R) * e.idealAlpha(e.Tc / T);
         residual += x[i] * e.residual(tau, delta).a;
     }
     for (const MixturePair& p : m.pairs)

@@ -5,15 +5,13 @@
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
 #include "selection/SpinButton.h"
+#include "support/CommandRun.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace {
 
@@ -83,8 +81,6 @@ protected:
     }
     // Runs kryonvel-cli select and compares every cell of the window with its answer.
     void compareWithCommandLine(const QStringList& familyArguments) {
-        std::ostringstream out, err;
-        CliContext cli{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
         const QStringList args = QStringList{"--refrigerant",
                                              "R134a",
                                              "--t0",
@@ -102,9 +98,9 @@ protected:
                                              "--language",
                                              "de"} +
                                  familyArguments;
-        ASSERT_EQ(runSelectCommand(args, cli), 0) << err.str();
-        const QJsonObject json =
-            QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+        const kvtest::CommandRun select = kvtest::runCommand(runSelectCommand, args);
+        ASSERT_EQ(select.code, 0) << select.err;
+        const QJsonObject json = select.json();
         EXPECT_EQ(json["selected"].toString(), this->window->SelectedModelName());
         const QJsonArray models = json["models"].toArray();
         ASSERT_GT(models.size(), 1);

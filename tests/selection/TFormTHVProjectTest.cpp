@@ -3,17 +3,15 @@
 #include "project/ProjectFile.h"
 #include "project/TCustomerSettings.h"
 #include "selection/SpinButton.h"
+#include "support/CommandRun.h"
 #include "support/QtPrinters.h"
 #include "texts/Language.h"
 #include "units/UnitSets.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 using kvtest::flatModel;
 
@@ -167,8 +165,6 @@ TEST_F(HoodWindowProject, WindowAndCommandLineShowTheSameCells) {
         open();
         enter();
         choose(window->cbNet, c.supply);
-        std::ostringstream out, err;
-        CliContext cli{QString::fromStdString(dir.str()) + "/", out, err};
         // The command line writes "." as decimal separator; the window the locale's ",".
         const QStringList args = QStringList{"--refrigerant",
                                              "R134a",
@@ -189,9 +185,10 @@ TEST_F(HoodWindowProject, WindowAndCommandLineShowTheSameCells) {
                                              "--language",
                                              "de"} +
                                  c.cli;
-        ASSERT_EQ(runSelectCommand(args, cli), 0) << err.str();
-        const QJsonObject json =
-            QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+        const kvtest::CommandRun select =
+            kvtest::runCommand(runSelectCommand, args, QString::fromStdString(dir.str()) + "/");
+        ASSERT_EQ(select.code, 0) << select.err;
+        const QJsonObject json = select.json();
         EXPECT_EQ(json["selected"].toString(), window->SelectedModelName());
         const QJsonArray models = json["models"].toArray();
         ASSERT_EQ(models.size(), window->grid->LastColumn());

@@ -4,6 +4,10 @@
 #include "refprops/FluidLibrary.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <initializer_list>
 
 // The demonstration program folder the build writes: catalogue, refrigerant library, units file.
 namespace kvtest {
@@ -22,6 +26,21 @@ inline QString demoUnitsFile() {
 inline const kv::refprops::FluidLibrary& fluids() {
     static const kv::refprops::FluidLibrary library(KV_PROGRAM_DIR "/Reflibs");
     return library;
+}
+
+// The operating point most command-line tests select at: -10 °C evaporating, 40 °C condensing,
+// 10 K superheat of which 7 K useful, no subcooling.
+inline const QStringList kDemoConditions{
+    "--t0", "-10",          "--tc", "40", "--superheat", "10", "--useful-superheat",
+    "7",    "--subcooling", "0"};
+
+// A program folder of a test's own: `entries` of the demonstration folder linked into `folder`,
+// so that the test can write its own settings or data files beside them.
+inline void linkDemoEntries(const std::filesystem::path& folder,
+                            std::initializer_list<const char*> entries) {
+    for (const char* entry : entries)
+        std::filesystem::create_symlink(std::filesystem::path(KV_PROGRAM_DIR) / entry,
+                                        folder / entry);
 }
 
 } // namespace kvtest

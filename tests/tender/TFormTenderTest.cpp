@@ -6,6 +6,7 @@
 #include "platform/MessageService.h"
 #include "richtext/RichTextFile.h"
 #include "shell/ProgramContext.h"
+#include "support/FileContents.h"
 #include "support/MessageRecorder.h"
 #include "support/TempDir.h"
 #include "tender/OpenTender.h"
@@ -32,11 +33,6 @@ const char* const Settings = "[Internet]\nName=Kryonvel Kältetechnik GmbH\n"
                              "[PersData]\nName=Ann Berg\nCompany=Berg Kälte\nPost1=Hafen 1\n"
                              "Phone=0761 1\nEMail=ann@berg.example\n\n"
                              "[Tender]\nTF1=vorlage.txt\n";
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class TFormTenderTest : public ::testing::Test {
 protected:
@@ -116,7 +112,7 @@ TEST_F(TFormTenderTest, SavedAndOpenedAgainWithoutLoss) {
     const QString text = window->Editor->toPlainText();
     ASSERT_TRUE(window->SaveFile(path("angebot.final.rtf"), TenderFileType::Rtf));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("angebot.final.rtf - Ausschreibung"));
-    const QByteArray rtf = fileBytes(path("angebot.final.rtf"));
+    const QByteArray rtf = kvtest::fileBytes(path("angebot.final.rtf"));
     ASSERT_TRUE(rtf.startsWith("{\\rtf1"));
 
     window->FileNew();
@@ -127,13 +123,13 @@ TEST_F(TFormTenderTest, SavedAndOpenedAgainWithoutLoss) {
     EXPECT_TRUE(document->begin().charFormat().font().underline());
     EXPECT_EQ(document->findBlockByNumber(2).blockFormat().tabPositions().size(), 2);
     ASSERT_TRUE(window->SaveFile(path("again.rtf"), TenderFileType::Rtf));
-    EXPECT_EQ(fileBytes(path("again.rtf")), rtf);
+    EXPECT_EQ(kvtest::fileBytes(path("again.rtf")), rtf);
 
     // ".doc" holds the same RTF; plain text one line per paragraph.
     ASSERT_TRUE(window->SaveFile(path("angebot.final.rtf"), TenderFileType::Doc));
-    EXPECT_EQ(fileBytes(path("angebot.final.doc")), rtf);
+    EXPECT_EQ(kvtest::fileBytes(path("angebot.final.doc")), rtf);
     ASSERT_TRUE(window->SaveFile(path("angebot.final.rtf"), TenderFileType::Text));
-    EXPECT_EQ(QString::fromUtf8(fileBytes(path("angebot.final.txt"))), text + "\n");
+    EXPECT_EQ(kvtest::fileText(path("angebot.final.txt")), text + "\n");
     ASSERT_TRUE(window->OpenFile(path("angebot.final.txt")));
     EXPECT_EQ(window->Editor->toPlainText(), text);
     EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join('|').toStdString();
@@ -147,12 +143,12 @@ TEST_F(TFormTenderTest, ReplacingAnotherFileIsAskedFirst) {
     EXPECT_FALSE(window->SaveFile(path("kunde.rtf"), TenderFileType::Text));
     ASSERT_EQ(messages.entries().size(), 1);
     EXPECT_EQ(messages.entries()[0].kind, MessageService::Kind::Confirmation);
-    EXPECT_EQ(fileBytes(path("kunde.txt")), QByteArray("keep"));
+    EXPECT_EQ(kvtest::fileBytes(path("kunde.txt")), QByteArray("keep"));
     EXPECT_EQ(window->FileName(), QStringLiteral("Untitled"));
 
     messages.setConfirmAnswer(MessageService::Answer::Yes);
     EXPECT_TRUE(window->SaveFile(path("kunde.rtf"), TenderFileType::Text));
-    EXPECT_NE(fileBytes(path("kunde.txt")), QByteArray("keep"));
+    EXPECT_NE(kvtest::fileBytes(path("kunde.txt")), QByteArray("keep"));
 
     // A file that cannot be read is reported, and the editor keeps its text.
     const QString before = window->Editor->toPlainText();
@@ -193,7 +189,7 @@ TEST_F(TFormTenderTest, ClosingWithUnsavedEditsAsksToSave) {
     fileAnswers << path("ende.rtf");
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(QString::fromUtf8(fileBytes(path("ende.rtf"))).contains("Nachtrag"));
+    EXPECT_TRUE(kvtest::fileText(path("ende.rtf")).contains("Nachtrag"));
 
     auto discarded = open();
     discarded->Editor->insertPlainText(QStringLiteral("Verworfen"));

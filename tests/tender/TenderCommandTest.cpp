@@ -3,48 +3,24 @@
 #include "cli/TenderCommand.h"
 #include "TestConfig.h"
 #include "cli/SelectCommand.h"
+#include "support/CommandRun.h"
+#include "support/FileContents.h"
+#include "support/RtfText.h"
 #include "support/TempDir.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
-struct CliRun {
-    int code = -1;
-    std::string err;
-};
-
-CliRun run(int (*command)(const QStringList&, CliContext&), const QStringList& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    CliContext context{QStringLiteral(KV_PROGRAM_DIR "/"), out, err};
-    CliRun r;
-    r.code = command(args, context);
-    r.err = err.str();
-    return r;
-}
+using kvtest::CommandRun;
+using kvtest::runCommand;
 
 const QStringList kSelection = {
     "--family",   "cu", "--refrigerant", "R404A", "--supply",           "0", "--t0",       "-10",
     "--tc",       "32", "--superheat",   "10",    "--useful-superheat", "5", "--capacity", "8",
     "--language", "fr"};
-
-QString read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QStringList words(const QString& text) {
-    return text.split(QRegularExpression(QStringLiteral("[\\s\\x{00A0}]+")), Qt::SkipEmptyParts);
-}
 
 } // namespace
 
@@ -52,25 +28,21 @@ TEST(TenderCommand, RtfReadByAnIndependentReaderGivesTheTextFile) {
     kvtest::TempDir dir;
     const QString rtf = QString::fromStdString(dir.file("ao.rtf").string());
     const QString txt = QString::fromStdString(dir.file("ao.txt").string());
-    const CliRun r = run(runTenderCommand, kSelection + QStringList{"--rtf", rtf, "--txt", txt,
-                                                                    "--date", "2024-05-01"});
+    const CommandRun r =
+        runCommand(runTenderCommand,
+                   kSelection + QStringList{"--rtf", rtf, "--txt", txt, "--date", "2024-05-01"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const QString text = read(txt);
+    const QString text = kvtest::fileText(txt);
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("Rédaction d’appel d´offres\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\tgroupes condenseur- compresseur:\t")));
 
-    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+    const QString unrtf = kvtest::unrtfProgram();
     if (unrtf.isEmpty())
         GTEST_SKIP() << "unrtf is not installed";
-    QProcess process;
-    // HTML output keeps every character (text output maps them to Latin-1).
-    process.start(unrtf, {QStringLiteral("--html"), QStringLiteral("--nopict"), rtf});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    ASSERT_EQ(process.exitCode(), 0);
-    QTextDocument html;
-    html.setHtml(QString::fromUtf8(process.readAllStandardOutput()));
-    EXPECT_EQ(words(html.toPlainText()).join(u' ').toStdString(),
-              words(text).join(u' ').toStdString());
+    const kvtest::UnrtfReading read = kvtest::readWithUnrtf(unrtf, rtf);
+    ASSERT_TRUE(read.finished);
+    ASSERT_EQ(read.exitCode, 0);
+    EXPECT_EQ(kvtest::wordsOf(read.text), kvtest::wordsOf(text));
 }
 
 TEST(TenderCommand, ProjectFileGivesTheTextOfItsSelection) {
@@ -80,12 +52,12 @@ TEST(TenderCommand, ProjectFileGivesTheTextOfItsSelection) {
     const QString fromProject = QString::fromStdString(dir.file("project.txt").string());
     QStringList select = kSelection;
     select << "--project-out" << project;
-    ASSERT_EQ(run(runSelectCommand, select).code, 0);
-    ASSERT_EQ(run(runTenderCommand, kSelection + QStringList{"--txt", direct}).code, 0);
-    const CliRun r =
-        run(runTenderCommand, {"--project", project, "--language", "fr", "--txt", fromProject});
+    ASSERT_EQ(runCommand(runSelectCommand, select).code, 0);
+    ASSERT_EQ(runCommand(runTenderCommand, kSelection + QStringList{"--txt", direct}).code, 0);
+    const CommandRun r = runCommand(
+        runTenderCommand, {"--project", project, "--language", "fr", "--txt", fromProject});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(read(fromProject), read(direct));
+    EXPECT_EQ(kvtest::fileText(fromProject), kvtest::fileText(direct));
 }
 
 TEST(TenderCommand, WrongUseAndMissingFiles) {
@@ -100,7 +72,7 @@ TEST(TenderCommand, WrongUseAndMissingFiles) {
                           Case{kSelection + QStringList{"--txt", txt, "--model", "NO SUCH"}, 2},
                           Case{{"--project", dir.file("missing.pfr").c_str(), "--txt", txt}, 1},
                           Case{{"--project", "p.pfr", "--language", "xx", "--txt", txt}, 2}}) {
-        const CliRun r = run(runTenderCommand, c.args);
+        const CommandRun r = runCommand(runTenderCommand, c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
         EXPECT_FALSE(r.err.empty());
     }

@@ -149,6 +149,7 @@ def convert_ancillary(a):
 def convert(src, name, aliases):
     eos = src["EOS"][0]
     reducing = eos["STATES"]["reducing"]
+    critical = src["STATES"]["critical"]
     citation = [CITATIONS.get(eos["BibTeX_EOS"], eos["BibTeX_EOS"])]
     if eos.get("BibTeX_CP0") and eos["BibTeX_CP0"] != eos["BibTeX_EOS"]:
         citation.append("Ideal-gas part: " + CITATIONS.get(eos["BibTeX_CP0"], eos["BibTeX_CP0"]))
@@ -162,6 +163,9 @@ def convert(src, name, aliases):
         "molarMass": eos["molar_mass"],
         "gasConstant": eos["gas_constant"],
         "reducing": {"T": reducing["T"], "rhomolar": reducing["rhomolar"]},
+        # the critical state the file gives (for a blend's component, where its ideal-gas part
+        # is evaluated: tau_i = Tc_i/T)
+        "critical": {"T": critical["T"], "rhomolar": critical["rhomolar"]},
         "Ttriple": eos["Ttriple"],
         "Tmax": eos["T_max"],
         "pmax": eos["p_max"],
