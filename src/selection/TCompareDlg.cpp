@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -50,9 +51,16 @@ constexpr int kHeaderDigits = 9;   // a header line is about as wide as this man
 
 // A column header on a few short lines, so that the columns stay about as wide as their
 // numbers: the name wrapped at blanks, the unit ("[kW]") on a line of its own.
-QString headerText(const QString& label, const QFontMetrics& metrics) {
+// A label's name and its unit ("[kW]", empty for none).
+std::pair<QString, QString> nameAndUnit(const QString& label) {
     const qsizetype unitAt = label.lastIndexOf(QStringLiteral(" ["));
-    const QString name = unitAt > 0 ? label.left(unitAt) : label;
+    if (unitAt <= 0)
+        return {label, QString()};
+    return {label.left(unitAt), label.mid(unitAt + 1)};
+}
+
+QString headerText(const QString& label, const QFontMetrics& metrics) {
+    const auto [name, unit] = nameAndUnit(label);
     const TextMeasure measure = [&metrics](const QString& text) {
         return double(metrics.horizontalAdvance(text));
     };
@@ -61,8 +69,8 @@ QString headerText(const QString& label, const QFontMetrics& metrics) {
     for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         width = std::max(width, measure(word));
     QStringList lines = wrapText(name, width, measure);
-    if (unitAt > 0)
-        lines << label.mid(unitAt + 1);
+    if (!unit.isEmpty())
+        lines << unit;
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -184,7 +192,17 @@ void TCompareDlg::PrintClick() {
             for (int line = 0; line < rows[0].size(); ++line) {
                 print.SetFontStyle(line == 0 ? PrintFontStyle::Bold : PrintFontStyle::Normal);
                 // a long label takes more lines; the values stand beside its last one, the unit
-                const QStringList label = wrapText(print, rows[0][line], kLabelWidth - kLabelGap);
+                const double width = kLabelWidth - kLabelGap;
+                const auto [name, unit] = nameAndUnit(rows[0][line]);
+                QStringList label = wrapText(print, name, width);
+                // the unit whole, after the name where it fits
+                if (!unit.isEmpty()) {
+                    const QString joined = label.last() + QLatin1Char(' ') + unit;
+                    if (print.TextWidth(joined) <= width)
+                        label.last() = joined;
+                    else
+                        label << unit;
+                }
                 for (qsizetype piece = 0; piece + 1 < label.size(); ++piece)
                     print.PrintLine({label[piece]});
                 QStringList cells{label.value(label.size() - 1)};
