@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -92,8 +93,12 @@ TEST_F(CompareDialog, ShowsTheComparisonOfTheWindowsModelAndConditions) {
         const QTableWidget& table = *dialog.Table;
         ASSERT_EQ(table.rowCount(), expected.Rows.size());
         ASSERT_EQ(table.columnCount(), kComparedValueCount + 1);
+        // the headers on short lines, words and units whole
         for (int c = 0; c < table.columnCount(); ++c)
-            EXPECT_EQ(table.horizontalHeaderItem(c)->text(), expected.Labels[c]);
+            EXPECT_EQ(table.horizontalHeaderItem(c)->text().replace('\n', ' '), expected.Labels[c]);
+        EXPECT_EQ(table.horizontalHeaderItem(1)->text(), QStringLiteral("Kälteleistung\n[kW]"));
+        // the dialog stays on the screen however wide the table is
+        EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
         for (int r = 0; r < table.rowCount(); ++r) {
             const ComparisonRow& row = expected.Rows[r];
             EXPECT_EQ(table.item(r, 0)->text(), row.Refrigerant);
@@ -163,6 +168,32 @@ TEST_F(CompareDialog, PrintsTheRefrigerantsAndTheirValues) {
         EXPECT_TRUE(printed.contains(names[r])) << names[r].toStdString();
         EXPECT_TRUE(printed.contains(capacities[r])) << capacities[r].toStdString();
     }
+}
+
+// Long labels take two lines in the label column instead of running into the values, which
+// stand beside the last line, the unit.
+TEST_F(CompareDialog, PrintsLongLabelsOnLinesOfTheirOwn) {
+    context.language = Language::French();
+    openOnModel();
+    QString firstCo2e;
+    const bool opened = compare([&](TCompareDlg& dialog) {
+        firstCo2e = dialog.Table->item(0, static_cast<int>(ComparedValue::Co2ePerKg) + 1)->text();
+        dialog.sbPrint->click();
+    });
+    ASSERT_TRUE(opened);
+    const QStringList lines = kvtest::pdfLayoutText(target).split('\n');
+    const auto lineWith = [&](const QString& text) {
+        for (const QString& line : lines)
+            if (line.contains(text))
+                return line.simplified();
+        return QString();
+    };
+    const QString name = lineWith(QStringLiteral("Équivalent CO"));
+    ASSERT_FALSE(name.isEmpty()) << lines.join('\n').toStdString();
+    EXPECT_FALSE(name.contains(QStringLiteral("CO₂e/kg"))) << name.toStdString();
+    EXPECT_FALSE(name.contains(firstCo2e)) << name.toStdString();
+    const QString unit = lineWith(QStringLiteral("e/kg]"));
+    EXPECT_TRUE(unit.contains(QStringLiteral(" ") + firstCo2e)) << unit.toStdString();
 }
 
 class ScrewWindowCompare : public kvtest::DemoWindowFixture<TFormSV> {};
