@@ -1,7 +1,9 @@
 // Speed of the property calls through the C++ API (name lookup included), over varied inputs as
 // the cycle calculation makes them: saturation temperatures -40..+50 degC (at most 2 K under the
 // critical point), dew and bubble pressures of those, vapour states 0.5..40 K above the dew point
-// at the dew pressure (T_PH: their enthalpies).
+// at the dew pressure (T_PH: their enthalpies). T_PH_started inverts as the discharge gas
+// temperatures of one calculation do: 40 models at one pressure, 20..60 K above the dew point and
+// within 16 K of each other, each call starting from the one before.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,9 +26,11 @@ const FluidLibrary& lib() {
 
 struct Inputs {
     std::vector<double> T, pd, pb, Tv, v, h;
+    std::vector<double> pModels, hModels; // discharge states, kModels at each pressure
 };
 
 constexpr std::size_t kN = 4096;
+constexpr std::size_t kModels = 40;
 
 const Inputs& inputs(const std::string& fluid) {
     static std::map<std::string, Inputs> cache;
@@ -47,6 +51,14 @@ const Inputs& inputs(const std::string& fluid) {
         in.Tv.push_back(t + sh(rng));
         in.v.push_back(f.vTP(in.Tv.back(), in.pd.back()));
         in.h.push_back(f.hTP(in.Tv.back(), in.pd.back()));
+    }
+    std::uniform_real_distribution<double> discharge(20.0, 60.0), spread(-8.0, 8.0);
+    for (std::size_t i = 0; i < kN; i += kModels) {
+        const double t = T(rng), p = f.pDew(t), base = t + discharge(rng);
+        for (std::size_t k = 0; k < kModels && i + k < kN; ++k) {
+            in.pModels.push_back(p);
+            in.hModels.push_back(f.hTP(base + spread(rng), p));
+        }
     }
     return cache.emplace(fluid, std::move(in)).first->second;
 }
@@ -86,6 +98,10 @@ void registerAll() {
         });
         add("T_PH", [&l, fluid](const Inputs& in, std::size_t i) {
             return l.T_PH(fluid, in.pd[i], in.h[i]);
+        });
+        add("T_PH_started", [&l, fluid, start = kv::refprops::VapourStart{}](
+                                const Inputs& in, std::size_t i) mutable {
+            return l.T_PH(fluid, in.pModels[i], in.hModels[i], start);
         });
         // the C interface adds its error bookkeeping
         add("C_H_TP", [fluid](const Inputs& in, std::size_t i) {

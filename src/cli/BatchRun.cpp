@@ -1,5 +1,6 @@
 #include "cli/BatchRun.h"
 
+#include "productdata/DataFileCache.h"
 #include "refprops/FluidLibrary.h"
 #include "selection/ResultRow.h"
 #include "selection/SelectionRun.h"
@@ -34,7 +35,7 @@ private:
 };
 
 BatchOutcome runPoint(const BatchPoint& point, ThreadUnits& units,
-                      const kv::refprops::FluidLibrary& fluids) {
+                      const kv::refprops::FluidLibrary& fluids, DataFileCache& files) {
     BatchOutcome o;
     if (!point.Error.isEmpty()) {
         o.Status = 2;
@@ -48,7 +49,7 @@ BatchOutcome runPoint(const BatchPoint& point, ThreadUnits& units,
         o.Messages << error;
         return o;
     }
-    SelectionRun run(point.Request, &fluids, unitSet);
+    SelectionRun run(point.Request, &fluids, unitSet, &files);
     o.Status = run.run();
     o.Messages << run.warnings();
     if (o.Status != 0) {
@@ -96,6 +97,8 @@ QList<BatchOutcome> RunBatch(const BatchPoints& points, int threads,
     const QString folder = folderOf(points);
     // Loading is not thread-safe, calling is: one library for every thread.
     const kv::refprops::FluidLibrary fluids((folder + QStringLiteral("Reflibs")).toStdString());
+    // Reading and decoding the data files is most of a point's time: each is read once.
+    DataFileCache files;
     if (threads <= 0)
         threads = std::max(1, QThread::idealThreadCount());
     threads = std::min(threads, total);
@@ -111,7 +114,7 @@ QList<BatchOutcome> RunBatch(const BatchPoints& points, int threads,
             const int i = next.fetch_add(1);
             if (i >= total)
                 return;
-            outcomes[i] = runPoint(points.Points[i], units, fluids);
+            outcomes[i] = runPoint(points.Points[i], units, fluids, files);
             const std::lock_guard<std::mutex> lock(reporting);
             ++done;
             if (progress)

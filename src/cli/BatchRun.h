@@ -27,7 +27,8 @@ struct BatchOutcome {
 };
 
 // Runs the points of a batch on `threads` threads (0: one per core), each point as select runs
-// it. The property library is loaded once and shared; every thread has its own unit sets.
+// it. The property library is loaded and every data file read once and shared; every thread has
+// its own unit sets.
 // `progress(done, total)` is called after each point, from the thread that ran it, one call at
 // a time. `cancel`, when set, stops the run before the points not yet begun (their outcomes
 // stay empty with status 1).

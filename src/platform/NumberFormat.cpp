@@ -96,6 +96,25 @@ QString formatFixed(double value, int decimals, QChar separator) {
     if (!std::isfinite(value))
         return formatGeneral(value, 15, separator);
     decimals = std::clamp(decimals, 0, 18);
+    // Result tables write thousands of cells: plain characters where they give Qt's text. Both
+    // round the exact value of the double; they differ on an exact tie only (to_chars rounds it
+    // to even, Qt away from zero), which is a value with an odd multiple of 2^-(decimals+1).
+    const double scaled = std::ldexp(std::fabs(value), decimals + 1);
+    if (std::fabs(value) < 1e15 && !(scaled == std::floor(scaled) && std::fmod(scaled, 2.0) == 1)) {
+        char buffer[48];
+        const auto res = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::fixed, decimals);
+        const char* begin = buffer;
+        const char* end = res.ptr;
+        // no "-0.0"
+        if (*begin == '-' &&
+            std::all_of(begin + 1, end, [](char c) { return c == '0' || c == '.'; }))
+            ++begin;
+        QString text = QString::fromLatin1(begin, static_cast<qsizetype>(end - begin));
+        if (separator != QLatin1Char('.'))
+            text.replace(QLatin1Char('.'), separator);
+        return text;
+    }
     QString s = QString::number(value, 'f', decimals);
     if (s.toDouble() == 0.0)
         s = QString::number(0.0, 'f', decimals); // no "-0.0"

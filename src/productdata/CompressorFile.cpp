@@ -1,6 +1,7 @@
 #include "productdata/CompressorFile.h"
 
 #include "platform/FileSystem.h"
+#include "productdata/DataFileCache.h"
 #include "productdata/ItemConversion.h"
 #include "productdata/RecordFile.h"
 #include "units/TUserParams.h"
@@ -151,14 +152,15 @@ CompressorLoadResult PrepareCompressorModels(QList<CompressorRecord> records, in
 }
 
 CompressorLoadResult LoadCompressorFile(const QString& path, int supplySelection,
-                                        const QStringList& supplyListTexts, TUserParams* units) {
+                                        const QStringList& supplyListTexts, TUserParams* units,
+                                        DataFileCache* cache) {
     if (path.isEmpty() || !QFile::exists(path)) {
         CompressorLoadResult result;
         result.Path = path;
         return result;
     }
     QList<CompressorRecord> records;
-    const bool complete = ReadCompressorRecords(path, records);
+    const bool complete = ReadCompressorRecords(path, records, cache);
     CompressorLoadResult result =
         PrepareCompressorModels(std::move(records), supplySelection, supplyListTexts, units);
     result.Path = path;

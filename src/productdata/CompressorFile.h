@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class DataFileCache;
 class QIODevice;
 class TUserParams;
 
@@ -49,9 +50,11 @@ struct CompressorLoadResult {
 };
 
 // Reads the data file, keeps the records whose supply fits, sorts them, fills in series defaults
-// and converts them. `units` may be null (no conversion), e.g. for tools.
+// and converts them. `units` may be null (no conversion), e.g. for tools; `cache`, when given,
+// reads the file once for many loads.
 CompressorLoadResult LoadCompressorFile(const QString& path, int supplySelection,
-                                        const QStringList& supplyListTexts, TUserParams* units);
+                                        const QStringList& supplyListTexts, TUserParams* units,
+                                        DataFileCache* cache = nullptr);
 
 // What LoadCompressorFile does with the records once they are read: filter by supply, sort,
 // series defaults, conversion. `Path` and `ReadFailed` of the result are left for the caller.

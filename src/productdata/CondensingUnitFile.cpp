@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "productdata/CompressorFile.h"
+#include "productdata/DataFileCache.h"
 #include "productdata/ItemConversion.h"
 #include "productdata/RecordFile.h"
 #include "units/TUserParams.h"
@@ -103,7 +104,8 @@ UnitLoadResult PrepareUnits(QList<CondensingUnitRecord> unitRecords,
 
 UnitLoadResult LoadUnitFile(const QString& dataFolder, const QString& refrigerant,
                             int coolingMedium, int supplySelection,
-                            const QStringList& supplyListTexts, TUserParams* units) {
+                            const QStringList& supplyListTexts, TUserParams* units,
+                            DataFileCache* cache) {
     const QString path = CompressorFileName(dataFolder, CondensingUnitPrefix, refrigerant);
     if (path.isEmpty() || !QFile::exists(path)) {
         UnitLoadResult result;
@@ -111,14 +113,14 @@ UnitLoadResult LoadUnitFile(const QString& dataFolder, const QString& refrigeran
         return result;
     }
     QList<CondensingUnitRecord> unitRecords;
-    bool readFailed = !ReadUnitRecords(path, unitRecords);
+    bool readFailed = !ReadUnitRecords(path, unitRecords, cache);
     QString failedPath = readFailed ? path : QString();
     // The compressor file is read once for all units.
     QList<CompressorRecord> compressors;
     const QString compressorPath =
         CompressorFileName(dataFolder, SeparatingHoodPrefix, refrigerant);
     if (!unitRecords.isEmpty() && QFile::exists(compressorPath) &&
-        !ReadCompressorRecords(compressorPath, compressors) && !readFailed) {
+        !ReadCompressorRecords(compressorPath, compressors, cache) && !readFailed) {
         readFailed = true;
         failedPath = compressorPath;
     }

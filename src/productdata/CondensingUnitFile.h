@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class DataFileCache;
 class QIODevice;
 class TUserParams;
 
@@ -33,10 +34,11 @@ struct UnitLoadResult {
 
 // Reads the condensing unit file of the refrigerant, keeps the units of the cooling medium
 // (0 air, 1 water) whose compressor fits the supply selection, sorts and converts them.
-// `units` may be null (no conversion).
+// `units` may be null (no conversion); `cache`, when given, reads both files once for many loads.
 UnitLoadResult LoadUnitFile(const QString& dataFolder, const QString& refrigerant,
                             int coolingMedium, int supplySelection,
-                            const QStringList& supplyListTexts, TUserParams* units);
+                            const QStringList& supplyListTexts, TUserParams* units,
+                            DataFileCache* cache = nullptr);
 
 // What LoadUnitFile does once both files are read: keep the units of the cooling medium whose
 // compressor is among `compressors` and fits the supply selection, sort and convert them.

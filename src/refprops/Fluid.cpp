@@ -453,28 +453,26 @@ double Fluid::tVapourPH(const S& s, double p, double h, VapourStart* start) cons
         if constexpr (S::hasGlide)
             rhoDew = polishDensity(td, s.dewPressure(td), rhoDew, 0.0, rhoDew * (1 + 1e-6)).rho;
         if (start)
-            *start = VapourStart{p, td, rhoDew, 0, 0};
+            *start = VapourStart{.P = p, .Td = td, .RhoDew = rhoDew};
     }
-    // From the previous answer at this pressure: a vapour state that Newton reaches without
-    // leaving the vapour is the one vapour state with this enthalpy, so no phase test is needed.
-    // An enthalpy below the dew point makes a step leave the vapour, and the walk from the dew
-    // point below reports it.
+    // From the previous answer at this pressure, moved along its slope to this enthalpy: a
+    // vapour state that Newton reaches without leaving the vapour is the one vapour state with
+    // this enthalpy, so no phase test is needed. An enthalpy below the dew point makes a step
+    // leave the vapour, and the walk from the dew point below reports it.
     if (start && start->T > 0) {
-        double T = start->T, rho = start->Rho;
-        if (vapourNewton(p, h, td, rhoDew, false, T, rho) == VapourWalk::Found) {
-            start->T = T;
-            start->Rho = rho;
-            return T;
+        const double dh = h - start->H;
+        double T = start->T + start->DTdH * dh, rho = start->Rho + start->DRhodH * dh;
+        if (!(T >= td && T <= Tmax && rho > 0 && rho <= rhoDew * (1 + 1e-9))) {
+            T = start->T;
+            rho = start->Rho;
         }
+        if (vapourNewton(p, h, td, rhoDew, false, T, rho, start) == VapourWalk::Found)
+            return T;
     }
     // From the dew point, whose evaluation also tells whether h lies in the vapour.
     double T = td, rho = rhoDew;
-    switch (vapourNewton(p, h, td, rhoDew, true, T, rho)) {
+    switch (vapourNewton(p, h, td, rhoDew, true, T, rho, start)) {
     case VapourWalk::Found:
-        if (start) {
-            start->T = T;
-            start->Rho = rho;
-        }
         return T;
     case VapourWalk::AtDewPoint:
         return td;
@@ -485,7 +483,7 @@ double Fluid::tVapourPH(const S& s, double p, double h, VapourStart* start) cons
 }
 
 Fluid::VapourWalk Fluid::vapourNewton(double p, double h, double td, double rhoDew, bool checkPhase,
-                                      double& T, double& rho) const {
+                                      double& T, double& rho, VapourStart* found) const {
     // p(T, rho) = p and h(T, rho) = h together: one evaluation of the equation per step. h(T) at
     // constant p is concave in the vapour, so the steps from the dew point approach from the dew
     // side; a step that would leave the vapour hands back to the caller.
@@ -493,9 +491,9 @@ Fluid::VapourWalk Fluid::vapourNewton(double p, double h, double td, double rhoD
     const double R = eos.R;
     for (int iter = 0; iter < 16; ++iter) {
         const double tau = eos.Tr / T;
-        const ResidualDerivs r = eos.residual(tau, rho / eos.rhor);
-        const double i1 = eos.idealTauDeriv(tau);
-        const double fh = R * T * (1.0 + i1 + r.t1 + r.m1) - target;
+        const ResidualDerivs r = eos.residualForVapour(tau, rho / eos.rhor);
+        const IdealDerivs ideal = eos.idealTauDerivs(tau);
+        const double fh = R * T * (1.0 + ideal.i1 + r.t1 + r.m1) - target;
         if (checkPhase && iter == 0) {
             const double hv = h + fh / eos.M, tol = 2e-10 * std::abs(hv);
             if (h < hv - tol)
@@ -506,12 +504,9 @@ Fluid::VapourWalk Fluid::vapourNewton(double p, double h, double td, double rhoD
             if (h <= hv + tol)
                 return VapourWalk::AtDewPoint;
         }
-        // tau^2 d2alpha0/dtau2 by a difference quotient: it enters the step only, not the result
-        constexpr double kRel = 1e-6;
-        const double i2 = (eos.idealTauDeriv(tau * (1 + kRel)) - i1) / kRel - i1;
         const double fp = eos.pressure(T, rho, r) - p;
         const double pT = rho * R * (1.0 + r.m1 - r.x), pRho = eos.dpdrho(T, r);
-        const double hT = R * (1.0 + r.m1 - i2 - r.t2 - r.x),
+        const double hT = R * (1.0 + r.m1 - ideal.i2 - r.t2 - r.x),
                      hRho = eos.enthalpyDensityDeriv(T, r) / rho;
         const double det = pT * hRho - pRho * hT;
         const double dT = (pRho * fh - fp * hRho) / det, dRho = (fp * hT - pT * fh) / det;
@@ -520,8 +515,17 @@ Fluid::VapourWalk Fluid::vapourNewton(double p, double h, double td, double rhoD
             return VapourWalk::Left;
         T = Tn;
         rho = rhoN;
-        if (std::abs(dT) <= kVapourStep * Tn && std::abs(dRho) <= kVapourStep * rhoN)
+        if (std::abs(dT) <= kVapourStep * Tn && std::abs(dRho) <= kVapourStep * rhoN) {
+            if (found) {
+                // the slopes of T and rho over h at constant p, from this step's Jacobian
+                found->T = T;
+                found->Rho = rho;
+                found->H = h;
+                found->DTdH = -pRho / det * eos.M;
+                found->DRhodH = pT / det * eos.M;
+            }
             return VapourWalk::Found;
+        }
     }
     return VapourWalk::Left;
 }

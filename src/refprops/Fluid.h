@@ -103,10 +103,10 @@ private:
     template <class S> double tVapourPH(const S& s, double p, double h, VapourStart* start) const;
     // Newton on p(T, rho) = p and h(T, rho) = h from (T, rho) in the vapour above the dew point
     // (td, rhoDew). With checkPhase, (T, rho) is the dew point and an enthalpy below it throws
-    // RefpropsError(TwoPhase).
+    // RefpropsError(TwoPhase). A state found is also left in `found` (may be nullptr).
     enum class VapourWalk { Found, AtDewPoint, Left };
     VapourWalk vapourNewton(double p, double h, double td, double rhoDew, bool checkPhase,
-                            double& T, double& rho) const;
+                            double& T, double& rho, VapourStart* found) const;
     double hMolarAt(double T, double rho) const;
     // preparation of each kind (FluidPreparation.cpp)
     void prepareSaturation(PureSaturation& s);

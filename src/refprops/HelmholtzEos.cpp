@@ -17,6 +17,7 @@ enum : unsigned { kA = 1, kM1 = 2, kM2 = 4, kM3 = 8, kT1 = 16, kX = 32, kT2 = 64
 constexpr unsigned kSolver = kM1 | kM2 | kM3 | kT1 | kX;
 constexpr unsigned kEnthalpy = kM1 | kT1;
 constexpr unsigned kPolish = kM1 | kM2 | kT1 | kX;
+constexpr unsigned kVapour = kM1 | kM2 | kT1 | kX | kT2;
 constexpr std::size_t kMaxTerms = 256;
 
 // Adds one separable term's contribution given its value v and the delta and tau parts:
@@ -167,6 +168,10 @@ KV_REFPROPS_CLONES void powerTermsPolish(const PowerArrays& a, const double* el,
                                          double lnt, ResidualDerivs& r) {
     powerTerms<kPolish>(a, el, lnd, lnt, r);
 }
+KV_REFPROPS_CLONES void powerTermsVapour(const PowerArrays& a, const double* el, double lnd,
+                                         double lnt, ResidualDerivs& r) {
+    powerTerms<kVapour>(a, el, lnd, lnt, r);
+}
 KV_REFPROPS_CLONES void powerTermsEnthalpy(const PowerArrays& a, const double* el, double lnd,
                                            double lnt, ResidualDerivs& r) {
     powerTerms<kEnthalpy>(a, el, lnd, lnt, r);
@@ -180,9 +185,20 @@ KV_REFPROPS_CLONES void gaussianTermsSolver(const GaussianArrays& g, double tau,
                                             double lnd, double lnt, ResidualDerivs& r) {
     gaussianTerms<kSolver>(g, tau, delta, lnd, lnt, r);
 }
+KV_REFPROPS_CLONES void gaussianTermsVapour(const GaussianArrays& g, double tau, double delta,
+                                            double lnd, double lnt, ResidualDerivs& r) {
+    gaussianTerms<kVapour>(g, tau, delta, lnd, lnt, r);
+}
 KV_REFPROPS_CLONES void gaussianTermsEnthalpy(const GaussianArrays& g, double tau, double delta,
                                               double lnd, double lnt, ResidualDerivs& r) {
     gaussianTerms<kEnthalpy>(g, tau, delta, lnd, lnt, r);
+}
+
+constexpr std::size_t kMaxIdealExps = 32;
+
+KV_REFPROPS_CLONES void idealExps(const double* t, std::size_t count, double tau, double* out) {
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = fastExp(t[i] * tau);
 }
 
 using D1 = Dual<double>;
@@ -311,6 +327,9 @@ ResidualDerivs HelmholtzEos::residualForEnthalpy(double tau, double delta) const
 ResidualDerivs HelmholtzEos::residualForPolish(double tau, double delta) const {
     return evaluate<kPolish>(tau, delta);
 }
+ResidualDerivs HelmholtzEos::residualForVapour(double tau, double delta) const {
+    return evaluate<kVapour>(tau, delta);
+}
 
 template <unsigned Need> ResidualDerivs HelmholtzEos::evaluate(double tau, double delta) const {
     ResidualDerivs r;
@@ -341,6 +360,8 @@ template <unsigned Need> ResidualDerivs HelmholtzEos::evaluate(double tau, doubl
         powerTermsSolver(arrays, el, lnd, lnt, r);
     else if constexpr (Need == kPolish)
         powerTermsPolish(arrays, el, lnd, lnt, r);
+    else if constexpr (Need == kVapour)
+        powerTermsVapour(arrays, el, lnd, lnt, r);
     else
         powerTermsEnthalpy(arrays, el, lnd, lnt, r);
 
@@ -353,6 +374,8 @@ template <unsigned Need> ResidualDerivs HelmholtzEos::evaluate(double tau, doubl
             gaussianTermsAll(arrays, tau, delta, lnd, lnt, r);
         else if constexpr (Need == kSolver)
             gaussianTermsSolver(arrays, tau, delta, lnd, lnt, r);
+        else if constexpr (Need == kVapour)
+            gaussianTermsVapour(arrays, tau, delta, lnd, lnt, r);
         else
             gaussianTermsEnthalpy(arrays, tau, delta, lnd, lnt, r);
     }
@@ -460,6 +483,62 @@ double HelmholtzEos::idealTauDerivTerms(double tau) const {
         }
     }
     return s;
+}
+
+IdealDerivs HelmholtzEos::idealTauDerivs(double tau) const {
+    if (!idealFit_.empty() && tau >= idealFit_.xmin() && tau <= idealFit_.xmax()) {
+        bool trusted = false;
+        const double v = idealFit_.evalTrusted(tau, trusted);
+        if (trusted) {
+            constexpr double kRel = 1e-6;
+            return {v, (idealTauDeriv(tau * (1 + kRel)) - v) / kRel - v};
+        }
+    }
+    // i1 term by term as idealTauDerivTerms sums it; beside it s2 = tau di1/dtau, so that
+    // i2 = s2 - i1.
+    const IdealPart& p = ideal;
+    double s = p.leadA2 * tau + p.logTau;
+    double s2 = p.leadA2 * tau;
+    const double lt = p.powN.empty() ? 0.0 : std::log(tau);
+    for (std::size_t i = 0; i < p.powN.size(); ++i) {
+        const double v = p.powN[i] * p.powT[i] * fastExp(p.powT[i] * lt);
+        s += v;
+        s2 += p.powT[i] * v;
+    }
+    // the exponentials first, in one loop the compiler can vectorise
+    double exps[kMaxIdealExps];
+    const std::size_t ne = p.peN.size() <= kMaxIdealExps ? p.peN.size() : 0;
+    idealExps(p.peT.data(), ne, tau, exps);
+    for (std::size_t i = 0; i < p.peN.size(); ++i) {
+        // q = x/(e^x - 1), x dq/dx = q - q^2 e^x
+        const double x = p.peT[i] * tau;
+        const double em1 = x > 0.5 ? (i < ne ? exps[i] : fastExp(x)) - 1.0 : std::expm1(x);
+        const double q = x / em1;
+        s += p.peN[i] * x / em1;
+        s2 += p.peN[i] * (q - q * q * (em1 + 1.0));
+    }
+    if (!p.cpC.empty()) {
+        // tau d/dtau = -T d/dT of h/(RT): h/(RT) - cp/R
+        const double T = p.Tr / tau;
+        for (std::size_t i = 0; i < p.cpC.size(); ++i) {
+            const double c = p.cpC[i], t = p.cpT[i], T0 = p.cpT0[i];
+            double hRT, cp;
+            if (t == 0.0) {
+                hRT = c * (T - T0) / T;
+                cp = c;
+            } else if (t == -1.0) {
+                hRT = c * std::log(T / T0) / T;
+                cp = c / T;
+            } else {
+                const double Tt1 = std::pow(T, t + 1.0);
+                hRT = c * (Tt1 - std::pow(T0, t + 1.0)) / ((t + 1.0) * T);
+                cp = c * Tt1 / T;
+            }
+            s += hRT;
+            s2 += hRT - cp;
+        }
+    }
+    return {s, s2 - s};
 }
 
 double HelmholtzEos::idealTauDerivAD(double tau) const {

@@ -16,6 +16,11 @@ struct ResidualDerivs {
     double a = 0, m1 = 0, m2 = 0, m3 = 0, t1 = 0, x = 0, t2 = 0;
 };
 
+// The ideal part's i1 = tau dalpha0/dtau and i2 = tau^2 d2alpha0/dtau2.
+struct IdealDerivs {
+    double i1 = 0, i2 = 0;
+};
+
 class HelmholtzEos {
 public:
     double Tr = 0;   // reducing temperature, K
@@ -44,6 +49,8 @@ public:
     ResidualDerivs residualForEnthalpy(double tau, double delta) const;
     // m1, m2, t1, x: one correction step next to a known root
     ResidualDerivs residualForPolish(double tau, double delta) const;
+    // m1, m2, t1, x, t2: Newton on pressure and enthalpy together
+    ResidualDerivs residualForVapour(double tau, double delta) const;
     // The same quantities by automatic differentiation of the templated term formulas only.
     ResidualDerivs residualAD(double tau, double delta) const;
 
@@ -51,6 +58,9 @@ public:
     double idealAlpha(double tau) const { return ideal.alpha0(tau); }
     double idealTauDeriv(double tau) const;
     double idealTauDerivAD(double tau) const;
+    // i1 exactly as idealTauDeriv gives it, with i2 for a Newton step: in closed form from the
+    // terms, or where the expansion stands in for them a difference quotient of it.
+    IdealDerivs idealTauDerivs(double tau) const;
     // Replaces tau dalpha0/dtau over [tauLo, tauHi] by an expansion checked to reproduce it to
     // 4e-15 (for the blends, whose ideal part sums several components' terms).
     void fitIdeal(double tauLo, double tauHi);

@@ -24,8 +24,9 @@ LoadOutcome CondensingUnitFamily::load(const LoadRequest& request,
                                        const SelectionContext& context) {
     m_refrigerant = request.Refrigerant;
     m_coolingMedium = request.CoolingMedium;
-    auto result = LoadUnitFile(context.DataFolder, request.Refrigerant, request.CoolingMedium,
-                               request.SupplyIndex, request.SupplyList, &context.Units);
+    auto result =
+        LoadUnitFile(context.DataFolder, request.Refrigerant, request.CoolingMedium,
+                     request.SupplyIndex, request.SupplyList, &context.Units, context.Files);
     m_units = std::move(result.Units);
     return {result.ReadFailed, result.FailedPath};
 }

@@ -1,6 +1,7 @@
 #include "selection/ScrewFamily.h"
 
 #include "productdata/CompressorFile.h"
+#include "productdata/DataFileCache.h"
 #include "productdata/RecordFile.h"
 
 #include <QFile>
@@ -38,7 +39,8 @@ LoadOutcome ScrewFamily::load(const LoadRequest& request, const SelectionContext
         return outcome;
     const double f = std::round(request.FrequencyHz);
     QList<CompressorRecord> records;
-    if (!path.isEmpty() && QFile::exists(path) && !ReadCompressorRecords(path, records)) {
+    if (!path.isEmpty() && QFile::exists(path) &&
+        !ReadCompressorRecords(path, records, context.Files)) {
         outcome.ReadFailed = true;
         outcome.FailedPath = path;
     }

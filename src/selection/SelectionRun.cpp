@@ -55,8 +55,8 @@ SelectionRequest WindowRequest(const QString& folder, Language lang, ProductFami
 }
 
 SelectionRun::SelectionRun(SelectionRequest request, const kv::refprops::FluidLibrary* fluids,
-                           TUserParams* units)
-    : m_request(std::move(request)), m_unitsInUse(units), m_fluids(fluids) {}
+                           TUserParams* units, DataFileCache* files)
+    : m_request(std::move(request)), m_unitsInUse(units), m_fluids(fluids), m_files(files) {}
 SelectionRun::~SelectionRun() = default;
 
 int SelectionRun::run() {
@@ -77,7 +77,7 @@ int SelectionRun::run() {
     }
     m_engine = std::make_unique<SelectionEngine>(
         r.Family, SelectionContext{*m_unitsInUse, *m_fluids, r.Folder + QStringLiteral("kvn"),
-                                   r.Lang, kRunSeparator});
+                                   r.Lang, kRunSeparator, m_files});
     SelectionEngine& engine = *m_engine;
     m_inputs = r.Inputs;
     SelectionInputs& in = m_inputs;

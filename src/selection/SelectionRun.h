@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class DataFileCache;
 class TCustomerSettings;
 class TUserParams;
 
@@ -56,10 +57,11 @@ public:
     // `fluids`: a refrigerant library of the request's program folder to share, for a caller
     // that runs many selections (reading the library is the larger part of a run); without it
     // the run reads its own. `units`: a unit set of the request's units to work with, for the
-    // same reason; the engine writes through it, so threads never share one.
+    // same reason; the engine writes through it, so threads never share one. `files`: the data
+    // files of the request's folder already read, which threads may share.
     explicit SelectionRun(SelectionRequest request,
                           const kv::refprops::FluidLibrary* fluids = nullptr,
-                          TUserParams* units = nullptr);
+                          TUserParams* units = nullptr, DataFileCache* files = nullptr);
     ~SelectionRun();
     SelectionRun(const SelectionRun&) = delete;
     SelectionRun& operator=(const SelectionRun&) = delete;
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<kv::refprops::FluidLibrary> m_ownFluids;
     TUserParams* m_unitsInUse = nullptr; // m_units, or the caller's
     const kv::refprops::FluidLibrary* m_fluids = nullptr;
+    DataFileCache* m_files = nullptr;
     std::unique_ptr<SelectionEngine> m_engine;
     SelectionInputs m_inputs;
     SelectionView m_view;

@@ -13,6 +13,7 @@
 namespace kv::refprops {
 class PropertyLibrary;
 }
+class DataFileCache;
 class TUserParams;
 class DischargeCalculation;
 
@@ -24,6 +25,9 @@ struct SelectionContext {
     QString DataFolder;
     Language Lang;
     QChar Separator;
+    // The data files already read, for a caller that runs many selections; null: every load
+    // reads its file.
+    DataFileCache* Files = nullptr;
 };
 
 // What loading the models of a refrigerant needs to know.

@@ -8,7 +8,8 @@ LoadOutcome SeparatingHoodFamily::load(const LoadRequest& request,
     m_refrigerant = request.Refrigerant;
     const QString path =
         CompressorFileName(context.DataFolder, SeparatingHoodPrefix, request.Refrigerant);
-    auto result = LoadCompressorFile(path, request.SupplyIndex, request.SupplyList, &context.Units);
+    auto result = LoadCompressorFile(path, request.SupplyIndex, request.SupplyList, &context.Units,
+                                     context.Files);
     m_models = std::move(result.Models);
     return {result.ReadFailed, result.Path};
 }

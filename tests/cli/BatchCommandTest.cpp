@@ -171,6 +171,65 @@ TEST(BatchCommand, EveryPointGivesWhatSelectGives) {
     EXPECT_GE(withModel, 100);
 }
 
+// Refused rows in German, English and French, each language from the row's column or else
+// from --language: a row's messages are what select --language gives for it, in that language.
+TEST(BatchCommand, RefusedRowsSpeakTheirLanguage) {
+    const QStringList columns{"family",    "refrigerant",      "t0",         "tc",
+                              "superheat", "useful_superheat", "subcooling", "capacity"};
+    const QList<QStringList> rows = {
+        {"tc", "R134a", "0", "0", "10", "7", "0", "10"},    // t0 not below tc
+        {"tc", "R134a", "-90", "40", "10", "7", "0", "10"}, // below the refrigerant's range
+        {"tc", "R134a", "0", "40", "-1", "7", "0", "10"},   // negative superheat
+        {"sc", "R290", "0", "40", "10", "7", "0", "10"},    // a refrigerant without models
+    };
+    kvtest::TempDir dir;
+    const auto run = [&](const QByteArray& csv, const QStringList& options) {
+        const QString file = QString::fromStdString(dir.file("points.csv").string());
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(csv);
+        f.close();
+        const kvtest::CommandRun batch = kvtest::runCommand(
+            runBatchCommand, QStringList{"--in", file, "--format", "json"} + options);
+        EXPECT_EQ(batch.code, 2) << batch.err;
+        return batch.jsonArray();
+    };
+    QList<QJsonArray> firstRowMessages;
+    for (const QString language : {"de", "en", "fr"}) {
+        SCOPED_TRACE(language.toStdString());
+        QByteArray inColumn = (columns + QStringList{"language"}).join(',').toUtf8() + "\n";
+        QByteArray noColumn = columns.join(',').toUtf8() + "\n";
+        for (const QStringList& row : rows) {
+            inColumn += (row + QStringList{language}).join(',').toUtf8() + "\n";
+            noColumn += row.join(',').toUtf8() + "\n";
+        }
+        // the other language of --language is the one the column overrides
+        const QJsonArray byColumn = run(inColumn, {"--language", language == "de" ? "fr" : "de"});
+        const QJsonArray byOption = run(noColumn, {"--language", language});
+        ASSERT_EQ(byColumn.size(), rows.size());
+        ASSERT_EQ(byOption.size(), rows.size());
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            SCOPED_TRACE(r);
+            QStringList args{"--language", language, "--supply", "0"};
+            for (qsizetype c = 0; c < columns.size(); ++c)
+                args << "--" + QString(columns[c]).replace('_', '-') << rows[r][c];
+            const kvtest::CommandRun select = kvtest::runCommand(runSelectCommand, args);
+            EXPECT_EQ(select.code, 2);
+            const QJsonArray said = QJsonArray::fromStringList(lines(select.err));
+            ASSERT_FALSE(said.isEmpty());
+            for (const QJsonArray& got : {byColumn, byOption}) {
+                EXPECT_EQ(got[r]["status"].toString(), "refused");
+                EXPECT_EQ(got[r]["messages"].toArray(), said);
+            }
+        }
+        firstRowMessages << byColumn[0]["messages"].toArray();
+    }
+    // three languages, three texts
+    EXPECT_NE(firstRowMessages[0], firstRowMessages[1]);
+    EXPECT_NE(firstRowMessages[1], firstRowMessages[2]);
+    EXPECT_NE(firstRowMessages[0], firstRowMessages[2]);
+}
+
 // The points of `text`, from the demo folder's new window in German and SI units.
 BatchPoints readOne(const QByteArray& text) {
     return ReadBatchPoints(text, BatchBaseRequest(kvtest::demoProgramFolder(), Language(), false));

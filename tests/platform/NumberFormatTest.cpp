@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -96,4 +98,57 @@ TEST(NumberFormat, ParseIntAcceptsDecimalAndHex) {
 TEST(NumberFormat, FixedHasNoNegativeZero) {
     EXPECT_EQ(NumberFormat::formatFixed(-0.04, 1, QLatin1Char('.')), QStringLiteral("0.0"));
     EXPECT_EQ(NumberFormat::formatFixed(50, 1, comma), QStringLiteral("50,0"));
+}
+
+// Guards against a fixed-notation fast path that writes other digits than Qt's conversion did
+// (exact ties round away from zero there, to even in the C++ library).
+TEST(NumberFormat, FixedWritesWhatQtWrites) {
+    const struct {
+        double value;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.25, 1, "0,3"},
+        {-0.75, 1, "-0,8"},
+        {0.125, 2, "0,13"},
+        {0.05, 1, "0,1"},
+        {0.15, 1, "0,1"},
+        {-0.04, 0, "0"},
+        {52.45, 1, "52,5"},
+        {1e16, 1, "10000000000000000,0"},
+        {123.456, 25, "123,456000000000003070"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberFormat::formatFixed(c.value, c.decimals, comma),
+                  QString::fromLatin1(c.expected))
+            << c.value << " d=" << c.decimals;
+
+    // Qt's own text (with the separator and without a negative zero) over many magnitudes,
+    // decimals and exact ties.
+    const auto qtText = [](double value, int decimals) {
+        QString s = QString::number(value, 'f', std::clamp(decimals, 0, 18));
+        if (s.toDouble() == 0.0)
+            s = QString::number(0.0, 'f', std::clamp(decimals, 0, 18));
+        return s.replace(QLatin1Char('.'), comma);
+    };
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = static_cast<int>(next() % 19);
+        const double mantissa = static_cast<double>(next() >> 11) / 9007199254740992.0;
+        double value = std::ldexp(mantissa, static_cast<int>(next() % 80) - 40);
+        if (i % 4 == 1) // an odd multiple of 2^-(decimals+1): a tie at the last place
+            value = std::ldexp(static_cast<double>(2 * (next() % 100000) + 1), -(decimals + 1));
+        if (i % 2 == 0)
+            value = -value;
+        ASSERT_EQ(NumberFormat::formatFixed(value, decimals, comma), qtText(value, decimals))
+            << value << " d=" << decimals;
+    }
 }

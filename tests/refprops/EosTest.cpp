@@ -43,9 +43,17 @@ TEST(Eos, AnalyticDerivativesMatchAutomaticDifferentiation) {
                 expectClose(f.x, a.x, s + std::abs(a.x), "x", tau, delta);
                 expectClose(f.t2, a.t2, s + std::abs(a.t2), "t2", tau, delta);
             }
-        for (double tau : {0.3, 0.7, 1.0, 1.5, 2.5})
+        for (double tau : {0.3, 0.7, 1.0, 1.5, 2.5}) {
             EXPECT_NEAR(eos.idealTauDeriv(tau), eos.idealTauDerivAD(tau),
                         1e-12 * (1 + std::abs(eos.idealTauDerivAD(tau))));
+            // the closed form of tau^2 d2alpha0/dtau2 against nested dual numbers
+            using D2 = Dual<Dual<double>>;
+            const D2 x = eos.ideal.alpha0(D2(Dual<double>(tau, 1.0), Dual<double>(1.0, 0.0)));
+            const double i2 = tau * tau * x.d.d;
+            const IdealDerivs both = eos.idealTauDerivs(tau);
+            EXPECT_EQ(both.i1, eos.idealTauDeriv(tau)) << "tau " << tau;
+            EXPECT_NEAR(both.i2, i2, 1e-11 * (1 + std::abs(i2))) << "tau " << tau;
+        }
     }
 }
 
