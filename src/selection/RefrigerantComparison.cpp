@@ -34,6 +34,21 @@ double glideAt(const kv::refprops::FluidLibrary& fluids, const QString& refriger
     }
 }
 
+// The inputs of a run's snapshot that describe the design point, with their units.
+QList<ComparisonCondition> conditionsOf(const SelectionSnapshot& snapshot) {
+    using namespace ShownInput;
+    QList<ComparisonCondition> out;
+    for (const int input : {Evaporating, Suction, UsefulSuperheat, SuperheatShare, Condensing,
+                            Liquid, Supply, Frequency}) {
+        const SnapshotInput& shown = snapshot.Shown.value(input);
+        const QString caption = shown.Caption.trimmed(), text = shown.Text.trimmed();
+        if (caption.isEmpty() || text.isEmpty())
+            continue;
+        out.push_back({caption, text, shown.Unit.trimmed()});
+    }
+    return out;
+}
+
 ResultRow resultRowOf(ComparedValue v) {
     switch (v) {
     case ComparedValue::Capacity:
@@ -54,6 +69,15 @@ ResultRow resultRowOf(ComparedValue v) {
 }
 
 } // namespace
+
+QString ComparisonCondition::shown(QChar separator) const {
+    double number = 0;
+    QString text = Text;
+    // only a number takes the separator: a supply's name stays as it is
+    if (NumberFormat::parse(Text, number, false, QLatin1Char('.')))
+        text.replace(QLatin1Char('.'), separator);
+    return Unit.isEmpty() ? text : text + QLatin1Char(' ') + Unit;
+}
 
 QString comparedValueKey(ComparedValue value) {
     switch (value) {
@@ -130,6 +154,7 @@ Comparison CompareRefrigerants(const SelectionRequest& request, const QStringLis
         const int column = run.view().Column;
         const ResultTable& t = engine.table();
         if (labels.isEmpty() && hasModel) {
+            result.Conditions = conditionsOf(run.snapshot());
             labels << RemoveChars(l.text(TextId::Refrigerant), QStringLiteral("&:"));
             for (int v = 0; v < kComparedValueCount; ++v) {
                 const auto kind = static_cast<ComparedValue>(v);

@@ -125,6 +125,13 @@ TCompareDlg::TCompareDlg(ProgramContext& context, Language language, QString mod
     Table->resizeRowsToContents();
     CopyTableOnCopyKeys(Table, [this] { return Rows(); });
 
+    QStringList conditions;
+    for (const ComparisonCondition& c : m_comparison.Conditions)
+        conditions << c.Caption + QStringLiteral(": ") + c.shown(separator);
+    Conditions = new QLabel(conditions.join(QStringLiteral("   ")), this);
+    Conditions->setWordWrap(true);
+    Conditions->setVisible(!conditions.isEmpty());
+
     Messages = new QLabel(messages.join(QLatin1Char('\n')), this);
     Messages->setWordWrap(true);
     Messages->setVisible(!messages.isEmpty());
@@ -140,6 +147,7 @@ TCompareDlg::TCompareDlg(ProgramContext& context, Language language, QString mod
     connect(sbClose, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Conditions);
     layout->addWidget(Table, 1);
     layout->addWidget(Messages);
     layout->addWidget(buttons);
@@ -175,8 +183,18 @@ void TCompareDlg::PrintClick() {
         print.SetFontStyle(PrintFontStyle::Bold);
         print.SetTabs({0});
         print.SetTabAlign(0, 0);
+        print.PrintLine({}); // apart from the letterhead, as the other printouts
         print.PrintLine({documentName()});
         print.SetFontStyle(PrintFontStyle::Normal);
+        // the design point every refrigerant is selected at
+        if (!m_comparison.Conditions.isEmpty()) {
+            print.SetTabs({0, kLabelWidth});
+            print.SetTabAlign(0, 0);
+            print.SetTabAlign(1, 0);
+            print.PrintLine({});
+            for (const ComparisonCondition& c : m_comparison.Conditions)
+                print.PrintLine({c.Caption, c.shown(m_context.decimalSeparator)});
+        }
         // quantities down, refrigerants across, in the order the table shows them
         const int refrigerants = static_cast<int>(rows.size()) - 1;
         for (int first = 0; first < refrigerants; first += kBlockColumns) {

@@ -97,6 +97,11 @@ TEST_F(CompareDialog, ShowsTheComparisonOfTheWindowsModelAndConditions) {
         for (int c = 0; c < table.columnCount(); ++c)
             EXPECT_EQ(table.horizontalHeaderItem(c)->text().replace('\n', ' '), expected.Labels[c]);
         EXPECT_EQ(table.horizontalHeaderItem(1)->text(), QStringLiteral("Kälteleistung\n[kW]"));
+        // the design point the rows share, as the window shows it, above the table
+        EXPECT_TRUE(dialog.Conditions->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.Conditions->text().startsWith(
+            QStringLiteral("Verdampfungstemperatur: -12,5 °C")))
+            << dialog.Conditions->text().toStdString();
         // the dialog stays on the screen however wide the table is
         EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
         for (int r = 0; r < table.rowCount(); ++r) {
@@ -164,6 +169,19 @@ TEST_F(CompareDialog, PrintsTheRefrigerantsAndTheirValues) {
     ASSERT_FALSE(printed.isEmpty());
     EXPECT_TRUE(printed.contains(QStringLiteral("Kältemittelvergleich"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(kModel));
+    // the design point, each condition on a line of its own before the table
+    const QStringList lines = printed.split('\n');
+    const auto at = [&](const QString& start) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].trimmed().startsWith(start))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype t0 = at(QStringLiteral("Verdampfungstemperatur"));
+    ASSERT_GE(t0, 0) << printed.toStdString();
+    EXPECT_TRUE(lines[t0].simplified().endsWith(QStringLiteral("-12,5 °C")))
+        << lines[t0].toStdString();
+    EXPECT_LT(t0, at(QStringLiteral("Kältemittel ")));
     for (int r = 0; r < names.size(); ++r) {
         EXPECT_TRUE(printed.contains(names[r])) << names[r].toStdString();
         EXPECT_TRUE(printed.contains(capacities[r])) << capacities[r].toStdString();
