@@ -127,7 +127,9 @@ TCompareDlg::TCompareDlg(ProgramContext& context, Language language, QString mod
 
     QStringList conditions;
     for (const ComparisonCondition& c : m_comparison.Conditions)
-        conditions << c.Caption + QStringLiteral(": ") + c.shown(separator);
+        // a value stays with its unit where the line wraps
+        conditions << c.Caption + QStringLiteral(": ") +
+                          c.shown(separator).replace(QLatin1Char(' '), QChar(0x00A0));
     Conditions = new QLabel(conditions.join(QStringLiteral("   ")), this);
     Conditions->setWordWrap(true);
     Conditions->setVisible(!conditions.isEmpty());
@@ -155,9 +157,14 @@ TCompareDlg::TCompareDlg(ProgramContext& context, Language language, QString mod
     const QScreen* shownOn = parent ? parent->screen() : screen();
     const QSize room = shownOn ? shownOn->availableGeometry().size() * 0.95 : QSize(1400, 700);
     const int frame = 2 * Table->frameWidth() + 2 * layout->contentsMargins().left();
-    resize(std::min(room.width(), Table->horizontalHeader()->length() + frame + 4),
-           std::min(room.height(),
-                    Table->verticalHeader()->length() + Table->horizontalHeader()->height() + 120));
+    const int width = std::min(room.width(), Table->horizontalHeader()->length() + frame + 4);
+    const int above =
+        Conditions->isVisibleTo(this)
+            ? Conditions->heightForWidth(width - 2 * layout->contentsMargins().left()) +
+                  layout->spacing()
+            : 0;
+    resize(width, std::min(room.height(), Table->verticalHeader()->length() +
+                                              Table->horizontalHeader()->height() + above + 120));
 }
 
 TableRows TCompareDlg::Rows() const {

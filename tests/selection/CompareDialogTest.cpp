@@ -99,8 +99,9 @@ TEST_F(CompareDialog, ShowsTheComparisonOfTheWindowsModelAndConditions) {
         EXPECT_EQ(table.horizontalHeaderItem(1)->text(), QStringLiteral("Kälteleistung\n[kW]"));
         // the design point the rows share, as the window shows it, above the table
         EXPECT_TRUE(dialog.Conditions->isVisibleTo(&dialog));
-        EXPECT_TRUE(dialog.Conditions->text().startsWith(
-            QStringLiteral("Verdampfungstemperatur: -12,5 °C")))
+        EXPECT_TRUE(dialog.Conditions->text()
+                        .replace(QChar(0x00A0), ' ')
+                        .startsWith(QStringLiteral("Verdampfungstemperatur: -12,5 °C")))
             << dialog.Conditions->text().toStdString();
         // the dialog stays on the screen however wide the table is
         EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
