@@ -59,6 +59,7 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     setCentralWidget(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateSaveItems);
     createActions();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateCompareItem);
     createMenus();
     createToolBars();
     connectProjectCommands();

@@ -66,6 +66,8 @@ public:
     QAction* FileSaveItem = nullptr;
     QAction* FileSaveAsItem = nullptr;
     QAction* FilePrintItem = nullptr;
+    // The Compare command of the active selection window, enabled when the window can run it.
+    QAction* FileCompareItem = nullptr;
     // A selection for every design point of a CSV file (TMainFormBatch.cpp).
     QAction* BatchSelection1 = nullptr;
     QAction* PrinterSetup1 = nullptr;
@@ -120,6 +122,9 @@ public slots:
     void ToolButtonVflSClick() { frontOrOpenFamily(ProductFamily::CondensingUnit); }
 
     void FilePrintItemClick();
+    void FileCompareItemClick();
+    // Enables the Compare item when the active selection window can compare.
+    void UpdateCompareItem();
     void BatchSelection1Click();
     void PrinterSetup1Click();
     void Help2Click();

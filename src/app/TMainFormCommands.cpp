@@ -113,6 +113,16 @@ void TMainForm::FilePrintItemClick() {
         window->sbPrintClick();
 }
 
+void TMainForm::FileCompareItemClick() {
+    if (SelectionWindow* window = activeSelectionWindow())
+        window->sbCompareClick();
+}
+
+void TMainForm::UpdateCompareItem() {
+    const SelectionWindow* window = activeSelectionWindow();
+    FileCompareItem->setEnabled(window && window->CanCompare());
+}
+
 void TMainForm::PrinterSetup1Click() {
     // The printer is looked up only when it is first needed: that can take a while. The
     // printouts of the windows use the same one.

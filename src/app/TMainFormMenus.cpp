@@ -53,6 +53,9 @@ void TMainForm::createActions() {
     FileSaveAsItem = makeAction(this);
     BatchSelection1 = makeAction(this);
     connect(BatchSelection1, &QAction::triggered, this, &TMainForm::BatchSelection1Click);
+    FileCompareItem = makeAction(this);
+    FileCompareItem->setEnabled(false);
+    connect(FileCompareItem, &QAction::triggered, this, &TMainForm::FileCompareItemClick);
     FilePrintItem = makeAction(this);
     FilePrintItem->setIcon(ToolIcons::icon(K::Print, s));
     connect(FilePrintItem, &QAction::triggered, this, &TMainForm::FilePrintItemClick);
@@ -142,10 +145,12 @@ void TMainForm::createMenus() {
     File1->addSeparator();
     File1->addAction(BatchSelection1);
     File1->addSeparator();
-    File1->addActions({FilePrintItem, PrinterSetup1});
+    File1->addActions({FileCompareItem, FilePrintItem, PrinterSetup1});
     File1->addSeparator();
     File1->addAction(FileExitItem);
     connect(File1, &QMenu::aboutToShow, this, &TMainForm::UpdateSaveItems);
+    // the window's model changes without the main window hearing of it
+    connect(File1, &QMenu::aboutToShow, this, &TMainForm::UpdateCompareItem);
     createRecentProjectItems();
 
     Edit1 = bar->addMenu(QString());
@@ -247,6 +252,7 @@ void TMainForm::applyMenuTexts() {
         {TextId::MenuClose, FileCloseItem, caption},
         {TextId::MenuSave, FileSaveItem, caption},
         {TextId::MenuSaveAs, FileSaveAsItem, caption},
+        {TextId::MenuCompare, FileCompareItem, caption},
         {TextId::MenuPrint, FilePrintItem, caption},
         {TextId::MenuPrinterSetup, PrinterSetup1, caption},
         {TextId::MenuExit, FileExitItem, caption},

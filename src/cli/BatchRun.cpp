@@ -4,6 +4,7 @@
 #include "refprops/FluidLibrary.h"
 #include "selection/ResultRow.h"
 #include "selection/SelectionRun.h"
+#include "shell/ProgramPaths.h"
 #include "units/TUserParams.h"
 
 #include <QThread>
@@ -96,7 +97,7 @@ QList<BatchOutcome> RunBatch(const BatchPoints& points, int threads,
         return outcomes;
     const QString folder = folderOf(points);
     // Loading is not thread-safe, calling is: one library for every thread.
-    const kv::refprops::FluidLibrary fluids((folder + QStringLiteral("Reflibs")).toStdString());
+    const kv::refprops::FluidLibrary fluids(ProgramPaths::reflibsIn(folder).toStdString());
     // Reading and decoding the data files is most of a point's time: each is read once.
     DataFileCache files;
     if (threads <= 0)

@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -18,6 +19,11 @@ inline constexpr QChar kCommandSeparator = QLatin1Char('.');
 // Runs the selection and writes what it reports to the error output, one line each: what went
 // wrong but did not stop it, then why it stopped. Returns the run's exit status.
 int RunSelection(SelectionRun& run, std::ostream& err);
+
+// Writes `rows` as a text table: the first column left-aligned, the others right-aligned, each
+// as wide as its widest cell and two spaces apart; a line ends at its last cell, without
+// blanks at either end.
+void WriteAlignedRows(const QList<QStringList>& rows, std::ostream& out);
 
 // One field of a CSV line (RFC 4180), quoted when it holds a comma, a quote or a line break.
 QString csvField(QString s);

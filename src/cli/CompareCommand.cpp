@@ -5,12 +5,12 @@
 
 #include "refprops/FluidLibrary.h"
 #include "selection/RefrigerantComparison.h"
+#include "shell/ProgramPaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,20 +31,7 @@ void printTable(const Comparison& c, std::ostream& out) {
     QList<QStringList> lines{c.Labels};
     for (const ComparisonRow& row : c.Rows)
         lines << (QStringList{row.Refrigerant} + row.Texts);
-    QList<int> widths;
-    for (const QStringList& line : lines)
-        for (int i = 0; i < line.size(); ++i) {
-            if (widths.size() <= i)
-                widths << 0;
-            widths[i] = std::max(widths[i], static_cast<int>(line[i].size()));
-        }
-    for (const QStringList& line : lines) {
-        QString text;
-        for (int i = 0; i < line.size(); ++i)
-            text += i == 0 ? line[i].leftJustified(widths[i])
-                           : QStringLiteral("  ") + line[i].rightJustified(widths[i]);
-        out << text.trimmed().toStdString() << "\n";
-    }
+    WriteAlignedRows(lines, out);
 }
 
 } // namespace
@@ -93,13 +80,8 @@ int runCompareCommand(const QStringList& args, CliContext& ctx) {
             ctx.err << kCompareUsage;
         return code;
     }
-    if (o.format != QLatin1String("table") && o.format != QLatin1String("csv") &&
-        o.format != QLatin1String("json")) {
-        ctx.err << "--format must be table, csv or json\n";
-        return 2;
-    }
     const kv::refprops::FluidLibrary fluids(
-        (o.request.Folder + QStringLiteral("Reflibs")).toStdString());
+        ProgramPaths::reflibsIn(o.request.Folder).toStdString());
     const Comparison c = CompareRefrigerants(o.request, refrigerants, fluids);
     for (const QString& e : c.Errors)
         ctx.err << e.toStdString() << "\n";

@@ -101,13 +101,8 @@ int runCurvesCommand(const QStringList& given, CliContext& ctx) {
         return 2;
     }
     ModelDataSheet sheet;
-    const int code = PrepareModelDataSheet(args, table, ctx.programFolder, sheet, error);
-    if (code != 0) {
-        ctx.err << error.toStdString() << "\n";
-        if (code == 2 && error.startsWith(QLatin1String("--")))
-            ctx.err << kCurvesUsage;
+    if (const int code = PrepareCommandDataSheet(args, table, ctx, kCurvesUsage, sheet); code != 0)
         return code;
-    }
     if (!CheckOutputFiles({{"--png", pngFile}, {"--svg", svgFile}},
                           {ctx.programFolder, sheet.folder}, error)) {
         ctx.err << error.toStdString() << "\n";

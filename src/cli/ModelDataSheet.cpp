@@ -190,3 +190,15 @@ int PrepareModelDataSheet(const QStringList& given, const TableOptions& table,
     }
     return 0;
 }
+
+int PrepareCommandDataSheet(const QStringList& args, const TableOptions& table, CliContext& ctx,
+                            const std::string& usage, ModelDataSheet& sheet) {
+    QString error;
+    const int code = PrepareModelDataSheet(args, table, ctx.programFolder, sheet, error);
+    if (code != 0) {
+        ctx.err << error.toStdString() << "\n";
+        if (code == 2 && error.startsWith(QLatin1String("--")))
+            ctx.err << usage;
+    }
+    return code;
+}

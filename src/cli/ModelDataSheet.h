@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 // The options of the table and datasheet commands besides those of select:
 //   --t0-range START:END:STEP  --tc-range START:END:STEP  --rating-conditions
@@ -54,3 +55,9 @@ struct ModelDataSheet {
 // data sheet refuses (its message in `error`).
 int PrepareModelDataSheet(const QStringList& args, const TableOptions& table,
                           const QString& programFolder, ModelDataSheet& sheet, QString& error);
+
+// PrepareModelDataSheet for a command: when it fails, the reason goes to the error output,
+// followed by `usage` where an option is wrong (an input the data sheet refuses gets none).
+// Returns the exit code.
+int PrepareCommandDataSheet(const QStringList& args, const TableOptions& table, CliContext& ctx,
+                            const std::string& usage, ModelDataSheet& sheet);

@@ -14,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,32 +35,15 @@ const char* const kSelectUsage =
 void printTable(const SelectionEngine& e, const SelectionView& view, const QStringList& lines,
                 std::ostream& out) {
     const ResultTable& t = e.table();
-    QList<QStringList> columns;
-    QStringList labels = t.labels();
-    columns << labels;
-    for (int c = 1; c <= t.lastColumn(); ++c) {
-        QStringList col;
-        for (int r = 0; r < t.rowCount(); ++r)
-            col << (r == 0 && c == view.MarkedColumn ? QStringLiteral("*") + t.text(c, 0)
-                                                     : t.text(c, r));
-        columns << col;
-    }
-    QList<int> widths;
-    for (const auto& col : columns) {
-        int w = 0;
-        for (const auto& s : col)
-            w = std::max(w, static_cast<int>(s.size()));
-        widths << w;
-    }
+    QList<QStringList> rows;
     for (int r = 0; r < t.rowCount(); ++r) {
-        QString line;
-        for (int c = 0; c < columns.size(); ++c) {
-            const QString& s = columns[c].value(r);
-            line += c == 0 ? s.leftJustified(widths[c])
-                           : QStringLiteral("  ") + s.rightJustified(widths[c]);
-        }
-        out << line.trimmed().toStdString() << "\n";
+        QStringList row{t.labels().value(r)};
+        for (int c = 1; c <= t.lastColumn(); ++c)
+            row << (r == 0 && c == view.MarkedColumn ? QStringLiteral("*") + t.text(c, 0)
+                                                     : t.text(c, r));
+        rows << row;
     }
+    WriteAlignedRows(rows, out);
     out << "\n";
     for (const auto& l : lines)
         out << l.toStdString() << "\n";

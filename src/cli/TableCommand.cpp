@@ -7,8 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -56,46 +56,34 @@ QJsonObject json(const ModelDataSheet& sheet) {
 }
 
 void printGrid(const PerformanceGrid& grid, std::ostream& out) {
-    QList<int> widths;
-    for (int c = 0; c < grid.columnCount(); ++c) {
-        int w = 0;
-        for (int r = 0; r < grid.rowCount(); ++r)
-            w = std::max(w, static_cast<int>(grid.cell(c, r).size()));
-        widths << w;
-    }
+    QList<QStringList> rows;
     for (int r = 0; r < grid.rowCount(); ++r) {
-        QString line;
-        for (int c = 0; c < grid.columnCount(); ++c) {
-            const QString s = grid.cell(c, r);
-            line += c == 0 ? s.leftJustified(widths[c])
-                           : QStringLiteral("  ") + s.rightJustified(widths[c]);
-        }
-        out << line.trimmed().toStdString() << "\n";
+        QStringList row;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            row << grid.cell(c, r);
+        rows << row;
     }
+    WriteAlignedRows(rows, out);
 }
 
 } // namespace
 
 int runTableCommand(const QStringList& given, CliContext& ctx) {
+    const std::string usage = std::string(kTableUsage) + kTableOptionsUsage;
     if (given.contains(QLatin1String("--help"))) {
-        ctx.out << kTableUsage << kTableOptionsUsage;
+        ctx.out << usage;
         return 0;
     }
     QStringList args = given;
     TableOptions table;
     QString error;
     if (!TakeTableOptions(args, table, error)) {
-        ctx.err << error.toStdString() << "\n" << kTableUsage << kTableOptionsUsage;
+        ctx.err << error.toStdString() << "\n" << usage;
         return 2;
     }
     ModelDataSheet sheet;
-    const int code = PrepareModelDataSheet(args, table, ctx.programFolder, sheet, error);
-    if (code != 0) {
-        ctx.err << error.toStdString() << "\n";
-        if (code == 2 && error.startsWith(QLatin1String("--")))
-            ctx.err << kTableUsage << kTableOptionsUsage;
+    if (const int code = PrepareCommandDataSheet(args, table, ctx, usage, sheet); code != 0)
         return code;
-    }
     for (const QString& note : sheet.notes)
         ctx.err << note.toStdString() << "\n";
     const PerformancePage& page = *sheet.page;

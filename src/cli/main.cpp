@@ -13,6 +13,7 @@
 #include "cli/TenderCommand.h"
 #include "platform/FileSystem.h"
 #include "platform/RuntimeDir.h"
+#include "shell/ProgramPaths.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -57,9 +58,8 @@ std::vector<CliCommand> commands() {
              std::vector<std::string> list;
              for (const QString& a : args)
                  list.push_back(a.toStdString());
-             return runPropsCommand(
-                 list, context.out, context.err,
-                 (context.programFolder + QStringLiteral("Reflibs")).toStdString());
+             return runPropsCommand(list, context.out, context.err,
+                                    ProgramPaths::reflibsIn(context.programFolder).toStdString());
          }},
         {"select",
          "select --family tc --refrigerant R134a --supply 0 --t0 -10 --tc 40 --superheat 10\n"

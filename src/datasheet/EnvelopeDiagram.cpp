@@ -16,7 +16,9 @@
 
 namespace {
 
-// A tick step of 1, 2 or 5 times a power of ten that gives about six intervals.
+// A tick step of 1, 2 or 5 times a power of ten that gives about six intervals. Unlike the
+// curves' NiceAxis, the axes reach one step past a limit that lies on a tick (the region never
+// touches the frame) and their tick count has no cap.
 double tickStep(double span) {
     const double raw = std::max(span, 1e-6) / 6;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
@@ -164,9 +166,8 @@ std::optional<EnvelopeDiagram> MakeEnvelopeDiagram(const PerformancePage& page) 
     d.Separator = page.separator();
     for (const EnvelopePoint& c : r.Envelope->corners())
         d.Corners << QPointF(units.fromCelsius(c.t0), units.fromCelsius(c.tc));
-    const QString unit = QStringLiteral(" [") + page.temperatureUnit() + QLatin1Char(']');
-    d.T0Axis = plain(TextId::EvaporatingTemperature) + unit;
-    d.TcAxis = plain(TextId::CondensingTemperature) + unit;
+    d.T0Axis = WithUnit(plain(TextId::EvaporatingTemperature), page.temperatureUnit());
+    d.TcAxis = WithUnit(plain(TextId::CondensingTemperature), page.temperatureUnit());
 
     // The design point as the selection shows it; a unit's at the condensing temperature its
     // balance settles at.

@@ -58,23 +58,21 @@ void PerformancePage::resetGrid() {
     m_grid.clear(2, m_rowsPerBlock);
     const Language l = m_context.Lang;
     const auto plain = [l](int text) { return RemoveChars(l.text(text), QStringLiteral("&:")); };
-    const auto unit = [this](int parameter) {
-        return QStringLiteral(" [") + unitOf(parameter) + QLatin1Char(']');
-    };
     QString condensing = m_view.CondensingCaption;
     condensing.chop(1);
     QStringList captions{
-        condensing + unit(TUserParams::TemperatureIndex),
-        plain(TextId::EvaporatingTemperature) + unit(TUserParams::TemperatureIndex),
-        plain(TextId::RefrigeratingCapacity) + unit(TUserParams::CapacityIndex),
-        plain(TextId::EvaporatorCapacity) + unit(TUserParams::CapacityIndex),
-        plain(TextId::QuantityPowerInput) + unit(TUserParams::PowerInputIndex),
-        plain(TextId::CurrentInput) + QStringLiteral(" [A]"),
-        plain(TextId::QuantityMassFlow) + unit(TUserParams::MassFlowIndex),
-        plain(TextId::Cop) + QStringLiteral(" [-]"),
+        WithUnit(condensing, unitOf(TUserParams::TemperatureIndex)),
+        WithUnit(plain(TextId::EvaporatingTemperature), unitOf(TUserParams::TemperatureIndex)),
+        WithUnit(plain(TextId::RefrigeratingCapacity), unitOf(TUserParams::CapacityIndex)),
+        WithUnit(plain(TextId::EvaporatorCapacity), unitOf(TUserParams::CapacityIndex)),
+        WithUnit(plain(TextId::QuantityPowerInput), unitOf(TUserParams::PowerInputIndex)),
+        WithUnit(plain(TextId::CurrentInput), QStringLiteral("A")),
+        WithUnit(plain(TextId::QuantityMassFlow), unitOf(TUserParams::MassFlowIndex)),
+        WithUnit(plain(TextId::Cop), QStringLiteral("-")),
     };
     if (m_request.traits().IsUnit)
-        captions << plain(TextId::CondensingTemperature) + unit(TUserParams::TemperatureIndex)
+        captions << WithUnit(plain(TextId::CondensingTemperature),
+                             unitOf(TUserParams::TemperatureIndex))
                  << QString();
     for (int row = 0; row < m_rowsPerBlock; ++row)
         m_grid.setCell(0, row, captions.value(row));

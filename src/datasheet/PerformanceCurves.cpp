@@ -87,7 +87,7 @@ CurveChart makeChart(const PerformancePage& page, const QString& title, const QS
     QString xTitle = page.view().CondensingCaption;
     if (xTitle.endsWith(QLatin1Char(':')))
         xTitle.chop(1);
-    chart.X.Title = xTitle + QStringLiteral(" [") + degree + QLatin1Char(']');
+    chart.X.Title = WithUnit(xTitle, degree);
     chart.Y.Title = yTitle;
     return chart;
 }

@@ -105,10 +105,9 @@ void TDataDlg::applyTexts() {
     TUserParams& u = *m_context.userUnits;
     const QString temperature = ParamUnitName(&u, TUserParams::TemperatureIndex);
     const QString difference = ParamUnitName(&u, TUserParams::TempDifferenceIndex);
-    lbCapt308->setText(plain(TextId::Start) + QStringLiteral(" [") + temperature +
-                       QLatin1Char(']'));
-    lbCapt309->setText(plain(TextId::End) + QStringLiteral(" [") + temperature + QLatin1Char(']'));
-    lbCapt310->setText(plain(TextId::Step) + QStringLiteral(" [") + difference + QLatin1Char(']'));
+    lbCapt308->setText(WithUnit(plain(TextId::Start), temperature));
+    lbCapt309->setText(WithUnit(plain(TextId::End), temperature));
+    lbCapt310->setText(WithUnit(plain(TextId::Step), difference));
     sbZoom314->setToolTip(l.text(TextId::ZoomIn));
     sbZoom315->setToolTip(l.text(TextId::ZoomOut));
     sbZoomInLimits->setToolTip(l.text(TextId::ZoomIn));

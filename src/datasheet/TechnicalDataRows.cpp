@@ -25,8 +25,9 @@ void operatingPoint(const DataSheetRequest& r, RecordLines& rows, Language l) {
         if (index >= s.Shown.size())
             continue;
         const SnapshotInput& input = s.Shown[index];
-        const QString unit = input.Unit.isEmpty() ? QString() : " [" + input.Unit + "]";
-        rows.add(RemoveChars(input.Caption, QStringLiteral("&:")) + unit, input.Text);
+        // An input without a unit shows no empty brackets.
+        const QString caption = RemoveChars(input.Caption, QStringLiteral("&:"));
+        rows.add(input.Unit.isEmpty() ? caption : WithUnit(caption, input.Unit), input.Text);
     }
     for (int row = 1; row < s.RowLabels.size(); ++row)
         rows.add(s.RowLabels[row], s.Selected.text(row));

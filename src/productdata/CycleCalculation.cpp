@@ -3,6 +3,7 @@
 #include "platform/NumberFormat.h"
 #include "productdata/CondensingUnitFile.h"
 #include "productdata/DischargeCalculation.h"
+#include "productdata/RefrigerantGlide.h"
 #include "refprops/PropertyLibrary.h"
 #include "texts/Language.h"
 #include "texts/Texts.h"
@@ -243,9 +244,10 @@ int balance(TVC1& bundle, const QString& refrigerant, bool speedAdjust, double t
                     continue;
                 }
                 const double tL =
-                    zeotropic ? checked(props.T_B(fluid, checked(props.P_D(fluid, tc + kKelvin)))) -
-                                    kKelvin
-                              : tc;
+                    zeotropic
+                        ? checked(BubbleTemperatureAtDewPressure(props, fluid, tc + kKelvin)) -
+                              kKelvin
+                        : tc;
                 const double d1 = tc - tOut;
                 const double d2 = tL - tIn;
                 dMin = std::min(d1, d2);

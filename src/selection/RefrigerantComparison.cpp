@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
+#include "productdata/RefrigerantGlide.h"
 #include "productdata/RefrigerantGwp.h"
 #include "refprops/FluidLibrary.h"
 #include "refprops/RefpropsError.h"
@@ -21,27 +22,31 @@ namespace {
 const QString kNone = QStringLiteral("-");
 
 QString number(double v, int decimals, QChar separator) {
-    if (std::isnan(v))
-        return kNone;
-    QString s = QString::number(v, 'f', decimals);
-    s.replace(QLatin1Char('.'), separator);
-    return s;
+    return std::isnan(v) ? kNone : NumberFormat::formatFixed(v, decimals, separator);
 }
 
-// T_D - T_B at the dew pressure of t0, in K; NaN when the library cannot say.
+// The glide at the dew pressure of t0, in K; NaN when the library cannot say.
 double glideAt(const kv::refprops::FluidLibrary& fluids, const QString& refrigerant, double t0C) {
     try {
-        const std::string name = refrigerant.toStdString();
-        const double T = t0C + 273.15;
-        const double p = fluids.P_D(name, T);
-        return fluids.T_D(name, p) - fluids.T_B(name, p);
+        return GlideAtDewPressure(fluids, refrigerant.toStdString(), t0C + 273.15);
     } catch (const std::exception&) {
         return NAN;
     }
 }
 
-QString withUnit(const QString& caption, const QString& unit) {
-    return caption + QStringLiteral(" [") + unit + QLatin1Char(']');
+// The inputs of a run's snapshot that describe the design point, with their units.
+QList<ComparisonCondition> conditionsOf(const SelectionSnapshot& snapshot) {
+    using namespace ShownInput;
+    QList<ComparisonCondition> out;
+    for (const int input : {Evaporating, Suction, UsefulSuperheat, SuperheatShare, Condensing,
+                            Liquid, Supply, Frequency}) {
+        const SnapshotInput& shown = snapshot.Shown.value(input);
+        const QString caption = shown.Caption.trimmed(), text = shown.Text.trimmed();
+        if (caption.isEmpty() || text.isEmpty())
+            continue;
+        out.push_back({caption, text, shown.Unit.trimmed()});
+    }
+    return out;
 }
 
 ResultRow resultRowOf(ComparedValue v) {
@@ -64,6 +69,15 @@ ResultRow resultRowOf(ComparedValue v) {
 }
 
 } // namespace
+
+QString ComparisonCondition::shown(QChar separator) const {
+    double number = 0;
+    QString text = Text;
+    // only a number takes the separator: a supply's name stays as it is
+    if (NumberFormat::parse(Text, number, false, QLatin1Char('.')))
+        text.replace(QLatin1Char('.'), separator);
+    return Unit.isEmpty() ? text : text + QLatin1Char(' ') + Unit;
+}
 
 QString comparedValueKey(ComparedValue value) {
     switch (value) {
@@ -140,6 +154,7 @@ Comparison CompareRefrigerants(const SelectionRequest& request, const QStringLis
         const int column = run.view().Column;
         const ResultTable& t = engine.table();
         if (labels.isEmpty() && hasModel) {
+            result.Conditions = conditionsOf(run.snapshot());
             labels << RemoveChars(l.text(TextId::Refrigerant), QStringLiteral("&:"));
             for (int v = 0; v < kComparedValueCount; ++v) {
                 const auto kind = static_cast<ComparedValue>(v);
@@ -147,24 +162,25 @@ Comparison CompareRefrigerants(const SelectionRequest& request, const QStringLis
                 if (rowKind != ResultRow::Model && engine.row(rowKind) > 0)
                     labels << t.label(engine.row(rowKind));
                 else if (kind == ComparedValue::DischargeTemperature)
-                    labels << withUnit(l.text(TextId::DischargeGasTemperature),
+                    labels << WithUnit(l.text(TextId::DischargeGasTemperature),
                                        ParamUnitName(units.get(), TUserParams::TemperatureIndex));
                 else if (kind == ComparedValue::Glide)
-                    labels << withUnit(
+                    labels << WithUnit(
                         l.text(TextId::TemperatureGlide),
                         ParamUnitName(units.get(), TUserParams::TempDifferenceIndex));
                 else if (kind == ComparedValue::Gwp)
                     labels << l.text(TextId::Gwp);
                 else
-                    labels << withUnit(l.text(TextId::Co2eChargeKg), QStringLiteral("t CO₂e/kg"));
+                    labels << WithUnit(l.text(TextId::Co2eChargeKg), QStringLiteral("t CO₂e/kg"));
             }
         }
+        const GwpResult g = RefrigerantGwp(gwp, fluids, name);
         for (int v = 0; v < kComparedValueCount; ++v) {
             const auto kind = static_cast<ComparedValue>(v);
             double value = NAN;
             QString text = kNone;
-            const int tableRow =
-                resultRowOf(kind) == ResultRow::Model ? -1 : engine.row(resultRowOf(kind));
+            const ResultRow rowKind = resultRowOf(kind);
+            const int tableRow = rowKind == ResultRow::Model ? -1 : engine.row(rowKind);
             if (row.Selected && tableRow > 0 && column > 0) {
                 value = t.value(column, tableRow);
                 text = t.text(column, tableRow);
@@ -179,7 +195,6 @@ Comparison CompareRefrigerants(const SelectionRequest& request, const QStringLis
                 }
                 text = number(value, 1, sep);
             } else if (kind == ComparedValue::Gwp || kind == ComparedValue::Co2ePerKg) {
-                const GwpResult g = RefrigerantGwp(gwp, fluids, name);
                 if (!g.known()) {
                     if (kind == ComparedValue::Gwp)
                         row.Messages << g.Problem;

@@ -40,8 +40,21 @@ struct ComparisonRow {
     bool Selected = false; // the selection ran (false: refused, every result is "-")
 };
 
+// One design condition every row is selected at ("Verdampfungstemperatur", "-12.5", "°C"):
+// numbers written with a point, as the rows' texts.
+struct ComparisonCondition {
+    QString Caption;
+    QString Text;
+    QString Unit;
+    // "-12,5 °C": a number with the given decimal separator, then the unit after a blank
+    QString shown(QChar separator) const;
+};
+
 struct Comparison {
     QStringList Labels; // "Kältemittel" and one per ComparedValue, with units
+    // The design point (evaporating, suction, superheat, condensing or ambient, liquid, supply,
+    // frequency), in window order; the refrigerant is what the rows vary.
+    QList<ComparisonCondition> Conditions;
     QList<ComparisonRow> Rows;
     QStringList Errors; // why nothing could be compared
     int Status = 0;     // 0 every row selected, 1 no comparison, 2 some rows refused

@@ -123,9 +123,7 @@ QString SelectionEngine::cellText(ResultRow row, double value, bool converted) c
 QStringList SelectionEngine::rowLabels() const {
     TUserParams& u = m_context.Units;
     const Language l = m_context.Lang;
-    const auto unit = [&](int parameter) {
-        return QStringLiteral(" [") + ParamUnitName(&u, parameter) + QStringLiteral("]");
-    };
+    const auto unit = [&](int parameter) { return ParamUnitName(&u, parameter); };
     const QString capacity = StripAmpersands(l.text(TextId::QuantityRefrigeratingCapacity));
     const QString capacityUnit = unit(TUserParams::CapacityIndex);
     QStringList labels;
@@ -135,40 +133,42 @@ QStringList SelectionEngine::rowLabels() const {
             labels << StripAmpersands(l.text(m_family->modelRowText()));
             break;
         case ResultRow::Capacity:
-            labels << capacity + capacityUnit;
+            labels << WithUnit(capacity, capacityUnit);
             break;
         case ResultRow::Capacity20:
-            labels << capacity + QStringLiteral("*") + capacityUnit;
+            labels << WithUnit(capacity + QStringLiteral("*"), capacityUnit);
             break;
         case ResultRow::EvaporatorCapacity:
-            labels << StripAmpersands(l.text(TextId::EvaporatorCapacity)) + capacityUnit;
+            labels << WithUnit(StripAmpersands(l.text(TextId::EvaporatorCapacity)), capacityUnit);
             break;
         case ResultRow::PowerInput:
-            labels << StripAmpersands(l.text(TextId::QuantityPowerInput)) +
-                          unit(TUserParams::PowerInputIndex);
+            labels << WithUnit(StripAmpersands(l.text(TextId::QuantityPowerInput)),
+                               unit(TUserParams::PowerInputIndex));
             break;
         case ResultRow::CondenserCapacity:
-            labels << StripAmpersands(l.text(TextId::CondenserCapacity)) + capacityUnit;
+            labels << WithUnit(StripAmpersands(l.text(TextId::CondenserCapacity)), capacityUnit);
             break;
         case ResultRow::Frequency:
-            labels << caption(TextId::OperatingFrequency) + unit(TUserParams::FrequencyIndex);
+            labels << WithUnit(caption(TextId::OperatingFrequency),
+                               unit(TUserParams::FrequencyIndex));
             break;
         case ResultRow::Current:
-            labels << StripAmpersands(l.text(TextId::CurrentInput)) + QStringLiteral(" [A]");
+            labels << WithUnit(StripAmpersands(l.text(TextId::CurrentInput)), QStringLiteral("A"));
             break;
         case ResultRow::MassFlow:
-            labels << StripAmpersands(l.text(TextId::QuantityMassFlow)) +
-                          unit(TUserParams::MassFlowIndex);
+            labels << WithUnit(StripAmpersands(l.text(TextId::QuantityMassFlow)),
+                               unit(TUserParams::MassFlowIndex));
             break;
         case ResultRow::COP:
-            labels << StripAmpersands(l.text(TextId::Cop)) + QStringLiteral(" [-]");
+            labels << WithUnit(StripAmpersands(l.text(TextId::Cop)), QStringLiteral("-"));
             break;
         case ResultRow::CondensingTemperature:
-            labels << caption(TextId::CondensingTemperature) + unit(TUserParams::TemperatureIndex);
+            labels << WithUnit(caption(TextId::CondensingTemperature),
+                               unit(TUserParams::TemperatureIndex));
             break;
         case ResultRow::DischargeTemperature:
-            labels << caption(TextId::DischargeGasTemperature) +
-                          unit(TUserParams::TemperatureIndex);
+            labels << WithUnit(caption(TextId::DischargeGasTemperature),
+                               unit(TUserParams::TemperatureIndex));
             break;
         }
     }

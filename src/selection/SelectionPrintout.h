@@ -12,23 +12,6 @@
 class PrintJob;
 class TSimplePrint;
 
-// Positions of the inputs in SelectionSnapshot::Shown (window order). Families without an
-// input leave its place empty; the printout reads only the places below.
-namespace ShownInput {
-enum : int {
-    Refrigerant = 0,
-    Selection = 1, // caption: the chosen selection mode; text: required capacity or model
-    Supply = 2,
-    Frequency = 3,
-    Evaporating = 4,
-    Suction = 5, // caption: the chosen suction item
-    UsefulSuperheat = 6,
-    SuperheatShare = 7,
-    Condensing = 8, // condensing units: the cooling medium inlet temperature
-    Liquid = 9,     // caption: the chosen liquid item
-};
-} // namespace ShownInput
-
 // The printout of a selection window: the design conditions and the result of the selected
 // model (or of the model shown and the selected one), the capacity deviation, the compound set,
 // the message lines and a condensing unit's balance warning. It reads only the snapshot, so the

@@ -72,7 +72,7 @@ int SelectionRun::run() {
     }
     if (!m_fluids) {
         m_ownFluids = std::make_unique<kv::refprops::FluidLibrary>(
-            (r.Folder + QStringLiteral("Reflibs")).toStdString());
+            ProgramPaths::reflibsIn(r.Folder).toStdString());
         m_fluids = m_ownFluids.get();
     }
     m_engine = std::make_unique<SelectionEngine>(

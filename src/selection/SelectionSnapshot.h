@@ -15,6 +15,23 @@ class SelectionEngine;
 struct SelectionView;
 struct CompoundView;
 
+// Positions of the inputs in SelectionSnapshot::Shown (window order). Families without an
+// input leave its place empty; the printout and the comparison read only the places below.
+namespace ShownInput {
+enum : int {
+    Refrigerant = 0,
+    Selection = 1, // caption: the chosen selection mode; text: required capacity or model
+    Supply = 2,
+    Frequency = 3,
+    Evaporating = 4,
+    Suction = 5, // caption: the chosen suction item
+    UsefulSuperheat = 6,
+    SuperheatShare = 7,
+    Condensing = 8, // condensing units: the cooling medium inlet temperature
+    Liquid = 9,     // caption: the chosen liquid item
+};
+} // namespace ShownInput
+
 // One input of a selection as the window shows it: caption, text and unit label. The caption
 // is plain (no "&" and no ":").
 struct SnapshotInput {

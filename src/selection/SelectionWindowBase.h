@@ -68,6 +68,7 @@ public:
     QList<QStringList> ResultRows() const override;
     void sbPrintClick() override;
     void sbHelpClick() override;
+    bool CanCompare() const override;
     TCustomerSettings& Project() override;
     void SetProject(std::unique_ptr<TCustomerSettings> project) override;
     void StoreProject() override;
@@ -186,7 +187,7 @@ public slots:
     void sbQueryClick();
     void sbTenderClick();
     // The chosen model at the window's conditions for every refrigerant that has it.
-    void sbCompareClick();
+    void sbCompareClick() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

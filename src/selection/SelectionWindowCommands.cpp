@@ -62,7 +62,11 @@ void SelectionWindowBase::updateInquiryButtons() {
     // An inquiry is always possible: about the chosen model, or about a product not found.
     sbQuery->setEnabled(true);
     sbTender->setEnabled(m_view.Column > 0 && m_engine.modelCount() > 0);
-    sbCompare->setEnabled(m_traits.Compare && m_view.Column > 0 && m_engine.modelCount() > 0);
+    sbCompare->setEnabled(CanCompare());
+}
+
+bool SelectionWindowBase::CanCompare() const {
+    return m_traits.Compare && m_view.Column > 0 && m_engine.modelCount() > 0;
 }
 
 void SelectionWindowBase::sbQueryClick() {
@@ -79,7 +83,8 @@ void SelectionWindowBase::sbTenderClick() {
 }
 
 void SelectionWindowBase::sbCompareClick() {
-    if (!sbCompare->isEnabled())
+    // the main window's File/Compare comes here too
+    if (!CanCompare())
         return;
     SelectionRequest request = WindowRequest(m_context.paths.programFolder, m_context.language,
                                              family(), CurrentInputs(), m_context.decimalSeparator);

@@ -2,6 +2,7 @@
 
 #include "printing/PrintFontStyle.h"
 #include "printing/TSimplePrint.h"
+#include "printing/TextWrap.h"
 #include "selection/PrintSelection.h"
 #include "shell/PrintTarget.h"
 #include "shell/ProgramContext.h"
@@ -9,14 +10,18 @@
 #include "texts/Texts.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -41,6 +46,33 @@ private:
 constexpr int kBlockColumns = 6;   // refrigerants side by side on one printed block
 constexpr double kLabelWidth = 62; // mm
 constexpr double kValueWidth = 19; // mm
+constexpr double kLabelGap = 3;    // mm kept free between a label and the first value
+constexpr int kHeaderDigits = 9;   // a header line is about as wide as this many digits
+
+// A column header on a few short lines, so that the columns stay about as wide as their
+// numbers: the name wrapped at blanks, the unit ("[kW]") on a line of its own.
+// A label's name and its unit ("[kW]", empty for none).
+std::pair<QString, QString> nameAndUnit(const QString& label) {
+    const qsizetype unitAt = label.lastIndexOf(QStringLiteral(" ["));
+    if (unitAt <= 0)
+        return {label, QString()};
+    return {label.left(unitAt), label.mid(unitAt + 1)};
+}
+
+QString headerText(const QString& label, const QFontMetrics& metrics) {
+    const auto [name, unit] = nameAndUnit(label);
+    const TextMeasure measure = [&metrics](const QString& text) {
+        return double(metrics.horizontalAdvance(text));
+    };
+    // never narrower than the longest word: words stay whole
+    double width = kHeaderDigits * measure(QStringLiteral("0"));
+    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        width = std::max(width, measure(word));
+    QStringList lines = wrapText(name, width, measure);
+    if (!unit.isEmpty())
+        lines << unit;
+    return lines.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -51,7 +83,11 @@ TCompareDlg::TCompareDlg(ProgramContext& context, Language language, QString mod
     setWindowTitle(m_language.text(TextId::RefrigerantComparison) + QStringLiteral(" – ") +
                    m_model);
     Table = new QTableWidget(m_comparison.Rows.size(), m_comparison.Labels.size(), this);
-    Table->setHorizontalHeaderLabels(m_comparison.Labels);
+    QStringList headers;
+    const QFontMetrics headerMetrics(Table->horizontalHeader()->font());
+    for (const QString& label : m_comparison.Labels)
+        headers << headerText(label, headerMetrics);
+    Table->setHorizontalHeaderLabels(headers);
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -77,9 +113,26 @@ TCompareDlg::TCompareDlg(ProgramContext& context, Language language, QString mod
     // unsorted until the user clicks a header: the comparison's order first
     Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     Table->setSortingEnabled(true);
-    Table->horizontalHeader()->setSortIndicatorShown(true);
+    // Qt reserves as much room for the sort arrow as the header is high, which several header
+    // lines make wide: the columns are fitted without the arrow, then given its own size.
+    Table->horizontalHeader()->setSortIndicatorShown(false);
     Table->resizeColumnsToContents();
+    const int arrow = Table->style()->pixelMetric(QStyle::PM_HeaderMarkSize) +
+                      Table->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    for (int c = 0; c < Table->columnCount(); ++c)
+        Table->setColumnWidth(c, Table->columnWidth(c) + arrow);
+    Table->horizontalHeader()->setSortIndicatorShown(true);
+    Table->resizeRowsToContents();
     CopyTableOnCopyKeys(Table, [this] { return Rows(); });
+
+    QStringList conditions;
+    for (const ComparisonCondition& c : m_comparison.Conditions)
+        // a value stays with its unit where the line wraps
+        conditions << c.Caption + QStringLiteral(": ") +
+                          c.shown(separator).replace(QLatin1Char(' '), QChar(0x00A0));
+    Conditions = new QLabel(conditions.join(QStringLiteral("   ")), this);
+    Conditions->setWordWrap(true);
+    Conditions->setVisible(!conditions.isEmpty());
 
     Messages = new QLabel(messages.join(QLatin1Char('\n')), this);
     Messages->setWordWrap(true);
@@ -96,11 +149,22 @@ TCompareDlg::TCompareDlg(ProgramContext& context, Language language, QString mod
     connect(sbClose, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Conditions);
     layout->addWidget(Table, 1);
     layout->addWidget(Messages);
     layout->addWidget(buttons);
-    resize(std::min(1400, Table->horizontalHeader()->length() + 40),
-           std::min(700, Table->verticalHeader()->length() + 160));
+    // the whole table where the screen has room for it, else as much as fits
+    const QScreen* shownOn = parent ? parent->screen() : screen();
+    const QSize room = shownOn ? shownOn->availableGeometry().size() * 0.95 : QSize(1400, 700);
+    const int frame = 2 * Table->frameWidth() + 2 * layout->contentsMargins().left();
+    const int width = std::min(room.width(), Table->horizontalHeader()->length() + frame + 4);
+    const int above =
+        Conditions->isVisibleTo(this)
+            ? Conditions->heightForWidth(width - 2 * layout->contentsMargins().left()) +
+                  layout->spacing()
+            : 0;
+    resize(width, std::min(room.height(), Table->verticalHeader()->length() +
+                                              Table->horizontalHeader()->height() + above + 120));
 }
 
 TableRows TCompareDlg::Rows() const {
@@ -126,8 +190,18 @@ void TCompareDlg::PrintClick() {
         print.SetFontStyle(PrintFontStyle::Bold);
         print.SetTabs({0});
         print.SetTabAlign(0, 0);
+        print.PrintLine({}); // apart from the letterhead, as the other printouts
         print.PrintLine({documentName()});
         print.SetFontStyle(PrintFontStyle::Normal);
+        // the design point every refrigerant is selected at
+        if (!m_comparison.Conditions.isEmpty()) {
+            print.SetTabs({0, kLabelWidth});
+            print.SetTabAlign(0, 0);
+            print.SetTabAlign(1, 0);
+            print.PrintLine({});
+            for (const ComparisonCondition& c : m_comparison.Conditions)
+                print.PrintLine({c.Caption, c.shown(m_context.decimalSeparator)});
+        }
         // quantities down, refrigerants across, in the order the table shows them
         const int refrigerants = static_cast<int>(rows.size()) - 1;
         for (int first = 0; first < refrigerants; first += kBlockColumns) {
@@ -141,10 +215,24 @@ void TCompareDlg::PrintClick() {
                 print.SetTabAlign(i, 1);
             print.PrintLine({});
             for (int line = 0; line < rows[0].size(); ++line) {
-                QStringList cells{rows[0][line]};
+                print.SetFontStyle(line == 0 ? PrintFontStyle::Bold : PrintFontStyle::Normal);
+                // a long label takes more lines; the values stand beside its last one, the unit
+                const double width = kLabelWidth - kLabelGap;
+                const auto [name, unit] = nameAndUnit(rows[0][line]);
+                QStringList label = wrapText(print, name, width);
+                // the unit whole, after the name where it fits
+                if (!unit.isEmpty()) {
+                    const QString joined = label.last() + QLatin1Char(' ') + unit;
+                    if (print.TextWidth(joined) <= width)
+                        label.last() = joined;
+                    else
+                        label << unit;
+                }
+                for (qsizetype piece = 0; piece + 1 < label.size(); ++piece)
+                    print.PrintLine({label[piece]});
+                QStringList cells{label.value(label.size() - 1)};
                 for (int i = 0; i < count; ++i)
                     cells << rows[first + 1 + i].value(line);
-                print.SetFontStyle(line == 0 ? PrintFontStyle::Bold : PrintFontStyle::Normal);
                 print.PrintLine(cells);
             }
         }

@@ -26,6 +26,7 @@ public:
     void PrintClick();
 
     QTableWidget* Table;
+    QLabel* Conditions; // the design point every row is selected at
     QLabel* Messages;
     QPushButton* sbPrint;
     QPushButton* sbClose;

@@ -76,6 +76,10 @@ QString ProgramPaths::userDataFolder() {
     return userFolder(QStandardPaths::GenericDataLocation, "/.local/share");
 }
 
+QString ProgramPaths::reflibsIn(const QString& programFolder) {
+    return FileSystem::resolveInFolder(programFolder, QStringLiteral("Reflibs"));
+}
+
 ProgramPaths ProgramPaths::inFolder(const QString& programFolder) {
     ProgramPaths paths;
     paths.programFolder = withSlash(programFolder);
@@ -83,7 +87,7 @@ ProgramPaths ProgramPaths::inFolder(const QString& programFolder) {
         return FileSystem::resolveInFolder(paths.programFolder, name);
     };
     paths.unitsFile = resolve(QStringLiteral("UNITS31.xxx"));
-    paths.reflibsFolder = withSlash(resolve(QStringLiteral("Reflibs")));
+    paths.reflibsFolder = withSlash(reflibsIn(paths.programFolder));
     paths.dataFolder = withSlash(resolve(QStringLiteral("kvn")));
     paths.imageFolder = withSlash(resolve(QStringLiteral("Image")));
     paths.installed = isInstalled(paths.programFolder);

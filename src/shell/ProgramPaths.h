@@ -30,6 +30,10 @@ struct ProgramPaths {
     // in (read-only for the user).
     static ProgramPaths inFolder(const QString& programFolder);
 
+    // The refrigerant property folder of `programFolder`, without a trailing "/" (as the
+    // property library names it in what it reports); reflibsFolder is this with the "/".
+    static QString reflibsIn(const QString& programFolder);
+
     // True when the program folder is an installed one (see above).
     static bool isInstalled(const QString& programFolder);
 

@@ -43,6 +43,10 @@ public:
 
     virtual void sbPrintClick() = 0;
     virtual void sbHelpClick() = 0;
+    // The chosen model at the window's conditions for every refrigerant that has it: whether the
+    // window's Compare command can run now, and the command. Families without it answer false.
+    virtual bool CanCompare() const { return false; }
+    virtual void sbCompareClick() {}
 
     // Project files. The window owns its project settings object, created when first needed;
     // StoreProject fills it from the inputs and results, RestoreProject fills the inputs from it.

@@ -59,8 +59,7 @@ void addSelection(TenderText& text, const TenderModel& model, const SelectionSna
             continue;
         const SnapshotInput& input = s.Shown[index];
         text.AddLine({QString(),
-                      RemoveChars(input.Caption, QStringLiteral("&:")) + QStringLiteral(" [") +
-                          input.Unit + QLatin1Char(']'),
+                      WithUnit(RemoveChars(input.Caption, QStringLiteral("&:")), input.Unit),
                       input.Text});
     }
 

@@ -102,6 +102,7 @@
     X(TemperatureGlide, 171) \
     X(Gwp, 172) \
     X(Co2eChargeKg, 173) \
+    X(MenuCompare, 174) \
     X(RefrigerantComparison, 175) \
     /* Quantity kinds of the units of measure */ \
     X(QuantityPowerInput, 200) \

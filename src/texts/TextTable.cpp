@@ -104,6 +104,7 @@ const TextRow kRows[] = {
     {171, "Temperaturgleit bei p0", "Temperature glide at p0", "Glissement de température à p0"},
     {172, "GWP", "GWP", "PRG"},
     {173, "CO₂-Äquivalent je kg Füllung", "CO₂ equivalent per kg of charge", "Équivalent CO₂ par kg de charge"},
+    {174, "&Vergleich…", "Co&mpare…", "&Comparer…"},
     {175, "Kältemittelvergleich", "Refrigerant comparison", "Comparaison des réfrigérants"},
     // Quantity kinds of the units of measure (210 does not exist)
     {200, "&Leistungsaufnahme", "&Power input", "&Puissance absorbée"},

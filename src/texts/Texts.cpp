@@ -39,3 +39,7 @@ QString RemoveChars(const QString& text, const QString& characters) {
     }
     return result;
 }
+
+QString WithUnit(const QString& caption, const QString& unit) {
+    return caption + QStringLiteral(" [") + unit + QLatin1Char(']');
+}

@@ -22,3 +22,6 @@ QString StripAmpersands(const QString& text);
 // Removes every occurrence of each character of `characters`, one character after the other,
 // stopping early once the text is empty. Called with "&:" to turn a caption into a plain label.
 QString RemoveChars(const QString& text, const QString& characters);
+
+// A label with its unit as tables and axes show it: "caption [unit]".
+QString WithUnit(const QString& caption, const QString& unit);

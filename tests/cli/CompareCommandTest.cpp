@@ -6,12 +6,14 @@
 #include "refprops/FluidLibrary.h"
 #include "support/CommandRun.h"
 #include "support/DemoCatalogue.h"
+#include "support/TempDir.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -90,6 +92,22 @@ TEST(CompareCommand, RefusedOrUnknownRefrigerantsAreNamed) {
     EXPECT_TRUE(rows[1].toObject()["capacity"].isNull());
     EXPECT_FALSE(rows[1].toObject()["messages"].toArray().isEmpty());
     EXPECT_EQ(runCommand(runCompareCommand, QStringList{"--family", "tc"}).code, 2); // no --model
+}
+
+// Guards against the command line missing a refrigerant library folder that the windows find:
+// its name is matched without regard to case, as every other file of the program folder.
+TEST(CompareCommand, FindsTheRefrigerantLibraryWhateverTheCaseOfItsFolder) {
+    const kvtest::TempDir dir;
+    kvtest::linkDemoEntries(dir.path(), {"kvn", "UNITS31.xxx", "Kryonvel.ini", "GWP.txt"});
+    std::filesystem::create_directory_symlink(std::filesystem::path(KV_PROGRAM_DIR) / "Reflibs",
+                                              dir.path() / "reflibs");
+    const QString folder = QString::fromStdString(dir.str()) + QLatin1Char('/');
+    const QStringList compare = kHood + QStringList{"--refrigerants", "R404A,R134a"};
+    EXPECT_EQ(kvtest::outputOf(runCompareCommand, compare, folder),
+              kvtest::outputOf(runCompareCommand, compare));
+    const QStringList select = kHood + QStringList{"--refrigerant", "R407C"};
+    EXPECT_EQ(kvtest::outputOf(runSelectCommand, select, folder),
+              kvtest::outputOf(runSelectCommand, select));
 }
 
 TEST(RefrigerantGwp, BlendsAreTheMassFractionSumOfTheirComponents) {

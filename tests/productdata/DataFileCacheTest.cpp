@@ -19,7 +19,7 @@ using kvtest::compressor;
 
 namespace {
 
-const QStringList kSupplyList = {"50 Hz", "60 Hz", "FU", "----", "Z", "Y"};
+const QStringList kCacheSupplyList = {"50 Hz", "60 Hz", "FU", "----", "Z", "Y"};
 
 QStringList names(const QList<CompressorRecord>& records) {
     QStringList out;
@@ -88,9 +88,9 @@ TEST_F(DataFileCacheTest, WhatACallerChangesStaysWithItsCopy) {
     std::unique_ptr<TUserParams> units;
     SetImperialUnits(units, QStringLiteral(KV_PROGRAM_DIR "/UNITS31.xxx"));
     ASSERT_TRUE(units);
-    const auto fresh = LoadCompressorFile(p, 0, kSupplyList, units.get());
+    const auto fresh = LoadCompressorFile(p, 0, kCacheSupplyList, units.get());
     for (int load = 0; load < 2; ++load) {
-        const auto cached = LoadCompressorFile(p, 0, kSupplyList, units.get(), &cache);
+        const auto cached = LoadCompressorFile(p, 0, kCacheSupplyList, units.get(), &cache);
         ASSERT_EQ(cached.Models.size(), fresh.Models.size());
         for (qsizetype m = 0; m < fresh.Models.size(); ++m) {
             EXPECT_EQ(cached.Models[m].Record.ModelName, fresh.Models[m].Record.ModelName);

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -92,8 +93,18 @@ TEST_F(CompareDialog, ShowsTheComparisonOfTheWindowsModelAndConditions) {
         const QTableWidget& table = *dialog.Table;
         ASSERT_EQ(table.rowCount(), expected.Rows.size());
         ASSERT_EQ(table.columnCount(), kComparedValueCount + 1);
+        // the headers on short lines, words and units whole
         for (int c = 0; c < table.columnCount(); ++c)
-            EXPECT_EQ(table.horizontalHeaderItem(c)->text(), expected.Labels[c]);
+            EXPECT_EQ(table.horizontalHeaderItem(c)->text().replace('\n', ' '), expected.Labels[c]);
+        EXPECT_EQ(table.horizontalHeaderItem(1)->text(), QStringLiteral("Kälteleistung\n[kW]"));
+        // the design point the rows share, as the window shows it, above the table
+        EXPECT_TRUE(dialog.Conditions->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.Conditions->text()
+                        .replace(QChar(0x00A0), ' ')
+                        .startsWith(QStringLiteral("Verdampfungstemperatur: -12,5 °C")))
+            << dialog.Conditions->text().toStdString();
+        // the dialog stays on the screen however wide the table is
+        EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
         for (int r = 0; r < table.rowCount(); ++r) {
             const ComparisonRow& row = expected.Rows[r];
             EXPECT_EQ(table.item(r, 0)->text(), row.Refrigerant);
@@ -159,10 +170,49 @@ TEST_F(CompareDialog, PrintsTheRefrigerantsAndTheirValues) {
     ASSERT_FALSE(printed.isEmpty());
     EXPECT_TRUE(printed.contains(QStringLiteral("Kältemittelvergleich"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(kModel));
+    // the design point, each condition on a line of its own before the table
+    const QStringList lines = printed.split('\n');
+    const auto at = [&](const QString& start) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].trimmed().startsWith(start))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype t0 = at(QStringLiteral("Verdampfungstemperatur"));
+    ASSERT_GE(t0, 0) << printed.toStdString();
+    EXPECT_TRUE(lines[t0].simplified().endsWith(QStringLiteral("-12,5 °C")))
+        << lines[t0].toStdString();
+    EXPECT_LT(t0, at(QStringLiteral("Kältemittel ")));
     for (int r = 0; r < names.size(); ++r) {
         EXPECT_TRUE(printed.contains(names[r])) << names[r].toStdString();
         EXPECT_TRUE(printed.contains(capacities[r])) << capacities[r].toStdString();
     }
+}
+
+// Long labels take two lines in the label column instead of running into the values, which
+// stand beside the last line, the unit.
+TEST_F(CompareDialog, PrintsLongLabelsOnLinesOfTheirOwn) {
+    context.language = Language::French();
+    openOnModel();
+    QString firstCo2e;
+    const bool opened = compare([&](TCompareDlg& dialog) {
+        firstCo2e = dialog.Table->item(0, static_cast<int>(ComparedValue::Co2ePerKg) + 1)->text();
+        dialog.sbPrint->click();
+    });
+    ASSERT_TRUE(opened);
+    const QStringList lines = kvtest::pdfLayoutText(target).split('\n');
+    const auto lineWith = [&](const QString& text) {
+        for (const QString& line : lines)
+            if (line.contains(text))
+                return line.simplified();
+        return QString();
+    };
+    const QString name = lineWith(QStringLiteral("Équivalent CO"));
+    ASSERT_FALSE(name.isEmpty()) << lines.join('\n').toStdString();
+    EXPECT_FALSE(name.contains(QStringLiteral("CO₂e/kg"))) << name.toStdString();
+    EXPECT_FALSE(name.contains(firstCo2e)) << name.toStdString();
+    const QString unit = lineWith(QStringLiteral("e/kg]"));
+    EXPECT_TRUE(unit.contains(QStringLiteral(" ") + firstCo2e)) << unit.toStdString();
 }
 
 class ScrewWindowCompare : public kvtest::DemoWindowFixture<TFormSV> {};
