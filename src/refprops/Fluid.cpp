@@ -473,12 +473,13 @@ double Fluid::tVapourPH(const S& s, double p, double h, VapourStart* start) cons
     // from one (the last part-billionth of the enthalpy above the dew point is left to the walk
     // from the dew point, which answers the dew point itself there).
     if constexpr (std::is_same_v<S, PureSaturation>) {
-        if (!(start && start->T > 0) && !vapourStarts_.empty()) {
+        const VapourStarts* starts = start && start->T > 0 ? nullptr : &vapourStarts(s);
+        if (starts && !starts->table.empty()) {
             bool trusted = false;
-            const double hv = fitHV_.evalTrusted(td, trusted);
+            const double hv = starts->fitHV.evalTrusted(td, trusted);
             const double dh = (h - hOffset_) * eos.M - hv;
             double dT = 0, y = 0;
-            if (trusted && dh > 4e-10 * std::abs(hv) && vapourStarts_.start(td, dh, dT, y)) {
+            if (trusted && dh > 4e-10 * std::abs(hv) && starts->table.start(td, dh, dT, y)) {
                 double T = td + dT, rho = rhoDew * std::exp(std::min(y, 0.0));
                 if (vapourNewton(p, h, td, rhoDew, false, T, rho, start) == VapourWalk::Found)
                     return T;

@@ -225,22 +225,25 @@ void Fluid::prepare() {
     if (!std::isfinite(hOffset_))
         throw std::runtime_error("enthalpy at the reference state is not finite");
 
-    fitHV_ = PiecewiseChebyshev();
-    vapourStarts_ = VapourStartTable();
-    if (const PureSaturation* s = pure())
-        prepareVapourStarts(*s);
+    vapourStarts_ = std::make_shared<VapourStarts>();
 }
 
-void Fluid::prepareVapourStarts(const PureSaturation& s) {
+const Fluid::VapourStarts& Fluid::vapourStarts(const PureSaturation& s) const {
+    VapourStarts& v = *vapourStarts_;
+    std::call_once(v.made, [&] { makeVapourStarts(s, v); });
+    return v;
+}
+
+void Fluid::makeVapourStarts(const PureSaturation& s, VapourStarts& out) const {
     // up to 10 K under the critical point, where the vapour's cp turns steep and the linear
     // interpolation between the dew temperatures too coarse; above, and wherever a state is
     // missing, T_PH walks from the dew point
     const double top = s.upperTemperature() - 10.0;
     try {
-        fitHV_ = fitChecked([&](double T) { return hMolarAt(T, s.rhoV(T)); }, Tmin_, top + 0.5,
-                            10.0 * eos.R * eos.Tr, 1e-11);
+        out.fitHV = fitChecked([&](double T) { return hMolarAt(T, s.rhoV(T)); }, Tmin_, top + 0.5,
+                               10.0 * eos.R * eos.Tr, 1e-11);
     } catch (const std::exception&) {
-        fitHV_ = PiecewiseChebyshev();
+        out.fitHV = PiecewiseChebyshev();
         return;
     }
     VapourStartTable table;
@@ -285,7 +288,7 @@ void Fluid::prepareVapourStarts(const PureSaturation& s) {
         }
         table.nodes.push_back(node);
     }
-    vapourStarts_ = std::move(table);
+    out.table = std::move(table);
 }
 
 } // namespace kv::refprops
