@@ -1,5 +1,5 @@
 #pragma once
-// The exponential of the equation-of-state engine's inner loops.
+// The exponential and logarithm of the equation-of-state engine's inner loops.
 #include <bit>
 #include <cstdint>
 
@@ -33,6 +33,35 @@ namespace kv::refprops {
     const std::uint64_t bits =
         (static_cast<std::uint64_t>(ki) - std::bit_cast<std::uint64_t>(kShift) + 1023u) << 52;
     return p * std::bit_cast<double>(bits);
+}
+
+// ln(x) for positive, finite, normal x to about one unit in the last place, branch-free like
+// fastExp: x = 2^k m with m in [sqrt(1/2), sqrt(2)), ln m = 2 atanh(s), s = (m - 1)/(m + 1),
+// |s| <= 0.1716, by its series to s^23.
+[[gnu::always_inline]] inline double fastLog(double x) {
+    // (unsigned shifts and the exponent-bits conversion only, which vector units have)
+    constexpr std::uint64_t kSqrtHalf = 0x3fe6a09e667f3bcdULL, kBias = 1024ULL << 52;
+    constexpr double kLn2Hi = 6.93147180369123816490e-01, kLn2Lo = 1.90821492927058770002e-10,
+                     kTwo52 = 4503599627370496.0;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t u = (bits - kSqrtHalf + kBias) >> 52; // k + 1024
+    const double m = std::bit_cast<double>(bits - (u << 52) + kBias);
+    const double kd =
+        (std::bit_cast<double>(std::bit_cast<std::uint64_t>(kTwo52) | u) - kTwo52) - 1024.0;
+    const double s = (m - 1.0) / (m + 1.0), s2 = s * s;
+    double p = 1.0 / 23.0;
+    p = p * s2 + 1.0 / 21.0;
+    p = p * s2 + 1.0 / 19.0;
+    p = p * s2 + 1.0 / 17.0;
+    p = p * s2 + 1.0 / 15.0;
+    p = p * s2 + 1.0 / 13.0;
+    p = p * s2 + 1.0 / 11.0;
+    p = p * s2 + 1.0 / 9.0;
+    p = p * s2 + 1.0 / 7.0;
+    p = p * s2 + 1.0 / 5.0;
+    p = p * s2 + 1.0 / 3.0;
+    // 2 s (1 + s2 p) with the small part kept apart from the leading 2 s
+    return kd * kLn2Hi + (2.0 * s + (2.0 * s * s2 * p + kd * kLn2Lo));
 }
 
 } // namespace kv::refprops

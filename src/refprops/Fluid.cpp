@@ -469,6 +469,23 @@ double Fluid::tVapourPH(const S& s, double p, double h, VapourStart* start) cons
         if (vapourNewton(p, h, td, rhoDew, false, T, rho, start) == VapourWalk::Found)
             return T;
     }
+    // A pure fluid without a previous answer starts from its table of vapour states, just as
+    // from one (the last part-billionth of the enthalpy above the dew point is left to the walk
+    // from the dew point, which answers the dew point itself there).
+    if constexpr (std::is_same_v<S, PureSaturation>) {
+        const VapourStarts* starts = start && start->T > 0 ? nullptr : &vapourStarts(s);
+        if (starts && !starts->table.empty()) {
+            bool trusted = false;
+            const double hv = starts->fitHV.evalTrusted(td, trusted);
+            const double dh = (h - hOffset_) * eos.M - hv;
+            double dT = 0, y = 0;
+            if (trusted && dh > 4e-10 * std::abs(hv) && starts->table.start(td, dh, dT, y)) {
+                double T = td + dT, rho = rhoDew * std::exp(std::min(y, 0.0));
+                if (vapourNewton(p, h, td, rhoDew, false, T, rho, start) == VapourWalk::Found)
+                    return T;
+            }
+        }
+    }
     // From the dew point, whose evaluation also tells whether h lies in the vapour.
     double T = td, rho = rhoDew;
     switch (vapourNewton(p, h, td, rhoDew, true, T, rho, start)) {

@@ -1,6 +1,8 @@
 #pragma once
 // One refrigerant: its equation of state, its saturation equations and the property calls in
 // SI units (K, Pa, J/kg, m3/kg). Immutable once prepared, so any number of threads may call it.
+#include <memory>
+#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -114,6 +116,16 @@ private:
     void prepareSaturation(MixtureSaturation& s);
     void checkRange(double upper) const;
     template <class S> void preparePhaseTable(const S& s);
+    // Pure fluids: the starting states of T_PH, with the saturated vapour's molar enthalpy over T
+    // they are read against (only for starting values). Made at the first T_PH call: most
+    // fluids of a library, and the components of a blend, never need them.
+    struct VapourStarts {
+        std::once_flag made;
+        PiecewiseChebyshev fitHV;
+        VapourStartTable table;
+    };
+    const VapourStarts& vapourStarts(const PureSaturation& s) const;
+    void makeVapourStarts(const PureSaturation& s, VapourStarts& out) const;
 
     double Tmin_ = 0;    // lowest temperature of all calls
     double pcTrue_ = 0;  // pure fluids: superancillary pressure at the critical point
@@ -128,6 +140,7 @@ private:
     double TDewMax_ = 0, TBubbleMax_ = 0; // and their temperatures
     // molar enthalpy of saturated liquid over T (trusted intervals reproduce it to 1e-13)
     PiecewiseChebyshev fitHL_;
+    std::shared_ptr<VapourStarts> vapourStarts_ = std::make_shared<VapourStarts>();
     // saturated densities every 0.1 K from Tmin_: a quick phase test that needs no expansion
     std::vector<double> tableRhoV_, tableRhoL_;
     double tableTmax_ = 0;

@@ -224,6 +224,71 @@ void Fluid::prepare() {
         hOffset_ = kIirH - satLiquid(kIirT).hMolar / eos.M;
     if (!std::isfinite(hOffset_))
         throw std::runtime_error("enthalpy at the reference state is not finite");
+
+    vapourStarts_ = std::make_shared<VapourStarts>();
+}
+
+const Fluid::VapourStarts& Fluid::vapourStarts(const PureSaturation& s) const {
+    VapourStarts& v = *vapourStarts_;
+    std::call_once(v.made, [&] { makeVapourStarts(s, v); });
+    return v;
+}
+
+void Fluid::makeVapourStarts(const PureSaturation& s, VapourStarts& out) const {
+    // up to 10 K under the critical point, where the vapour's cp turns steep and the linear
+    // interpolation between the dew temperatures too coarse; above, and wherever a state is
+    // missing, T_PH walks from the dew point
+    const double top = s.upperTemperature() - 10.0;
+    try {
+        out.fitHV = fitChecked([&](double T) { return hMolarAt(T, s.rhoV(T)); }, Tmin_, top + 0.5,
+                               10.0 * eos.R * eos.Tr, 1e-11);
+    } catch (const std::exception&) {
+        out.fitHV = PiecewiseChebyshev();
+        return;
+    }
+    VapourStartTable table;
+    table.t0 = Tmin_;
+    for (int k = 0;; ++k) {
+        const double td = Tmin_ + VapourStartTable::kSpacing * k;
+        if (td > top)
+            break;
+        const double p = s.p(td), rhoDew = s.rhoV(td), hDew = hMolarAt(td, rhoDew);
+        VapourStartTable::Node node;
+        for (int j = 0; j < VapourStartTable::kSuperheats; ++j) {
+            const double T = td + VapourStartTable::kSuperheat[j];
+            if (T > Tmax)
+                break;
+            double rho = rhoDew, h = hDew;
+            if (j > 0) {
+                try {
+                    const DensityResult r = singlePhase(s, T, p);
+                    rho = r.rho;
+                    h = r.hMolar;
+                } catch (const std::exception&) {
+                    break;
+                }
+            }
+            // the slopes at constant p, from the Jacobian of the vapour Newton step
+            const double tau = eos.Tr / T;
+            const ResidualDerivs r = eos.residualForVapour(tau, rho / eos.rhor);
+            const IdealDerivs ideal = eos.idealTauDerivs(tau);
+            const double pT = rho * eos.R * (1.0 + r.m1 - r.x), pRho = eos.dpdrho(T, r);
+            const double hT = eos.R * (1.0 + r.m1 - ideal.i2 - r.t2 - r.x),
+                         hRho = eos.enthalpyDensityDeriv(T, r) / rho;
+            const double det = pT * hRho - pRho * hT;
+            const double dh = h - hDew;
+            if (!std::isfinite(det) || det == 0 || !(rho > 0) || (j > 0 && !(dh > node.dh[j - 1])))
+                break;
+            node.dh[j] = dh;
+            node.dT[j] = VapourStartTable::kSuperheat[j];
+            node.y[j] = std::log(rho / rhoDew);
+            node.dTdh[j] = -pRho / det;
+            node.dydh[j] = pT / det / rho;
+            node.count = j + 1;
+        }
+        table.nodes.push_back(node);
+    }
+    out.table = std::move(table);
 }
 
 } // namespace kv::refprops

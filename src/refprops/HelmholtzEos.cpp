@@ -234,7 +234,8 @@ template <class Term> void addAD(ResidualDerivs& r, const Term& term, double tau
     r.t2 += tau * tau * att;
 }
 
-template <unsigned Need>
+// All derivatives of the non-analytic terms, the third in delta by dual numbers over the
+// written-out second derivatives.
 void addNonAnalytic(ResidualDerivs& r, const std::vector<NonAnalyticTerm>& terms, double tau,
                     double delta) {
     const NonAnalyticTerm* shaped = nullptr;
@@ -254,29 +255,55 @@ void addNonAnalytic(ResidualDerivs& r, const std::vector<NonAnalyticTerm>& terms
             dualShaped = false;
         }
         const NonAnalyticPartials<double> p = nonAnalyticPartials(g, tau, delta, shape);
-        double add = 0;
-        if constexpr ((Need & kM3) != 0) {
-            // In the density solver the third derivative only steers the steps (Halley's
-            // correction); these terms' share of it is left out there.
-            if (Need != kSolver) {
-                const D1 dd(delta, 1.0);
-                if (!dualShaped) {
-                    dualShape = nonAnalyticShape(g, tau, dd);
-                    dualShaped = true;
-                }
-                const NonAnalyticPartials<D1> q = nonAnalyticPartials(g, tau, dd, dualShape);
-                add = delta * p.d + 3.0 * delta * delta * p.dd + delta * delta * delta * q.dd.d;
-            } else {
-                add = delta * p.d + 3.0 * delta * delta * p.dd;
-            }
+        const D1 dd(delta, 1.0);
+        if (!dualShaped) {
+            dualShape = nonAnalyticShape(g, tau, dd);
+            dualShaped = true;
         }
+        const NonAnalyticPartials<D1> q = nonAnalyticPartials(g, tau, dd, dualShape);
         r.a += p.a;
         r.m1 += delta * p.d;
         r.m2 += delta * p.d + delta * delta * p.dd;
-        r.m3 += add;
+        r.m3 += delta * p.d + 3.0 * delta * delta * p.dd + delta * delta * delta * q.dd.d;
         r.t1 += tau * p.t;
         r.x += tau * delta * p.dt;
         r.t2 += tau * tau * p.tt;
+    }
+}
+
+KV_REFPROPS_CLONES void nonAnalyticLanes(const NonAnalyticLanes::Group& g, double tau, double delta,
+                                         NonAnalyticLanePartials& out) {
+    nonAnalyticLanePartials(g, tau, delta, out);
+}
+
+// The hot paths' share of the non-analytic terms, the lanes of a group summed before the scaling.
+template <unsigned Need>
+void addNonAnalyticLanes(ResidualDerivs& r, const NonAnalyticLanes& lanes, double tau,
+                         double delta) {
+    const double dm = delta - 1.0, tm = tau - 1.0;
+    for (const NonAnalyticLanes::Group& g : lanes.groups) {
+        if (g.minC * dm * dm + g.minD * tm * tm > 60.0)
+            continue;
+        NonAnalyticLanePartials p;
+        nonAnalyticLanes(g, tau, delta, p);
+        double a = 0, d = 0, dd = 0, t = 0, tt = 0, dt = 0;
+        for (int j = 0; j < NonAnalyticLanes::kWidth; ++j) {
+            a += p.a[j];
+            d += p.d[j];
+            dd += p.dd[j];
+            t += p.t[j];
+            tt += p.tt[j];
+            dt += p.dt[j];
+        }
+        r.a += a;
+        r.m1 += delta * d;
+        r.m2 += delta * d + delta * delta * dd;
+        // (the density solver's Halley correction leaves the third derivative of these out)
+        if constexpr ((Need & kM3) != 0)
+            r.m3 += delta * d + 3.0 * delta * delta * dd;
+        r.t1 += tau * t;
+        r.x += tau * delta * dt;
+        r.t2 += tau * tau * tt;
     }
 }
 
@@ -313,6 +340,7 @@ void HelmholtzEos::finish() {
         throw std::invalid_argument("too many power terms");
     if (distinctL_.size() > 16)
         throw std::invalid_argument("more than 15 distinct exponents l in the power terms");
+    nonAnalyticLanes_ = NonAnalyticLanes(nonAnalytic);
 }
 
 ResidualDerivs HelmholtzEos::residual(double tau, double delta) const {
@@ -408,7 +436,10 @@ template <unsigned Need> ResidualDerivs HelmholtzEos::evaluate(double tau, doubl
     if (!nonAnalytic.empty()) {
         // The terms' derivatives are singular exactly at delta = 1; their values are continuous.
         const double dl = std::abs(delta - 1.0) < 1e-10 ? 1.0 + 1e-10 : delta;
-        addNonAnalytic<Need>(r, nonAnalytic, tau, dl);
+        if constexpr (Need == kAll)
+            addNonAnalytic(r, nonAnalytic, tau, dl);
+        else
+            addNonAnalyticLanes<Need>(r, nonAnalyticLanes_, tau, dl);
     }
     return r;
 }

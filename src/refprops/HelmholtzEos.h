@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "refprops/HelmholtzTerms.h"
+#include "refprops/NonAnalyticDerivatives.h"
 #include "refprops/PiecewiseChebyshev.h"
 
 namespace kv::refprops {
@@ -41,8 +42,8 @@ public:
     // Builds the flat arrays of the fast path; call once after the terms are filled in.
     void finish();
 
-    // Residual derivatives: hand-derived formulas for the separable terms, automatic
-    // differentiation for the non-analytic ones.
+    // Residual derivatives: hand-derived formulas for all terms, the third delta derivative of the
+    // non-analytic ones by dual numbers.
     ResidualDerivs residual(double tau, double delta) const;
     // Subsets for the hot paths: m1, m2, m3, t1, x (density solver); m1, t1 (enthalpy).
     ResidualDerivs residualForSolver(double tau, double delta) const;
@@ -98,6 +99,7 @@ private:
     Flat flatPower_, flatGauss_;
     PiecewiseChebyshev idealFit_;
     std::vector<double> distinctL_; // distinctL_[0] is the "no exponential" slot
+    NonAnalyticLanes nonAnalyticLanes_;
 };
 
 } // namespace kv::refprops

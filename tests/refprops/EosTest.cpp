@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "refprops/FastExp.h"
 #include "refprops/FluidLibrary.h"
 #include "refprops/LibrarySupport.h"
 #include "refprops/RefData.h"
@@ -85,6 +86,91 @@ TEST(Eos, NonAnalyticTermDerivativesMatchFiniteDifferences) {
                 EXPECT_NEAR(ad.t1 / tau, ft, scale);
                 EXPECT_NEAR(ad.x / (tau * delta), ftd, 1e3 * scale);
             }
+}
+
+TEST(Eos, NonAnalyticTermsOfTheHotPathsMatchTheDualNumberEvaluation) {
+    // The evaluations without a third delta derivative take the carbon dioxide terms side by
+    // side in vector lanes with the branch-free exponential and logarithm; the full evaluation
+    // (dual numbers over the written-out partials) and automatic differentiation of the plain
+    // formula must agree with them, each term alone and all three in one group (relative to the
+    // terms' own sizes: their sum cancels), in the critical region and away from it.
+    const std::vector<NonAnalyticTerm>& terms = programLibrary().get("R744").eos.nonAnalytic;
+    ASSERT_EQ(terms.size(), 3u);
+    std::vector<HelmholtzEos> single(terms.size());
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        single[i].nonAnalytic = {terms[i]};
+        single[i].finish();
+    }
+    HelmholtzEos all;
+    all.nonAnalytic = terms;
+    all.finish();
+    using Field = double ResidualDerivs::*;
+    const std::pair<Field, const char*> fields[] = {
+        {&ResidualDerivs::a, "alphar"}, {&ResidualDerivs::m1, "m1"}, {&ResidualDerivs::m2, "m2"},
+        {&ResidualDerivs::t1, "t1"},    {&ResidualDerivs::x, "x"},   {&ResidualDerivs::t2, "t2"}};
+    // the scale of a term's derivatives: within the mixed ones its pieces cancel as well
+    auto size = [&](const ResidualDerivs& r) {
+        double s = 0;
+        for (const auto& f : fields)
+            s += std::abs(r.*(f.first));
+        return s;
+    };
+    double worst = 0;
+    for (double tau : {0.7, 0.9, 0.95, 0.99, 1.0, 1.02, 1.1, 1.3})
+        for (double delta : {0.02, 0.3, 0.6, 0.9, 0.97, 0.999, 1.003, 1.05, 1.5, 2.5}) {
+            SCOPED_TRACE(testing::Message() << "tau " << tau << " delta " << delta);
+            double scaleAll = 0;
+            for (const HelmholtzEos& one : single) {
+                const ResidualDerivs fast = one.residualForVapour(tau, delta);
+                const double scale = size(one.residual(tau, delta));
+                scaleAll += scale;
+                for (const ResidualDerivs& exact :
+                     {one.residual(tau, delta), one.residualAD(tau, delta)})
+                    for (const auto& [field, what] : fields) {
+                        const double err = std::abs(fast.*field - exact.*field) / scale;
+                        worst = std::max(worst, err);
+                        EXPECT_LE(err, 1e-13)
+                            << what << ": " << fast.*field << " vs " << exact.*field;
+                    }
+            }
+            for (const auto& [field, what] : fields)
+                EXPECT_NEAR(all.residualForVapour(tau, delta).*field,
+                            all.residual(tau, delta).*field, 1e-13 * scaleAll)
+                    << what;
+            // every hot path sums the same lanes; the solver's m3 leaves out only the third
+            // delta derivative (m3 = m1 + 3 delta^2 a_dd + delta^3 a_ddd, m2 = m1 + delta^2 a_dd)
+            const ResidualDerivs vapour = all.residualForVapour(tau, delta),
+                                 solver = all.residualForSolver(tau, delta),
+                                 full = all.residual(tau, delta);
+            for (const ResidualDerivs& r :
+                 {solver, all.residualForPolish(tau, delta), all.residualForEnthalpy(tau, delta)}) {
+                EXPECT_EQ(r.m1, vapour.m1);
+                EXPECT_EQ(r.t1, vapour.t1);
+            }
+            EXPECT_EQ(solver.m2, vapour.m2);
+            EXPECT_EQ(solver.x, vapour.x);
+            EXPECT_NEAR(solver.m3, 3.0 * full.m2 - 2.0 * full.m1,
+                        1e-12 * (std::abs(full.m2) + std::abs(full.m1)));
+        }
+    std::printf("non-analytic lanes against the dual numbers: %.2e relative\n", worst);
+}
+
+TEST(Eos, FastLogarithmIsCorrectToTheLastPlaces) {
+    // the inner loops' logarithm against the library's over the whole normal range and around 1
+    double worst = 0;
+    for (int e = -1020; e <= 1020; e += 7)
+        for (double m : {1.0, 1.0 + 1e-15, 1.1, 1.4142135623730951, 1.5, 1.9999999}) {
+            const double x = std::ldexp(m, e), exact = std::log(x);
+            const double err = std::abs(fastLog(x) - exact) / std::max(std::abs(exact), 1e-300);
+            worst = std::max(worst, err);
+            EXPECT_LE(err, 4e-16) << "x " << x;
+        }
+    for (double x : {1.0 - 1e-12, 1.0 + 1e-9, 0.999, 1.001, 0.75, 0.7071, 0.7072}) {
+        const double exact = std::log(x);
+        EXPECT_LE(std::abs(fastLog(x) - exact), 4e-16 * std::abs(exact)) << "x " << x;
+    }
+    EXPECT_EQ(fastLog(1.0), 0.0);
+    std::printf("fastLog against std::log: %.2e relative\n", worst);
 }
 
 TEST(Eos, SuperancillariesReproduceThePhaseEquilibrium) {

@@ -48,6 +48,28 @@ TEST(VapourInversion, UndoesHtpOnTheVapourSideOfEveryFluid) {
     }
 }
 
+TEST(VapourInversion, StartsOfThePureFluidsLandOnTheExactInverse) {
+    // The pure fluids start from a table of vapour states (dew temperatures a kelvin apart):
+    // between its dew temperatures and superheats, just above the dew point (the last 1e-7 K
+    // count as the dew point itself), past its last superheat and in the last kelvins under the
+    // critical point it has none for, the answer is the exact inverse of H_TP.
+    const FluidLibrary& l = programLibrary();
+    for (const char* name : {"R22", "R134a", "R717", "R744", "R32", "R290"}) {
+        const Fluid& f = l.get(name);
+        SCOPED_TRACE(name);
+        const double lo = std::max(f.minTemperature() + 1, 213.15), tc = f.criticalTemperature();
+        for (double td = lo + 0.37; td < tc - 0.5; td += (td < tc - 12 ? 6.9 : 1.3)) {
+            const double p = f.pDew(td);
+            for (double sh : {1e-4, 0.02, 1.7, 5.5, 12.0, 23.0, 44.0, 101.0, 135.0}) {
+                if (td + sh > f.Tmax)
+                    break;
+                EXPECT_NEAR(l.T_PH(name, p, f.hTP(td + sh, p)), td + sh, 1e-8)
+                    << "td " << td << " sh " << sh;
+            }
+        }
+    }
+}
+
 TEST(VapourInversion, RefusesEnthalpiesBelowTheDewPoint) {
     // Where the general inversion would give the liquid or fail somewhere inside, the vapour
     // call says at once that the state is no vapour.
