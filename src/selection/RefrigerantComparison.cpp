@@ -79,6 +79,18 @@ QString ComparisonCondition::shown(QChar separator) const {
     return Unit.isEmpty() ? text : text + QLatin1Char(' ') + Unit;
 }
 
+QString ComparisonRow::shownText(int v, QChar separator) const {
+    QString text = Texts.value(v);
+    // the texts are numbers written with a point, or "-"
+    return text.replace(QLatin1Char('.'), separator);
+}
+
+bool ComparedValueLess(double a, double b, bool ascending) {
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) != std::isnan(b) && (std::isnan(b) == ascending);
+    return a < b;
+}
+
 QString comparedValueKey(ComparedValue value) {
     switch (value) {
     case ComparedValue::Capacity:

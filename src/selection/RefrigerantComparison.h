@@ -38,7 +38,14 @@ struct ComparisonRow {
     QStringList Texts;     // as shown
     QStringList Messages;  // why values are missing (the selection's refusal, the GWP file)
     bool Selected = false; // the selection ran (false: refused, every result is "-")
+    // Texts[v] as a window shows it: the number with the user's decimal separator
+    QString shownText(int v, QChar separator) const;
 };
+
+// The order of the comparison's columns: by value, and cells without one ("-", NaN) last
+// whichever way up. True when a sorts before b in ascending order; for descending order the
+// table asks the other way round, so "-" must compare as the larger one then.
+bool ComparedValueLess(double a, double b, bool ascending);
 
 // One design condition every row is selected at ("Verdampfungstemperatur", "-12.5", "°C"):
 // numbers written with a point, as the rows' texts.

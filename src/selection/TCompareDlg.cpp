@@ -30,13 +30,10 @@ class ValueItem : public QTableWidgetItem {
 public:
     ValueItem(const QString& text, double value) : QTableWidgetItem(text), m_value(value) {}
     bool operator<(const QTableWidgetItem& other) const override {
-        const double v = static_cast<const ValueItem&>(other).m_value;
-        const bool ascending =
-            !tableWidget() ||
-            tableWidget()->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
-        if (std::isnan(m_value) || std::isnan(v))
-            return std::isnan(m_value) != std::isnan(v) && (std::isnan(v) == ascending);
-        return m_value < v;
+        return ComparedValueLess(m_value, static_cast<const ValueItem&>(other).m_value,
+                                 !tableWidget() ||
+                                     tableWidget()->horizontalHeader()->sortIndicatorOrder() ==
+                                         Qt::AscendingOrder);
     }
 
 private:
@@ -100,10 +97,7 @@ TCompareDlg::TCompareDlg(ProgramContext& context, Language language, QString mod
         auto* name = new QTableWidgetItem(row.Refrigerant);
         Table->setItem(r, 0, name);
         for (int v = 0; v < row.Values.size() && v + 1 < Table->columnCount(); ++v) {
-            // the comparison writes numbers with a point, the window shows the user's separator
-            QString text = row.Texts.value(v);
-            text.replace(QLatin1Char('.'), separator);
-            auto* item = new ValueItem(text, row.Values[v]);
+            auto* item = new ValueItem(row.shownText(v, separator), row.Values[v]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Table->setItem(r, v + 1, item);
         }
