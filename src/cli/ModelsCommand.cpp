@@ -7,6 +7,7 @@
 #include "selection/SelectionEngine.h"
 #include "selection/SelectionRun.h"
 #include "selection/SupplyList.h"
+#include "shell/ProgramPaths.h"
 #include "units/TUserParams.h"
 
 #include <iomanip>
@@ -53,7 +54,7 @@ int runModelsCommand(const QStringList& args, CliContext& ctx) {
     }
     // Loading reads no refrigerant properties: an empty library does.
     const kv::refprops::FluidLibrary noProperties;
-    const QString dataFolder = ctx.programFolder + QStringLiteral("kvn");
+    const QString dataFolder = ProgramPaths::dataIn(ctx.programFolder);
     SelectionEngine engine(family, SelectionContext{*units, noProperties, dataFolder,
                                                     Language::German(), QLatin1Char('.')});
     // The family's own loader, as its window loads the models: condensing units with their

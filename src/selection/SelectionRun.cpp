@@ -76,8 +76,8 @@ int SelectionRun::run() {
         m_fluids = m_ownFluids.get();
     }
     m_engine = std::make_unique<SelectionEngine>(
-        r.Family, SelectionContext{*m_unitsInUse, *m_fluids, r.Folder + QStringLiteral("kvn"),
-                                   r.Lang, kRunSeparator, m_files});
+        r.Family, SelectionContext{*m_unitsInUse, *m_fluids, ProgramPaths::dataIn(r.Folder), r.Lang,
+                                   kRunSeparator, m_files});
     SelectionEngine& engine = *m_engine;
     m_inputs = r.Inputs;
     SelectionInputs& in = m_inputs;

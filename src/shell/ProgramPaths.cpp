@@ -80,6 +80,10 @@ QString ProgramPaths::reflibsIn(const QString& programFolder) {
     return FileSystem::resolveInFolder(programFolder, QStringLiteral("Reflibs"));
 }
 
+QString ProgramPaths::dataIn(const QString& programFolder) {
+    return FileSystem::resolveInFolder(programFolder, QStringLiteral("kvn"));
+}
+
 ProgramPaths ProgramPaths::inFolder(const QString& programFolder) {
     ProgramPaths paths;
     paths.programFolder = withSlash(programFolder);
@@ -88,7 +92,7 @@ ProgramPaths ProgramPaths::inFolder(const QString& programFolder) {
     };
     paths.unitsFile = resolve(QStringLiteral("UNITS31.xxx"));
     paths.reflibsFolder = withSlash(reflibsIn(paths.programFolder));
-    paths.dataFolder = withSlash(resolve(QStringLiteral("kvn")));
+    paths.dataFolder = withSlash(dataIn(paths.programFolder));
     paths.imageFolder = withSlash(resolve(QStringLiteral("Image")));
     paths.installed = isInstalled(paths.programFolder);
     if (!paths.installed) {

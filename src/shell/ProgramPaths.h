@@ -34,6 +34,10 @@ struct ProgramPaths {
     // property library names it in what it reports); reflibsFolder is this with the "/".
     static QString reflibsIn(const QString& programFolder);
 
+    // The product data folder (kvn) of `programFolder`, without a trailing "/"; dataFolder is
+    // this with the "/".
+    static QString dataIn(const QString& programFolder);
+
     // True when the program folder is an installed one (see above).
     static bool isInstalled(const QString& programFolder);
 

@@ -96,11 +96,13 @@ TEST(CompareCommand, RefusedOrUnknownRefrigerantsAreNamed) {
 
 // Guards against the command line missing a refrigerant library folder that the windows find:
 // its name is matched without regard to case, as every other file of the program folder.
-TEST(CompareCommand, FindsTheRefrigerantLibraryWhateverTheCaseOfItsFolder) {
+TEST(CompareCommand, FindsTheLibraryAndTheProductDataWhateverTheCaseOfTheirFolders) {
     const kvtest::TempDir dir;
-    kvtest::linkDemoEntries(dir.path(), {"kvn", "UNITS31.xxx", "Kryonvel.ini", "GWP.txt"});
+    kvtest::linkDemoEntries(dir.path(), {"UNITS31.xxx", "Kryonvel.ini", "GWP.txt"});
     std::filesystem::create_directory_symlink(std::filesystem::path(KV_PROGRAM_DIR) / "Reflibs",
                                               dir.path() / "reflibs");
+    std::filesystem::create_directory_symlink(std::filesystem::path(KV_PROGRAM_DIR) / "kvn",
+                                              dir.path() / "KVN");
     const QString folder = QString::fromStdString(dir.str()) + QLatin1Char('/');
     const QStringList compare = kHood + QStringList{"--refrigerants", "R404A,R134a"};
     EXPECT_EQ(kvtest::outputOf(runCompareCommand, compare, folder),
