@@ -81,6 +81,10 @@ void TDataDlg::createControls() {
         pictures->addWidget(imOpLimits);
         pbEnvelope = new EnvelopeDiagramView(pictures);
         pictures->addWidget(pbEnvelope);
+        // half the page each: the maker's picture is not squeezed into a strip beside ours
+        pictures->setStretchFactor(0, 1);
+        pictures->setStretchFactor(1, 1);
+        pictures->setSizes({1000, 1000});
         pageLayout->addWidget(pictures, 1);
         pbEnvelope->setDiagram(MakeEnvelopeDiagram(m_page));
     }

@@ -2,6 +2,7 @@
 // the changed conditions back, on the demonstration catalogue.
 #include "../selection/WindowFixture.h"
 #include "cli/ModelDataSheet.h"
+#include "datasheet/EnvelopeDiagramView.h"
 #include "datasheet/TDataDlg.h"
 #include "selection/RadioGroup.h"
 #include "selection/TFormTHV.h"
@@ -11,6 +12,7 @@
 #include "support/QtPrinters.h"
 #include "texts/TextListFile.h"
 #include "units/UnitSets.h"
+#include "widgets/PictureScrollBox.h"
 #include "widgets/TImageGrid.h"
 
 #include <QApplication>
@@ -210,4 +212,26 @@ TEST_F(DataSheetDialog, ModeBoxesShowTheirWholeCaptions) {
                 << box->text().toStdString();
         }
     }
+}
+
+TEST_F(DataSheetDialog, LimitsPageGivesTheMakersPictureAsMuchRoomAsTheDiagram) {
+    // Guards against the maker's limits picture squeezed into a strip beside the diagram.
+    ModelDataSheet sheet;
+    QString error;
+    ASSERT_EQ(
+        PrepareModelDataSheet({"--family", "tc", "--refrigerant", "R22", "--model", "2KH3-5.2",
+                               "--superheat", "10", "--useful-superheat", "7", "--subcooling", "0"},
+                              {}, kvtest::demoProgramFolder(), sheet, error),
+        0)
+        << error.toStdString();
+    TDataDlg dialog(context, sheet.page->request());
+    dialog.resize(1000, 700);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.PageControl1->setCurrentWidget(dialog.TabSheet2);
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog.pbEnvelope->isVisible());
+    const int picture = dialog.imOpLimits->width(), diagram = dialog.pbEnvelope->width();
+    EXPECT_GT(picture, 0.8 * diagram) << picture << " " << diagram;
+    EXPECT_GT(diagram, 0.8 * picture) << picture << " " << diagram;
 }
