@@ -3,9 +3,7 @@
 #include "app/TMainForm.h"
 #include "pictures/ProductPictures.h"
 #include "platform/RuntimeDir.h"
-#include "selection/TFormSV.h"
-#include "selection/TFormTHV.h"
-#include "selection/TFormVflS.h"
+#include "selection/FamilyWindows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,17 +32,7 @@ int main(int argc, char** argv) {
     options.showIntroScreen = true;
     options.createSelectionWindow = [](ProductFamily family,
                                        ProgramContext& context) -> SelectionWindow* {
-        if (!context.properties)
-            return nullptr;
-        switch (family) {
-        case ProductFamily::SeparatingHood:
-            return new TFormTHV(context);
-        case ProductFamily::Screw:
-            return new TFormSV(context);
-        case ProductFamily::CondensingUnit:
-            return new TFormVflS(context);
-        }
-        return nullptr;
+        return context.properties ? CreateFamilyWindow(family, context) : nullptr;
     };
     TMainForm frame(std::move(options));
     frame.show();

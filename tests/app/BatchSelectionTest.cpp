@@ -42,15 +42,7 @@ struct ShownRow {
 
 class BatchSelectionTest : public ::testing::Test {
 protected:
-    BatchSelectionTest() {
-        // The demo catalogue and library linked, the files the program writes copied.
-        const fs::path demo = fs::path(KV_PROGRAM_DIR);
-        for (const char* shared : {"kvn", "Reflibs", "Image"})
-            program.link(shared, demo / shared);
-        for (const char* own : {"Kryonvel.ini", "UNITS31.xxx", "KryonvelD.hlp", "KryonvelE.hlp",
-                                "KryonvelF.hlp", "kvnten1.txt", "kvnten2.txt", "kvnten3.txt"})
-            fs::copy_file(demo / own, program.file(own));
-    }
+    BatchSelectionTest() { kvtest::makeDemoProgramFolder(program.path()); }
 
     std::unique_ptr<TMainForm> start() {
         MainFormOptions o;

@@ -2,6 +2,7 @@
 // languages, enabled only while the active window can compare, and the dialog it opens is the
 // one the window's Compare button opens.
 #include "app/TMainForm.h"
+#include "selection/FamilyWindows.h"
 #include "selection/RadioGroup.h"
 #include "selection/SelectionEngine.h"
 #include "selection/TCompareDlg.h"
@@ -31,33 +32,14 @@ namespace fs = std::filesystem;
 
 class CompareMenuTest : public ::testing::Test {
 protected:
-    CompareMenuTest() {
-        // The demo catalogue, library and GWP list linked, the files the program writes copied.
-        const fs::path demo = fs::path(KV_PROGRAM_DIR);
-        for (const char* shared : {"kvn", "Reflibs", "Image", "GWP.txt"})
-            program.link(shared, demo / shared);
-        for (const char* own : {"Kryonvel.ini", "UNITS31.xxx", "KryonvelD.hlp", "KryonvelE.hlp",
-                                "KryonvelF.hlp", "kvnten1.txt", "kvnten2.txt", "kvnten3.txt"})
-            fs::copy_file(demo / own, program.file(own));
-    }
+    CompareMenuTest() { kvtest::makeDemoProgramFolder(program.path()); }
 
     std::unique_ptr<TMainForm> start() {
         MainFormOptions o;
         o.programFolder = QString::fromStdString(program.str()) + '/';
         o.messages = &messages;
         o.screen = QRect(0, 0, 1280, 1024);
-        o.createSelectionWindow = [](ProductFamily family,
-                                     ProgramContext& context) -> SelectionWindow* {
-            switch (family) {
-            case ProductFamily::SeparatingHood:
-                return new TFormTHV(context);
-            case ProductFamily::Screw:
-                return new TFormSV(context);
-            case ProductFamily::CondensingUnit:
-                return new TFormVflS(context);
-            }
-            return nullptr;
-        };
+        o.createSelectionWindow = CreateFamilyWindow;
         auto frame = std::make_unique<TMainForm>(std::move(o));
         frame->FormActivate();
         // the windows' dialogs, the comparison among them, run through the context

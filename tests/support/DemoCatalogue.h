@@ -43,4 +43,14 @@ inline void linkDemoEntries(const std::filesystem::path& folder,
                                         folder / entry);
 }
 
+// A whole program folder of a test's own on the demonstration catalogue: catalogue, library,
+// pictures and GWP list linked, the files the program writes or a test may change (settings,
+// units, help, tender texts) copied.
+inline void makeDemoProgramFolder(const std::filesystem::path& folder) {
+    linkDemoEntries(folder, {"kvn", "Reflibs", "Image", "GWP.txt"});
+    for (const char* own : {"Kryonvel.ini", "UNITS31.xxx", "KryonvelD.hlp", "KryonvelE.hlp",
+                            "KryonvelF.hlp", "kvnten1.txt", "kvnten2.txt", "kvnten3.txt"})
+        std::filesystem::copy_file(std::filesystem::path(KV_PROGRAM_DIR) / own, folder / own);
+}
+
 } // namespace kvtest
