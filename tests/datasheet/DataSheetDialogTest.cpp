@@ -1,6 +1,6 @@
 // The data sheet dialog: its set-up and the way the separating hood window opens it and takes
 // the changed conditions back, on the demonstration catalogue.
-#include "../selection/WindowFixture.h"
+#include "DataSheetWindowFixture.h"
 #include "cli/ModelDataSheet.h"
 #include "datasheet/EnvelopeDiagramView.h"
 #include "datasheet/TDataDlg.h"
@@ -32,17 +32,8 @@
 
 namespace {
 
-// The program's objects on the whole demonstration program folder (read only), English.
-class DataSheetDialog : public kvtest::DemoWindowFixture<TFormTHV> {
+class DataSheetDialog : public kvtest::DataSheetWindowFixture {
 protected:
-    void SetUp() override {
-        DemoWindowFixture::SetUp();
-        context.paths = ProgramPaths::inFolder(kvtest::demoProgramFolder());
-        context.language = Language(2);
-        context.decimalSeparator = QLatin1Char('.');
-        LoadDescriptionTexts(context.paths.dataFolder, context.language, context.descriptionTexts,
-                             context.commentTexts, messages);
-    }
     static void type(QLineEdit* edit, const QString& text) {
         edit->setFocus();
         edit->setText(text);

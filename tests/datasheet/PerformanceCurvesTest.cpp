@@ -1,7 +1,7 @@
 // The performance curves: axes on a 1-2-5 grid, the diagrams drawn from the table's cells, the
 // files of the command line and the dialog's page after a recalculation.
 #include "datasheet/PerformanceCurves.h"
-#include "../selection/WindowFixture.h"
+#include "DataSheetWindowFixture.h"
 #include "TestConfig.h"
 #include "cli/CurvesCommand.h"
 #include "cli/DatasheetCommand.h"
@@ -259,15 +259,7 @@ TEST(CurvesCommand, RefusesWhatItCannotWrite) {
     EXPECT_FALSE(QFile::exists(png));
 }
 
-class CurvesPage : public kvtest::DemoWindowFixture<TFormTHV> {
-protected:
-    void SetUp() override {
-        DemoWindowFixture::SetUp();
-        context.paths = ProgramPaths::inFolder(kvtest::demoProgramFolder());
-        context.language = Language(2);
-        context.decimalSeparator = QLatin1Char('.');
-    }
-};
+class CurvesPage : public kvtest::DataSheetWindowFixture {};
 
 TEST_F(CurvesPage, FollowsEveryRecalculationAndCopiesAPicture) {
     const Sheet s(kCompressor);
